@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Sets up, builds and starts Telidor in the current directory (its data files
+# are kept there).
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+start_dir="$(pwd)"
+cd "$here"
+bash scripts/setup.sh
+cd "$start_dir"
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "telidor: no display found (DISPLAY is not set); start it from a desktop session." >&2
+  exit 1
+fi
+exec "$here/build/telidor"
