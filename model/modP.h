@@ -1,11 +1,18 @@
 // Erlang C: the probability that a call has to wait.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace telidor {
 
-// Probability that a call must wait with load A (Erlangs) and N TSRs; 1 when A ≥ N.
+// Probability that a call must wait with load A (Erlangs) and N TSRs; 1 when
+// A ≥ N (including N ≤ 0). The series Σ A^k/k! is summed upward from k = 0.
 double P(double A, std::int32_t N);
+
+// The same for several (A, N) pairs at once, bit for bit equal to P for each
+// pair. The sums of different pairs are independent, so interleaving them
+// keeps the divider busy instead of waiting on one chain of divisions.
+void PMehrere(const double* A, const std::int32_t* N, std::size_t anzahl, double* ergebnis);
 
 }  // namespace telidor
