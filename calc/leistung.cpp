@@ -1,0 +1,100 @@
+#include "calc/leistung.h"
+
+#include <cmath>
+
+#include "model/modASA.h"
+#include "model/modATAAbandon.h"
+#include "model/modBusyTSR.h"
+#include "model/modLostDynamisch.h"
+#include "model/modOCC.h"
+#include "model/modP.h"
+#include "model/modQ2.h"
+#include "model/modSL.h"
+
+namespace telidor::calc {
+
+double TrunkLoad(double P0, double Q, double A, double Talkanteil, double x, const Grundparameter& gp) {
+    return P0 * Q + A * Talkanteil + x * gp.Anzahl * ATAAbandon(gp.ATA, x) / (gp.Laenge * 60);
+}
+
+LeistungsWerte CalcPerfMetricsMitLost(std::int32_t N, double Lost, const Grundparameter& gp) {
+    LeistungsWerte w;
+    w.Lost = Lost;
+    // LostSofortDynamisch runs the same bisection as Lost; its result is reused.
+    if (gp.RetryProb != 1)
+        w.LostSofortAnteil = LostSofortDynamischAus(Lost, gp.AHT, gp.Anzahl, gp.Laenge, N, gp.LostSofort, gp);
+    else
+        w.LostSofortAnteil = P(BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, Lost), N) * gp.LostSofort;
+    w.A = BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, Lost);
+    w.P0 = P(w.A, N);
+    w.b = ATADynamisch(Lost, gp.LostSofort, gp.AHT, gp.ATA);
+    // The service level's own lost fraction is the record's for N: Lost.
+    w.SL = SLMitLost(w.A, w.P0, N, gp.SLO, w.b, Lost);
+    w.OCC = OCC(w.A, N);
+    w.overloaded = 0.999 * N < w.A;
+    if (!w.overloaded) {
+        w.Q = Q2(w.A, N);
+        const double talkanteil = static_cast<double>(gp.Talktime) / gp.AHT;
+        const double x = Lost - w.LostSofortAnteil;
+        w.TKLD = TrunkLoad(w.P0, *w.Q, w.A, talkanteil, x, gp);
+        w.ASA = ASA(w.P0, w.A, N, w.b);
+    }
+    return w;
+}
+
+LeistungsWerte CalcPerfMetrics(std::int32_t N, const Grundparameter& gp) {
+    return CalcPerfMetricsMitLost(N, LostDynamisch(gp.AHT, gp.Anzahl, gp.Laenge, N, gp.ATA, gp.LostSofort, gp), gp);
+}
+
+LeistungsTexte LeistungsAnzeige(const LeistungsWerte& w, std::int32_t N, const ZahlFormat& f) {
+    LeistungsTexte t;
+    t.SL = ProzentText(w.SL, f);
+    t.LC = ProzentText(w.Lost, f);
+    t.OCC = ProzentText(w.OCC, f);
+    if (w.overloaded) {
+        t.TKLD = kZuHoch;
+        t.ASA = N != 0 ? kZuHoch : kUnendlich;
+    } else {
+        t.TKLD = ZahlText(*w.TKLD, f);
+        t.ASA = AsaText(*w.ASA, f);
+    }
+    t.P0 = ProzentText(w.P0, f);
+    return t;
+}
+
+LeistungsBefehl BerechneLeistung(std::optional<double> zahl, const Grundparameter& gp, const ZahlFormat& f) {
+    LeistungsBefehl r;
+    if (!zahl) {
+        r.art = LeistungsBefehl::Art::Liste;
+        return r;
+    }
+    const double wert = *zahl;
+    const double gerundet = std::nearbyint(wert);  // halves to the even neighbour
+    if (!(gerundet >= INT32_MIN && gerundet <= INT32_MAX)) {
+        // A count beyond 32 bits (only with an exponent, such as 9e9) can hold
+        // no staff: far too many, or negative.
+        r.art = LeistungsBefehl::Art::Abgelehnt;
+        r.meldung = Meldung{"Überlauf", wert > 0 ? kTsrZuHoch : kTsrNegativ, "txtInTSR"};
+        return r;
+    }
+    const auto N = static_cast<std::int32_t>(gerundet);
+    r.TSR = N;
+    if (gerundet != wert) r.rewrittenTSR = GanzText(N);
+    if (static_cast<double>(N) / gp.AHT > 35) {
+        r.art = LeistungsBefehl::Art::Abgelehnt;
+        r.meldung = Meldung{"Überlauf", kTsrZuHoch, "txtInTSR"};
+        return r;
+    }
+    if (N < 0) {
+        r.art = LeistungsBefehl::Art::Abgelehnt;
+        r.meldung = Meldung{"Überlauf", kTsrNegativ, "txtInTSR"};
+        return r;
+    }
+    r.art = LeistungsBefehl::Art::Einzeln;
+    r.Talkanteil = static_cast<double>(gp.Talktime) / gp.AHT;
+    r.werte = CalcPerfMetrics(N, gp);
+    r.texte = LeistungsAnzeige(r.werte, N, f);
+    return r;
+}
+
+}  // namespace telidor::calc

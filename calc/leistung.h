@@ -1,0 +1,66 @@
+// Performance of a given number of TSRs under the abandonment model: the
+// metrics of one count, their display texts, and the "Berechne" command of the
+// performance window.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "calc/meldung.h"
+#include "calc/zahlformat.h"
+#include "params/grundparameter.h"
+
+namespace telidor::calc {
+
+struct LeistungsWerte {
+    double Lost = 0;              // lost-call fraction
+    double LostSofortAnteil = 0;  // share lost through immediate hang-ups
+    double A = 0;                 // load still served, Erlangs
+    double P0 = 0;                // probability of waiting
+    std::int32_t b = 0;           // time constant of the queue, seconds
+    double SL = 0;
+    double OCC = 0;
+    bool overloaded = false;      // 0.999 × N < A
+    // Only when not overloaded:
+    std::optional<double> Q, TKLD, ASA;
+};
+
+// All metrics of N TSRs (N ≥ 0) for an accepted record.
+LeistungsWerte CalcPerfMetrics(std::int32_t N, const Grundparameter& gp);
+
+// The same when the lost fraction of N TSRs, LostDynamisch for the record's
+// parameters, is already at hand.
+LeistungsWerte CalcPerfMetricsMitLost(std::int32_t N, double Lost, const Grundparameter& gp);
+
+// The trunk load: waiting callers, talking TSRs and callers on the line until
+// they abandon (x is the share of callers who abandon after waiting).
+double TrunkLoad(double P0, double Q, double A, double Talkanteil, double x, const Grundparameter& gp);
+
+// The six texts of the performance window, in the order SL, LC, OCC, TKLD, ASA, P(0).
+struct LeistungsTexte {
+    std::string SL, LC, OCC, TKLD, ASA, P0;
+};
+LeistungsTexte LeistungsAnzeige(const LeistungsWerte& w, std::int32_t N, const ZahlFormat& f);
+
+// What "Berechne" of the performance window does with its count box.
+struct LeistungsBefehl {
+    enum class Art { Einzeln, Liste, Abgelehnt } art = Art::Liste;
+    std::optional<std::string> rewrittenTSR;  // count written back when the text had a fraction
+    std::optional<Meldung> meldung;           // with Abgelehnt
+    std::int32_t TSR = 0;
+    double Talkanteil = 0;
+    LeistungsWerte werte;                     // with Einzeln
+    LeistungsTexte texte;                     // with Einzeln
+};
+
+// `zahl` is the count box read as a number (nullopt when it is no number, which
+// asks for the result list; the list itself is built by Ergebnisliste).
+LeistungsBefehl BerechneLeistung(std::optional<double> zahl, const Grundparameter& gp, const ZahlFormat& f);
+
+inline constexpr const char* kTsrZuHoch =
+    "Die Anzahl TSRs im Verhältnis zu den eingegebenen Grundparametern ist zu hoch. Bitte kleineren Wert "
+    "eingeben.";
+inline constexpr const char* kTsrNegativ = "Die Anzahl TSRs darf nicht negativ sein. Bitte Eingabe ändern.";
+
+}  // namespace telidor::calc

@@ -1,0 +1,25 @@
+// Lost fractions of consecutive TSR counts, computed on demand in blocks so
+// that the bisections of neighbouring counts run side by side. A search that
+// walks upward count by count asks for each count once or twice (N and N + 1);
+// each is computed once per command.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "params/grundparameter.h"
+
+namespace telidor::calc {
+
+class LostVorrat {
+public:
+    explicit LostVorrat(const Grundparameter& gp) : gp_(gp) {}
+    // LostDynamisch for N TSRs (N ≥ 0) and the record's parameters.
+    double operator()(std::int32_t N);
+
+private:
+    const Grundparameter& gp_;
+    std::vector<double> werte_;  // index N
+};
+
+}  // namespace telidor::calc

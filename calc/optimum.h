@@ -1,0 +1,67 @@
+// The cost/benefit optimum: the staff that maximises the contribution margin
+// when every handled call earns a margin and every TSR costs an hourly rate,
+// and the marginal values at that optimum.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "calc/geld.h"
+#include "calc/meldung.h"
+#include "calc/zahlformat.h"
+#include "params/grundparameter.h"
+
+namespace telidor::calc {
+
+// The state a search leaves behind; the marginal values and the cost graph read it.
+struct Optimierung {
+    std::int32_t TSR = 0, TSROpt = 0;
+    double Talkanteil = 0;
+    double Lost = 0;          // lost fraction of TSROpt + 1 TSRs
+    double LostPrevious = 0;  // of TSROpt TSRs; 1 when TSROpt = 0
+    double LostOpt = 0;
+    Geld OppCost, OppCostPrevious, OppCostPreviousPrevious;
+    Geld Deckungsbeitrag, KostenTSR;
+    double LostSofortAnteil = 0;  // of the count accepted last
+};
+
+// The seven result labels of the optimisation window.
+struct OptimumTexte {
+    std::string TSR, SL, LC, OCC, TKLD, ASA, P0;
+};
+
+struct OptimumErgebnis {
+    std::optional<Meldung> meldung;  // an input refused; nothing was computed
+    Optimierung stand;
+    OptimumTexte texte;
+};
+
+// Calls per hour: (Anzahl × 60) ÷ Laenge.
+double Stundenaufkommen(const Grundparameter& gp);
+
+// The money inputs as read from their texts: nullopt for a value outside the
+// money range (it is refused as too high, or as negative for the cost).
+// The record must have been accepted by the base-parameter check.
+OptimumErgebnis BerechneOptimum(std::optional<double> deckungsbeitrag, std::optional<double> kostenTSR,
+                                const Grundparameter& gp, const ZahlFormat& f);
+
+// The marginal values at the optimum, as the window "Grenzwerte im Optimum" shows them.
+struct Grenzwerte {
+    std::string Frame1;        // frame caption with the currency
+    std::string lblTSRWirt, lblTSRUnwirt;
+    std::string lblDBLetzterTSR, lblDBnaechsterTSR, lblCCErgebnis;
+    bool breit = false;        // the total needs the wider box
+    std::optional<Geld> letzterTSR;  // nullopt when TSR ≤ 0
+    Geld naechsterTSR, gesamt;
+};
+Grenzwerte BerechneGrenzwerte(const Optimierung& o, const Grundparameter& gp, const std::string& waehrung,
+                              const ZahlFormat& f);
+
+inline constexpr const char* kDeckungsbeitragZuHoch =
+    "Der durchschnittliche Deckungsbeitrag pro Anruf ist zu hoch. Bitte kleineren Wert eingeben.";
+inline constexpr const char* kKostenZuHoch = "Die Kosten eines TSR /h sind zu hoch. Bitte kleineren Wert eingeben.";
+inline constexpr const char* kKostenNegativ =
+    "Die Kosten eines TSR /h dürfen nicht negativ sein. Bitte Eingabe ändern.";
+
+}  // namespace telidor::calc

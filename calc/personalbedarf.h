@@ -1,0 +1,56 @@
+// The staffing search: the TSR count that meets a target of one metric, under
+// the abandonment model and, for comparison, under plain Erlang C.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/erlang_c.h"
+#include "calc/leistung.h"
+#include "calc/zahlformat.h"
+#include "params/grundparameter.h"
+
+namespace telidor::calc {
+
+// The target kinds in the order of the window's list.
+enum class ZielArt { ServiceLevel, LostCalls, Auslastung, TrunkLoad, ASA, P0 };
+
+// The list text of a kind, and the kind of a list text (nullopt for a text
+// that names none).
+std::string_view ZielArtText(ZielArt art);
+std::optional<ZielArt> ZielArtAusText(std::string_view text);
+
+// The bounds of a search; a kind not chosen keeps its neutral value.
+struct Zielgrenzen {
+    double SLMin = 1, LCMax = -1, OCCMin = -1, TKLDMax = -1, ASAMax = -1, P0Max = -1;
+};
+
+struct Personalbedarf {
+    std::int32_t TSR = 0;  // the count found
+    Zielgrenzen grenzen;
+    double Talkanteil = 0;
+    LeistungsWerte werte;  // metrics of the count found
+    // lblOutTSRKap, lblOutSLKap, lblOutLCKap, lblOutOCCKap, lblOutTKLDKap, lblOutASAKap, lblOutP0Kap
+    std::string TSRText, SL, LC, OCC, TKLD, ASA, P0;
+    // The value reached, written into the target box when the target was missed.
+    std::optional<std::string> writeBack;
+    // Plain Erlang C knows no lost calls: a lost-call target offers no comparison.
+    bool vergleichMoeglich = false;
+};
+
+// `art` nullopt: a kind text that names none; the search then runs to the 1 % bound.
+Personalbedarf SuchePersonalbedarf(std::optional<ZielArt> art, double zielwert, const Grundparameter& gp,
+                                   const ZahlFormat& f);
+
+// The Erlang C count for the bounds of the last search, with its texts.
+struct PersonalbedarfErlangC {
+    std::int32_t TSR = 0;
+    ErlangCWerte werte;
+    ErlangCTexte texte;
+};
+PersonalbedarfErlangC SuchePersonalbedarfErlangC(const Zielgrenzen& grenzen, double Talkanteil,
+                                                 const Grundparameter& gp, const ZahlFormat& f);
+
+}  // namespace telidor::calc

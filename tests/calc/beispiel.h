@@ -1,0 +1,28 @@
+// The worked example of the performance and staffing windows: 100 calls per
+// hour, 150 s talk and 30 s wrap-up (AHT 180 s), 20 s acceptable wait, 60 s
+// patience, 10 % immediate hang-ups, 30 % who call again.
+#pragma once
+
+#include "calc/zahlformat.h"
+#include "params/grundparameter.h"
+
+namespace telidor::calc::test {
+
+inline Grundparameter Beispiel() {
+    Grundparameter gp;
+    gp.Anzahl = 100;
+    gp.Laenge = 60;
+    gp.Talktime = 150;
+    gp.Wrapup = 30;
+    gp.AHT = 180;
+    gp.SLO = 20;
+    gp.ATA = 60;
+    gp.LostSofort = 0.1;
+    gp.RetryProb = 0.3;
+    return gp;
+}
+
+inline const ZahlFormat kDeutsch{",", ".", "-"};
+inline const ZahlFormat kEnglisch{".", ",", "-"};
+
+}  // namespace telidor::calc::test

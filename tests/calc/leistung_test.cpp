@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "beispiel.h"
+#include "calc/leistung.h"
+
+namespace telidor::calc {
+namespace {
+
+using test::Beispiel;
+using test::kDeutsch;
+
+TEST(Leistung, WorkedValuesAndTexts) {
+    struct Row {
+        std::int32_t N;
+        double lost, sofort, A, P0;
+        std::int32_t b;
+        double SL, OCC, TKLD, ASA;
+        LeistungsTexte texte;
+    };
+    const Row rows[] = {
+        {3, 0.411510, 0.069488, 2.94245, 0.963976, 3, 0.201961, 0.980817, 51.8501, 50.2510,
+         {"20,2%", "41,2%", "98,1%", "51,9", "50,3s", "96,4%"}},
+        {5, 0.181087, 0.042127, 4.09456, 0.591148, 28, 0.565366, 0.818913, 6.1023, 18.2809,
+         {"56,5%", "18,1%", "81,9%", "6,1", "18,3s", "59,1%"}},
+        {6, 0.114654, 0.028322, 4.42673, 0.399755, 45, 0.709459, 0.737789, 4.8201, 11.4341,
+         {"70,9%", "11,5%", "73,8%", "4,8", "11,4s", "40,0%"}},
+        {8, 0.030944, 0.010232, 4.84528, 0.145536, 54, 0.925215, 0.605660, 4.2616, 2.4912,
+         {"92,5%", "3,1%", "60,6%", "4,3", "2,5s", "14,6%"}},
+    };
+    const auto gp = Beispiel();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.N);
+        const auto w = CalcPerfMetrics(r.N, gp);
+        EXPECT_NEAR(w.Lost, r.lost, 5e-7);
+        EXPECT_NEAR(w.LostSofortAnteil, r.sofort, 5e-7);
+        EXPECT_NEAR(w.A, r.A, 5e-6);
+        EXPECT_NEAR(w.P0, r.P0, 5e-7);
+        EXPECT_EQ(w.b, r.b);
+        EXPECT_NEAR(w.SL, r.SL, 5e-7);
+        EXPECT_NEAR(w.OCC, r.OCC, 5e-7);
+        ASSERT_FALSE(w.overloaded);
+        EXPECT_NEAR(*w.TKLD, r.TKLD, 5e-5);
+        EXPECT_NEAR(*w.ASA, r.ASA, 5e-5);
+        const auto t = LeistungsAnzeige(w, r.N, kDeutsch);
+        EXPECT_EQ(t.SL, r.texte.SL);
+        EXPECT_EQ(t.LC, r.texte.LC);
+        EXPECT_EQ(t.OCC, r.texte.OCC);
+        EXPECT_EQ(t.TKLD, r.texte.TKLD);
+        EXPECT_EQ(t.ASA, r.texte.ASA);
+        EXPECT_EQ(t.P0, r.texte.P0);
+    }
+}
+
+TEST(Leistung, ZeroTsrsLoseEveryCall) {
+    const auto w = CalcPerfMetrics(0, Beispiel());
+    EXPECT_EQ(w.Lost, 1 - std::ldexp(1.0, -24));
+    EXPECT_NEAR(w.LostSofortAnteil, 0.072165, 5e-7);
+    EXPECT_EQ(w.P0, 1);
+    EXPECT_EQ(w.b, 1);
+    EXPECT_EQ(w.SL, 0);
+    EXPECT_EQ(w.OCC, 1);
+    EXPECT_TRUE(w.overloaded);
+    const auto t = LeistungsAnzeige(w, 0, kDeutsch);
+    EXPECT_EQ(t.SL + "|" + t.LC + "|" + t.OCC + "|" + t.TKLD + "|" + t.ASA + "|" + t.P0,
+              "0,0%|100,0%|100,0%|zu hoch|unendlich|100,0%");
+}
+
+TEST(Leistung, NearlySaturatedCountShowsRatesButNoWait) {
+    // 500.95 Erlangs offered, hardly any abandonment: 0.999 × 501 < A < 501.
+    auto gp = Beispiel();
+    gp.Anzahl = 10019;
+    gp.ATA = 9999999;
+    gp.LostSofort = 0;
+    gp.RetryProb = 0;
+    const auto w = CalcPerfMetrics(501, gp);
+    ASSERT_TRUE(w.overloaded);
+    ASSERT_LT(w.A, 501);
+    const auto t = LeistungsAnzeige(w, 501, kDeutsch);
+    EXPECT_EQ(t.TKLD, "zu hoch");
+    EXPECT_EQ(t.ASA, "zu hoch");
+    EXPECT_NE(t.SL, "zu hoch");
+}
+
+TEST(Leistung, ImmediateShareFollowsRetryProbability) {
+    auto gp = Beispiel();
+    gp.LostSofort = 0;
+    EXPECT_EQ(CalcPerfMetrics(6, gp).LostSofortAnteil, 0);
+    gp = Beispiel();
+    gp.RetryProb = 1;
+    const auto w = CalcPerfMetrics(6, gp);
+    EXPECT_EQ(w.LostSofortAnteil, w.P0 * gp.LostSofort);
+}
+
+TEST(Leistung, CountBox) {
+    const auto gp = Beispiel();
+    struct Case { std::optional<double> zahl; LeistungsBefehl::Art art; std::int32_t N; const char* rueck; const char* meldung; };
+    const Case cases[] = {
+        {std::nullopt, LeistungsBefehl::Art::Liste, 0, nullptr, nullptr},
+        {12.6, LeistungsBefehl::Art::Einzeln, 13, "13", nullptr},
+        {12.0, LeistungsBefehl::Art::Einzeln, 12, nullptr, nullptr},
+        {12.5, LeistungsBefehl::Art::Einzeln, 12, "12", nullptr},
+        {13.5, LeistungsBefehl::Art::Einzeln, 14, "14", nullptr},
+        {6300, LeistungsBefehl::Art::Einzeln, 6300, nullptr, nullptr},
+        {6301, LeistungsBefehl::Art::Abgelehnt, 6301, nullptr, kTsrZuHoch},
+        {6300.6, LeistungsBefehl::Art::Abgelehnt, 6301, "6301", kTsrZuHoch},
+        {-3, LeistungsBefehl::Art::Abgelehnt, -3, nullptr, kTsrNegativ},
+        {-2.7, LeistungsBefehl::Art::Abgelehnt, -3, "-3", kTsrNegativ},
+        {9e9, LeistungsBefehl::Art::Abgelehnt, 0, nullptr, kTsrZuHoch},
+        {-9e9, LeistungsBefehl::Art::Abgelehnt, 0, nullptr, kTsrNegativ},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zahl ? *c.zahl : -1);
+        const auto r = BerechneLeistung(c.zahl, gp, kDeutsch);
+        EXPECT_EQ(r.art, c.art);
+        EXPECT_EQ(r.TSR, c.N);
+        EXPECT_EQ(r.rewrittenTSR.has_value(), c.rueck != nullptr);
+        if (c.rueck && r.rewrittenTSR) EXPECT_EQ(*r.rewrittenTSR, c.rueck);
+        EXPECT_EQ(r.meldung.has_value(), c.meldung != nullptr);
+        if (c.meldung && r.meldung) {
+            EXPECT_EQ(r.meldung->text, c.meldung);
+            EXPECT_EQ(r.meldung->titel, "Überlauf");
+            EXPECT_EQ(r.meldung->fokus, "txtInTSR");
+        }
+    }
+    EXPECT_EQ(BerechneLeistung(6.0, gp, kDeutsch).texte.SL, "70,9%");
+}
+
+// The largest count the window accepts, 35 × AHT, on the longest handling time.
+TEST(Leistung, HugeStaffComputesAndShowsFiniteTexts) {
+    auto gp = Beispiel();
+    gp.Anzahl = 1;
+    gp.Talktime = 999999;
+    gp.Wrapup = 999999;
+    gp.AHT = 1999998;
+    const auto r = BerechneLeistung(35.0 * gp.AHT, gp, kDeutsch);
+    ASSERT_EQ(r.art, LeistungsBefehl::Art::Einzeln);
+    EXPECT_EQ(r.werte.P0, 0);
+    EXPECT_EQ(r.texte.SL, "100,0%");
+    EXPECT_EQ(r.texte.LC, "0,0%");
+    EXPECT_EQ(r.texte.ASA, "0,0s");
+}
+
+}  // namespace
+}  // namespace telidor::calc
