@@ -25,14 +25,15 @@ Ergebnisliste BerechneErgebnisliste(const Grundparameter& gp, const ZahlFormat& 
     // The lost fractions of all rows are independent bisections: run them side by side.
     std::vector<std::int32_t> ns(static_cast<std::size_t>(letzte));
     for (std::int32_t n = 1; n <= letzte; ++n) ns[static_cast<std::size_t>(n - 1)] = n;
-    std::vector<double> lost(ns.size());
-    LostDynamischMehrere(gp.AHT, gp.Anzahl, gp.Laenge, ns.data(), ns.size(), gp.ATA, gp.LostSofort, gp, lost.data());
+    std::vector<double> lost(ns.size()), pw(ns.size());
+    LostDynamischMehrere(gp.AHT, gp.Anzahl, gp.Laenge, ns.data(), ns.size(), gp.ATA, gp.LostSofort, gp, lost.data(),
+                         pw.data());
 
     r.zeilen.reserve(ns.size() * 54);
     for (std::int32_t N = 1; N <= letzte; ++N) {
         const double L = lost[static_cast<std::size_t>(N - 1)];
         const double A = BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, L);
-        const double P0 = P(A, N);
+        const double P0 = pw[static_cast<std::size_t>(N - 1)];  // P(A, N)
         const std::int32_t b = ATADynamisch(L, gp.LostSofort, gp.AHT, gp.ATA);
         const double asa = ASA(P0, A, N, b);
         // The list keeps the whole lost fraction in the abandonment term.

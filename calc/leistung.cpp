@@ -17,16 +17,17 @@ double TrunkLoad(double P0, double Q, double A, double Talkanteil, double x, con
     return P0 * Q + A * Talkanteil + x * gp.Anzahl * ATAAbandon(gp.ATA, x) / (gp.Laenge * 60);
 }
 
-LeistungsWerte CalcPerfMetricsMitLost(std::int32_t N, double Lost, const Grundparameter& gp) {
+LeistungsWerte CalcPerfMetricsAus(std::int32_t N, double Lost, double Pw, const Grundparameter& gp) {
     LeistungsWerte w;
     w.Lost = Lost;
-    // LostSofortDynamisch runs the same bisection as Lost; its result is reused.
+    // LostSofortDynamisch runs the same bisection as Lost and evaluates P at
+    // the same load; both results are reused.
     if (gp.RetryProb != 1)
-        w.LostSofortAnteil = LostSofortDynamischAus(Lost, gp.AHT, gp.Anzahl, gp.Laenge, N, gp.LostSofort, gp);
+        w.LostSofortAnteil = LostSofortDynamischAusPw(Lost, Pw, gp.LostSofort, gp);
     else
-        w.LostSofortAnteil = P(BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, Lost), N) * gp.LostSofort;
+        w.LostSofortAnteil = Pw * gp.LostSofort;
     w.A = BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, Lost);
-    w.P0 = P(w.A, N);
+    w.P0 = Pw;
     w.b = ATADynamisch(Lost, gp.LostSofort, gp.AHT, gp.ATA);
     // The service level's own lost fraction is the record's for N: Lost.
     w.SL = SLMitLost(w.A, w.P0, N, gp.SLO, w.b, Lost);
@@ -43,7 +44,9 @@ LeistungsWerte CalcPerfMetricsMitLost(std::int32_t N, double Lost, const Grundpa
 }
 
 LeistungsWerte CalcPerfMetrics(std::int32_t N, const Grundparameter& gp) {
-    return CalcPerfMetricsMitLost(N, LostDynamisch(gp.AHT, gp.Anzahl, gp.Laenge, N, gp.ATA, gp.LostSofort, gp), gp);
+    double lost = 0, pw = 0;
+    LostDynamischMehrere(gp.AHT, gp.Anzahl, gp.Laenge, &N, 1, gp.ATA, gp.LostSofort, gp, &lost, &pw);
+    return CalcPerfMetricsAus(N, lost, pw, gp);
 }
 
 LeistungsTexte LeistungsAnzeige(const LeistungsWerte& w, std::int32_t N, const ZahlFormat& f) {

@@ -30,8 +30,9 @@ struct LeistungsWerte {
 LeistungsWerte CalcPerfMetrics(std::int32_t N, const Grundparameter& gp);
 
 // The same when the lost fraction of N TSRs, LostDynamisch for the record's
-// parameters, is already at hand.
-LeistungsWerte CalcPerfMetricsMitLost(std::int32_t N, double Lost, const Grundparameter& gp);
+// parameters, and its probability of waiting P(BusyTSR(…, Lost), N) are
+// already at hand.
+LeistungsWerte CalcPerfMetricsAus(std::int32_t N, double Lost, double Pw, const Grundparameter& gp);
 
 // The trunk load: waiting callers, talking TSRs and callers on the line until
 // they abandon (x is the share of callers who abandon after waiting).

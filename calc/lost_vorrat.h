@@ -16,10 +16,13 @@ public:
     explicit LostVorrat(const Grundparameter& gp) : gp_(gp) {}
     // LostDynamisch for N TSRs (N ≥ 0) and the record's parameters.
     double operator()(std::int32_t N);
+    // The probability of waiting at that lost fraction, P(BusyTSR(…, Lost), N).
+    double pw(std::int32_t N);
 
 private:
+    void fuellen(std::int32_t N);
     const Grundparameter& gp_;
-    std::vector<double> werte_;  // index N
+    std::vector<double> werte_, pw_;  // index N
 };
 
 }  // namespace telidor::calc

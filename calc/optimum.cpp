@@ -50,6 +50,7 @@ OptimumErgebnis BerechneOptimum(std::optional<double> deckungsbeitrag, std::opti
     const double dbWert = o.Deckungsbeitrag.alsDouble();
     const double A0 = BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, 0);
     LostVorrat lost(gp);
+    PFolge pErlang(A0);  // P(A0, 1), P(A0, 2), …
 
     o.TSR = 0;
     o.Lost = 1;
@@ -59,14 +60,14 @@ OptimumErgebnis BerechneOptimum(std::optional<double> deckungsbeitrag, std::opti
         o.LostPrevious = o.Lost;
         ++o.TSR;
         o.Lost = lost(o.TSR);
-        const double s = gp.RetryProb != 1
-                             ? LostSofortDynamischAus(o.Lost, gp.AHT, gp.Anzahl, gp.Laenge, o.TSR, gp.LostSofort, gp)
-                             : P(BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, o.Lost), o.TSR) * gp.LostSofort;
+        const double pw = lost.pw(o.TSR);  // P(BusyTSR(…, Lost), TSR)
+        const double s = gp.RetryProb != 1 ? LostSofortDynamischAusPw(o.Lost, pw, gp.LostSofort, gp)
+                                           : pw * gp.LostSofort;
         o.OppCostPreviousPrevious = o.OppCostPrevious;
         o.OppCostPrevious = o.OppCost;
         o.OppCost = ZuGeldImBereich(H * dbWert * o.Lost);
         const bool ersparnisReicht = o.OppCostPrevious - o.OppCost > o.KostenTSR;
-        const bool unterGrenze = P(A0, o.TSR - 1) >= 0.01;
+        const bool unterGrenze = (o.TSR == 1 ? P(A0, 0) : pErlang.naechstes()) >= 0.01;
         if (!(ersparnisReicht && unterGrenze)) break;
         o.LostSofortAnteil = s;
     }
@@ -84,18 +85,25 @@ OptimumErgebnis BerechneOptimum(std::optional<double> deckungsbeitrag, std::opti
     t.TSR = GanzText(N);
     // For N ≥ 1, L is the record's lost fraction of N TSRs; for N = 0 the
     // service level is 0 whatever the fraction.
-    t.SL = ProzentText(SLMitLost(A, Pw, N, gp.SLO, T, L), f);
+    r.A = A;
+    r.P0 = Pw;
+    r.b = T;
+    r.SL = SLMitLost(A, Pw, N, gp.SLO, T, L);
+    t.SL = ProzentText(r.SL, f);
     t.LC = ProzentText(o.LostOpt, f);
     if (N <= 0) {
         t.OCC = kNichtDef;
         t.TKLD = kUnendlich;
         t.ASA = kUnendlich;
     } else {
-        t.OCC = ProzentText(OCC(A, N), f);
+        r.OCC = OCC(A, N);
+        t.OCC = ProzentText(*r.OCC, f);
         if (0.999 * N >= A) {
-            t.ASA = AsaText(ASA(Pw, A, N, T), f);
+            r.ASA = ASA(Pw, A, N, T);
+            t.ASA = AsaText(*r.ASA, f);
             const double x = L - o.LostSofortAnteil;
-            t.TKLD = ZahlText(TrunkLoad(Pw, Q2(A, N), A, o.Talkanteil, x, gp), f);
+            r.TKLD = TrunkLoad(Pw, Q2(A, N), A, o.Talkanteil, x, gp);
+            t.TKLD = ZahlText(*r.TKLD, f);
         } else {
             t.TKLD = kZuHoch;
             t.ASA = kZuHoch;

@@ -34,6 +34,10 @@ struct OptimumTexte {
 struct OptimumErgebnis {
     std::optional<Meldung> meldung;  // an input refused; nothing was computed
     Optimierung stand;
+    // The metrics of the optimum behind the texts.
+    double A = 0, P0 = 0, SL = 0;
+    std::int32_t b = 0;
+    std::optional<double> OCC, TKLD, ASA;  // where the texts show numbers
     OptimumTexte texte;
 };
 

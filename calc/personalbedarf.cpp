@@ -48,11 +48,10 @@ Personalbedarf SuchePersonalbedarf(std::optional<ZielArt> art, double v, const G
     std::int32_t N = 0;
     for (;; ++N) {
         const double L = lost(N);
-        const double sofort = gp.RetryProb != 1
-                                  ? LostSofortDynamischAus(L, gp.AHT, gp.Anzahl, gp.Laenge, N, gp.LostSofort, gp)
-                                  : P(BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, L), N) * gp.LostSofort;
+        const double P0 = lost.pw(N);  // P(A, N) at the load A that L leaves
+        const double sofort =
+            gp.RetryProb != 1 ? LostSofortDynamischAusPw(L, P0, gp.LostSofort, gp) : P0 * gp.LostSofort;
         const double A = BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, L);
-        const double P0 = P(A, N);
         const std::int32_t b = ATADynamisch(L, gp.LostSofort, gp.AHT, gp.ATA);
         double asa1 = ASA(P0, A, N, b);
         if (asa1 <= 0) asa1 = g.ASAMax + 1;  // an ASA of zero never meets an ASA target
@@ -70,7 +69,7 @@ Personalbedarf SuchePersonalbedarf(std::optional<ZielArt> art, double v, const G
         if (!weiter) break;
     }
     r.TSR = N;
-    r.werte = CalcPerfMetricsMitLost(N, lost(N), gp);
+    r.werte = CalcPerfMetricsAus(N, lost(N), lost.pw(N), gp);
     const LeistungsWerte& w = r.werte;
 
     r.TSRText = GanzText(N);
@@ -109,9 +108,10 @@ PersonalbedarfErlangC SuchePersonalbedarfErlangC(const Zielgrenzen& g, double Ta
                                                  const ZahlFormat& f) {
     const double A0 = BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, 0);
     const std::int32_t b0 = ATADynamisch(0, gp.LostSofort, gp.AHT, gp.ATA);
+    PFolge p(A0);  // P(A0, 1), P(A0, 2), …
     std::int32_t N = 0;
     for (;; ++N) {
-        const double P0 = P(A0, N);
+        const double P0 = N == 0 ? P(A0, 0) : p.naechstes();
         double asa1 = ASA(P0, A0, N, b0);
         if (asa1 <= 0) asa1 = g.ASAMax + 1;
         const double occ1 = N != 0 ? OCC(A0, N + 1) : g.OCCMin + 1;

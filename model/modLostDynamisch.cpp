@@ -40,12 +40,12 @@ std::int32_t ATADynamisch(double L, double S, std::int32_t AHT, std::int32_t ATA
 
 void LostDynamischMehrere(std::int32_t AHT, std::int32_t Anzahl, std::int32_t Laenge,
                           const std::int32_t* N, std::size_t anzahl, std::int32_t ATA, double S,
-                          const Grundparameter& gp, double* ergebnis) {
+                          const Grundparameter& gp, double* ergebnis, double* pw) {
     for (std::size_t start = 0; start < anzahl; start += kBlock) {
         const std::size_t m = std::min(kBlock, anzahl - start);
         const std::int32_t* n = N + start;
         Bisektion b[kBlock];
-        double A[kBlock], Pw[kBlock];
+        double A[kBlock], Pw[kBlock], pwLetzt[kBlock];
         std::int32_t nAktiv[kBlock];
         std::size_t spur[kBlock];
 
@@ -65,6 +65,7 @@ void LostDynamischMehrere(std::int32_t AHT, std::int32_t Anzahl, std::int32_t La
                 PMehrere(A, nAktiv, k, Pw);
             for (std::size_t i = 0; i < k; ++i) {
                 const std::size_t j = spur[i];
+                pwLetzt[j] = Pw[i];
                 const std::int32_t C = ATADynamisch(b[j].x, gp.LostSofort, AHT, ATA);
                 y[j] = LostStatisch(A[i], n[j], Pw[i], ATA, C, S, gp);
             }
@@ -99,7 +100,10 @@ void LostDynamischMehrere(std::int32_t AHT, std::int32_t Anzahl, std::int32_t La
                 b[j].x = hoeher ? (b[j].x + b[j].hi) / 2 : (b[j].x + b[j].lo) / 2;
             }
         }
-        for (std::size_t j = 0; j < m; ++j) ergebnis[start + j] = b[j].x;
+        for (std::size_t j = 0; j < m; ++j) {
+            ergebnis[start + j] = b[j].x;
+            if (pw) pw[start + j] = pwLetzt[j];
+        }
     }
 }
 
@@ -112,7 +116,10 @@ double LostDynamisch(std::int32_t AHT, std::int32_t Anzahl, std::int32_t Laenge,
 
 double LostSofortDynamischAus(double b, std::int32_t AHT, std::int32_t Anzahl, std::int32_t Laenge,
                               std::int32_t N, double S, const Grundparameter& gp) {
-    const double d = P(BusyTSR(AHT, Anzahl, Laenge, b), N);
+    return LostSofortDynamischAusPw(b, P(BusyTSR(AHT, Anzahl, Laenge, b), N), S, gp);
+}
+
+double LostSofortDynamischAusPw(double b, double d, double S, const Grundparameter& gp) {
     const double e = LostBusiness(d * S, gp.RetryProb);
     return e > b ? b : e;
 }

@@ -22,9 +22,11 @@ double LostDynamisch(std::int32_t AHT, std::int32_t Anzahl, std::int32_t Laenge,
 // LostDynamisch for several counts at once, each result bit for bit equal to
 // LostDynamisch for its count. The bisections of different counts run side by
 // side so that their Erlang C sums can be interleaved.
+// The last point a bisection evaluates is its result, so the probability of
+// waiting there, P(BusyTSR(…, result), N), comes out as well when `pw` is given.
 void LostDynamischMehrere(std::int32_t AHT, std::int32_t Anzahl, std::int32_t Laenge,
                           const std::int32_t* N, std::size_t anzahl, std::int32_t ATA, double S,
-                          const Grundparameter& gp, double* ergebnis);
+                          const Grundparameter& gp, double* ergebnis, double* pw = nullptr);
 
 // Share of the calls lost through immediate hang-ups, at most the lost fraction.
 double LostSofortDynamisch(std::int32_t AHT, std::int32_t Anzahl, std::int32_t Laenge, std::int32_t N,
@@ -34,5 +36,8 @@ double LostSofortDynamisch(std::int32_t AHT, std::int32_t Anzahl, std::int32_t L
 // these arguments.
 double LostSofortDynamischAus(double b, std::int32_t AHT, std::int32_t Anzahl, std::int32_t Laenge,
                               std::int32_t N, double S, const Grundparameter& gp);
+
+// The same from b and its probability of waiting d = P(BusyTSR(…, b), N).
+double LostSofortDynamischAusPw(double b, double d, double S, const Grundparameter& gp);
 
 }  // namespace telidor

@@ -25,6 +25,48 @@ double Abschluss(double A, std::int32_t N, double term, double summe) {
     return xs / (s + xs);
 }
 
+// Eight sums advanced together for steps 1..bis: term = term × A ÷ i, then
+// sum = sum + term, in every lane exactly as in P (IEEE division and
+// multiplication round the same in a vector lane as in a scalar register).
+// Compiled for the widest vectors the processor offers. Returns the first
+// step not yet done; it stops early once every active term has become 0.
+using V4 = double __attribute__((vector_size(32)));
+
+__attribute__((target_clones("avx512f", "avx2", "default")))
+std::int32_t GemeinsameSchritte(double* term, double* summe, const double* a, const bool* aktiv, std::int32_t bis) {
+    V4 t0, t1, s0, s1, a0, a1;
+    __builtin_memcpy(&t0, term, sizeof t0);
+    __builtin_memcpy(&t1, term + 4, sizeof t1);
+    __builtin_memcpy(&s0, summe, sizeof s0);
+    __builtin_memcpy(&s1, summe + 4, sizeof s1);
+    __builtin_memcpy(&a0, a, sizeof a0);
+    __builtin_memcpy(&a1, a + 4, sizeof a1);
+    std::int32_t i = 1;
+    for (; i <= bis; ++i) {
+        const double d = i;
+        t0 = t0 * a0 / d;
+        s0 = s0 + t0;
+        t1 = t1 * a1 / d;
+        s1 = s1 + t1;
+        if ((i & 63) == 0) {
+            bool alleNull = true;
+            for (int j = 0; j < 4; ++j) {
+                if (aktiv[j] && t0[j] != 0) alleNull = false;
+                if (aktiv[j + 4] && t1[j] != 0) alleNull = false;
+            }
+            if (alleNull) {
+                ++i;
+                break;
+            }
+        }
+    }
+    __builtin_memcpy(term, &t0, sizeof t0);
+    __builtin_memcpy(term + 4, &t1, sizeof t1);
+    __builtin_memcpy(summe, &s0, sizeof s0);
+    __builtin_memcpy(summe + 4, &s1, sizeof s1);
+    return i;
+}
+
 }  // namespace
 
 double P(double A, std::int32_t N) {
@@ -39,6 +81,16 @@ double P(double A, std::int32_t N) {
         if (term == 0) break;
     }
     return Abschluss(A, N, term, summe);
+}
+
+double PFolge::naechstes() {
+    if (N_ >= 1 && term_ != 0) {  // step N of the series (a zero term stays zero)
+        term_ = term_ * A_ / N_;
+        summe_ = summe_ + term_;
+    }
+    ++N_;
+    if (!(A_ < N_)) return 1;
+    return Abschluss(A_, N_, term_, summe_);
 }
 
 void PMehrere(const double* A, const std::int32_t* N, std::size_t anzahl, double* ergebnis) {
@@ -64,25 +116,8 @@ void PMehrere(const double* A, const std::int32_t* N, std::size_t anzahl, double
             if (aktiv[j]) gemeinsam = std::min(gemeinsam, n[j] - 1);
         }
         if (gemeinsam == INT32_MAX) gemeinsam = 0;
-        // Lock-step part: the same operations as P, lane by lane. Inactive lanes
-        // compute throw-away values from harmless inputs.
-        std::int32_t i = 1;
-        for (; i <= gemeinsam; ++i) {
-            const double d = i;
-            for (std::size_t j = 0; j < kSpuren; ++j) {
-                term[j] = term[j] * a[j] / d;
-                summe[j] = summe[j] + term[j];
-            }
-            if ((i & 63) == 0) {
-                bool alleNull = true;
-                for (std::size_t j = 0; j < kSpuren; ++j)
-                    if (aktiv[j] && term[j] != 0) alleNull = false;
-                if (alleNull) {
-                    ++i;
-                    break;
-                }
-            }
-        }
+        // Lock-step part: the same operations as P, lane by lane.
+        const std::int32_t i = GemeinsameSchritte(term, summe, a, aktiv, gemeinsam);
         for (std::size_t j = 0; j < m; ++j) {
             if (!aktiv[j]) {
                 ergebnis[start + j] = 1;

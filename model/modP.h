@@ -15,4 +15,19 @@ double P(double A, std::int32_t N);
 // keeps the divider busy instead of waiting on one chain of divisions.
 void PMehrere(const double* A, const std::int32_t* N, std::size_t anzahl, double* ergebnis);
 
+// P(A, 1), P(A, 2), … for one load in turn. The series of P(A, N + 1) extends
+// that of P(A, N) by one term, so walking upward costs one step per count;
+// every value is bit for bit P(A, N).
+class PFolge {
+public:
+    explicit PFolge(double A) : A_(A) {}
+    // P(A, N) for the next N, starting at N = 1.
+    double naechstes();
+
+private:
+    double A_;
+    double term_ = 1, summe_ = 1;  // after the steps 1..N−1 of the current N
+    std::int32_t N_ = 0;
+};
+
 }  // namespace telidor

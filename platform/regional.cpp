@@ -36,7 +36,8 @@ calc::ZahlFormat Zahlformat() {
     const QLocale& l = Region();
     calc::ZahlFormat f;
     f.dezimal = l.decimalPoint().toStdString();
-    f.gruppe = l.groupSeparator().toStdString();
+    // The C locale writes numbers without grouping.
+    f.gruppe = (l.numberOptions() & QLocale::OmitGroupSeparator) ? std::string() : l.groupSeparator().toStdString();
     f.minus = l.negativeSign().toStdString();
     return f;
 }

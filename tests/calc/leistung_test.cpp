@@ -116,7 +116,9 @@ TEST(Leistung, CountBox) {
         EXPECT_EQ(r.art, c.art);
         EXPECT_EQ(r.TSR, c.N);
         EXPECT_EQ(r.rewrittenTSR.has_value(), c.rueck != nullptr);
-        if (c.rueck && r.rewrittenTSR) EXPECT_EQ(*r.rewrittenTSR, c.rueck);
+        if (c.rueck && r.rewrittenTSR) {
+            EXPECT_EQ(*r.rewrittenTSR, c.rueck);
+        }
         EXPECT_EQ(r.meldung.has_value(), c.meldung != nullptr);
         if (c.meldung && r.meldung) {
             EXPECT_EQ(r.meldung->text, c.meldung);

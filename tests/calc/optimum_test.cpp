@@ -59,7 +59,9 @@ TEST(Optimum, StopsAtTheFirstTsrThatDoesNotPay) {
         EXPECT_EQ(o.Lost, LostDynamisch(180, 100, 60, o.TSROpt + 1, 60, 0.1, gp));
         const bool zahltNicht = o.OppCostPrevious - o.OppCost <= o.KostenTSR;
         EXPECT_TRUE(zahltNicht || o.TSROpt == CalcTSRMax(gp));
-        if (o.TSROpt >= 1) EXPECT_GT(o.OppCostPreviousPrevious - o.OppCostPrevious, o.KostenTSR);
+        if (o.TSROpt >= 1) {
+            EXPECT_GT(o.OppCostPreviousPrevious - o.OppCostPrevious, o.KostenTSR);
+        }
     }
     EXPECT_EQ(BerechneOptimum(5, 0, gp, kDeutsch).stand.TSROpt, 12);
 }

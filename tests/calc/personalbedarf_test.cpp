@@ -33,7 +33,9 @@ TEST(Personalbedarf, WorkedTargets) {
         EXPECT_EQ(r.TSR, c.N);
         EXPECT_EQ(r.TSRText, std::to_string(c.N));
         EXPECT_EQ(r.writeBack.has_value(), c.rueck != nullptr);
-        if (c.rueck && r.writeBack) EXPECT_EQ(*r.writeBack, c.rueck);
+        if (c.rueck && r.writeBack) {
+            EXPECT_EQ(*r.writeBack, c.rueck);
+        }
         EXPECT_EQ(r.vergleichMoeglich, c.art != ZielArt::LostCalls);
     }
 }

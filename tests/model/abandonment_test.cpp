@@ -156,8 +156,9 @@ TEST(Abandonment, FastBisectionEqualsLiteralBitForBit) {
         const double A0 = BusyTSR(c.AHT, c.Anzahl, c.Laenge, 0);
         std::vector<std::int32_t> ns = {0, 1, 2};
         for (double f : {0.5, 0.9, 0.999, 1.0, 1.01, 1.1, 1.3}) ns.push_back(static_cast<std::int32_t>(A0 * f) + 1);
-        std::vector<double> batch(ns.size());
-        LostDynamischMehrere(c.AHT, c.Anzahl, c.Laenge, ns.data(), ns.size(), c.ATA, c.sofort, gp, batch.data());
+        std::vector<double> batch(ns.size()), pw(ns.size());
+        LostDynamischMehrere(c.AHT, c.Anzahl, c.Laenge, ns.data(), ns.size(), c.ATA, c.sofort, gp, batch.data(),
+                             pw.data());
         for (size_t i = 0; i < ns.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "AHT " << c.AHT << " Anzahl " << c.Anzahl << " N " << ns[i]);
             const double lit = literal::LostDynamisch(c.AHT, c.Anzahl, c.Laenge, ns[i], c.ATA, c.sofort, gp);
@@ -165,6 +166,9 @@ TEST(Abandonment, FastBisectionEqualsLiteralBitForBit) {
                           LostDynamisch(c.AHT, c.Anzahl, c.Laenge, ns[i], c.ATA, c.sofort, gp)),
                       std::bit_cast<std::uint64_t>(lit));
             EXPECT_EQ(std::bit_cast<std::uint64_t>(batch[i]), std::bit_cast<std::uint64_t>(lit));
+            // The probability of waiting at the result comes along unchanged.
+            EXPECT_EQ(std::bit_cast<std::uint64_t>(pw[i]),
+                      std::bit_cast<std::uint64_t>(literal::P(BusyTSR(c.AHT, c.Anzahl, c.Laenge, lit), ns[i])));
         }
     }
 }

@@ -84,7 +84,9 @@ TEST(ErlangC, StaffingRangeEndsAboveTheLoad) {
         const auto n = CalcTSRMax(gp);
         EXPECT_GT(n, A);
         EXPECT_LT(P(A, n), 0.01);
-        if (n > 1) EXPECT_GE(P(A, n - 1), 0.01);
+        if (n > 1) {
+            EXPECT_GE(P(A, n - 1), 0.01);
+        }
     }
     gp.AHT = 180;
     gp.Anzahl = 14120;
@@ -129,6 +131,15 @@ TEST(ErlangC, NoOverflowNearTheLoadLimit) {
     double r = 0;
     PMehrere(&a, &n, 1, &r);
     EXPECT_EQ(r, p);
+}
+
+TEST(ErlangC, WalkingUpwardGivesTheSameBits) {
+    for (double A : {0.3, 5.0, 99.5, 705.95}) {
+        PFolge folge(A);
+        for (std::int32_t N = 1; N <= 900; ++N)
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(folge.naechstes()), std::bit_cast<std::uint64_t>(P(A, N)))
+                << "A=" << A << " N=" << N;
+    }
 }
 
 TEST(ErlangC, HugeStaffEndsOnceTermsVanish) {
