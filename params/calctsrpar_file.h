@@ -1,0 +1,28 @@
+// CalcTSRPar.dat: the staffing window's target text and target kind, two
+// string fields.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace telidor::datafiles {
+
+// The items of the target-kind list, in list order.
+inline constexpr std::array<std::string_view, 6> kZielArten{
+    "Service Level", "Lost Calls", "Auslastung", "Trunk Load", "ASA", "P(0)"};
+
+struct CalcTSRParDaten {
+    std::string txtInZielSLLC;                // the target value as typed
+    std::string cmbZielSLLC = "Service Level";  // the target kind, one of kZielArten
+};
+
+// Reads CalcTSRPar.dat from the current directory. The kind always comes back
+// as one of kZielArten: a kind the file does not hold, or holds as any other
+// text, gives "Service Level". A target text the file does not reach is empty.
+CalcTSRParDaten CalcTSRParLesen();
+
+// Writes CalcTSRPar.dat; false when it could not be written (old file kept).
+bool CalcTSRParSchreiben(const CalcTSRParDaten& daten);
+
+}  // namespace telidor::datafiles

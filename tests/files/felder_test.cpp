@@ -1,0 +1,118 @@
+// The field layer shared by all binary files, and reading a file's bytes.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+
+#include "arbeitsordner.h"
+#include "params/datei_felder.h"
+
+namespace telidor::datafiles {
+namespace {
+
+using test::Bytes;
+using test::Textfeld;
+
+TEST(Felder, ValuesAreSignedLittleEndian) {
+    FeldSchreiber s;
+    s.Wert16(-2);
+    s.Wert16(0x1234);
+    s.Wert32(-1);
+    s.Wert32(16711680);
+    s.Flag(true);
+    s.Flag(false);
+    const std::string erwartet = Bytes({0xFE, 0xFF, 0x34, 0x12, 0xFF, 0xFF, 0xFF, 0xFF, 0x00, 0x00,
+                                        0xFF, 0x00, 0xFF, 0xFF, 0x00, 0x00});
+    ASSERT_EQ(s.Daten(), erwartet);
+
+    FeldLeser l(erwartet);
+    EXPECT_EQ(l.Wert16(), -2);
+    EXPECT_EQ(l.Wert16(), 0x1234);
+    EXPECT_EQ(l.Wert32(), -1);
+    EXPECT_EQ(l.Wert32(), 16711680);
+    EXPECT_EQ(l.Flag(), true);
+    EXPECT_EQ(l.Flag(), false);
+    EXPECT_FALSE(l.Abgebrochen());
+    EXPECT_EQ(l.Wert16(), std::nullopt);  // past the end
+}
+
+TEST(Felder, AnyNonZeroFlagIsSet) {
+    FeldLeser l(Bytes({0x01, 0x00, 0x00, 0x80, 0x00, 0x00}));
+    EXPECT_EQ(l.Flag(), true);
+    EXPECT_EQ(l.Flag(), true);
+    EXPECT_EQ(l.Flag(), false);
+}
+
+TEST(Felder, StringIsCountThenWindows1252Bytes) {
+    FeldSchreiber s;
+    s.Text("12,5 €");
+    s.Text("");
+    EXPECT_EQ(s.Daten(), Textfeld("12,5 \x80") + Bytes({0, 0, 0, 0}));
+
+    FeldLeser l(s.Daten());
+    EXPECT_EQ(l.Text(), "12,5 €");
+    EXPECT_EQ(l.Text(), "");
+    EXPECT_FALSE(l.Abgebrochen());
+}
+
+// A field the bytes do not fully hold ends the reading: it and every later
+// field are missing, even if the later bytes would parse.
+TEST(Felder, DamagedStringCountEndsTheReading) {
+    struct Fall {
+        const char* was;
+        std::string zaehler;
+    };
+    const Fall faelle[] = {
+        {"negative count", Bytes({0xFF, 0xFF, 0xFF, 0xFF})},
+        {"most negative count", Bytes({0x00, 0x00, 0x00, 0x80})},
+        {"largest count", Bytes({0xFF, 0xFF, 0xFF, 0x7F})},
+        {"one more than remains", Bytes({0x0B, 0x00, 0x00, 0x00})},
+        {"count cut short", Bytes({0x02, 0x00})},
+    };
+    for (const auto& f : faelle) {
+        // Ten bytes follow the count: a valid field of 6 + a 16-bit value.
+        FeldLeser l(f.zaehler + Textfeld("ab") + Bytes({0x07, 0x00}));
+        EXPECT_EQ(l.Text(), std::nullopt) << f.was;
+        EXPECT_TRUE(l.Abgebrochen()) << f.was;
+        EXPECT_EQ(l.Text(), std::nullopt) << f.was;
+        EXPECT_EQ(l.Wert16(), std::nullopt) << f.was;
+    }
+}
+
+TEST(Felder, CountExactlyToTheEndIsRead) {
+    FeldLeser l(Textfeld("abc"));
+    EXPECT_EQ(l.Text(), "abc");
+    EXPECT_EQ(l.Text(), std::nullopt);
+}
+
+using DateiInhalt = test::Arbeitsordner;
+
+TEST_F(DateiInhalt, ReadsRegularFilesOnly) {
+    EXPECT_EQ(DateiInhaltLesen("fehlt.dat"), std::nullopt);
+
+    Schreibe("leer.dat", "");
+    EXPECT_EQ(DateiInhaltLesen("leer.dat"), "");
+
+    Schreibe("daten.dat", std::string("a\0b", 3));
+    EXPECT_EQ(DateiInhaltLesen("daten.dat"), std::string("a\0b", 3));
+
+    std::filesystem::create_directory("ordner.dat");
+    EXPECT_EQ(DateiInhaltLesen("ordner.dat"), std::nullopt);
+
+    // A named pipe with no writer would block an ordinary open or read.
+    ASSERT_EQ(::mkfifo("pipe.dat", 0600), 0);
+    EXPECT_EQ(DateiInhaltLesen("pipe.dat"), std::nullopt);
+}
+
+TEST_F(DateiInhalt, ReplacingWritesExactlyTheNewBytes) {
+    Schreibe("x.dat", std::string(100, 'a'));
+    ASSERT_TRUE(DateiInhaltErsetzen("x.dat", "neu"));
+    EXPECT_EQ(Lies("x.dat"), "neu");
+    ASSERT_TRUE(DateiInhaltErsetzen("y.dat", ""));
+    EXPECT_EQ(Lies("y.dat"), "");
+    EXPECT_EQ(Eintraege(), (std::vector<std::string>{"x.dat", "y.dat"}));
+}
+
+}  // namespace
+}  // namespace telidor::datafiles
