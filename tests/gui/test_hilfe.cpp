@@ -1,0 +1,145 @@
+// The help file beside the program, its topics, and opening it from the
+// main window.
+#include <QAction>
+#include <QCoreApplication>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "attrappe.h"
+#include "platform/hilfe.h"
+#include "platform/hilfeviewer/chm_datei.h"
+#include "platform/hilfeviewer/hilfefenster.h"
+#include "platform/schrift.h"
+#include "ui/main/frmhaupt.h"
+#include "ui/main/hilfethemen.h"
+
+using namespace telidor;
+using namespace telidor::testhilfe;
+
+namespace {
+
+const char* const kThemen[] = {
+    ui::hilfethema::EingabeGrundparameter, ui::hilfethema::BerechnePerformance,
+    ui::hilfethema::PlanePersonalbedarf,   ui::hilfethema::KostenNutzenOptimierung,
+    ui::hilfethema::GrenzwerteImOptimum,   ui::hilfethema::ErgebnisseErlangC,
+    ui::hilfethema::Ergebnisliste,         ui::hilfethema::ErgebnislisteErlangC,
+    ui::hilfethema::GrafikPerformance,     ui::hilfethema::GrafikOptimierung,
+    ui::hilfethema::SchaetzeATA,
+};
+
+QString Programmordner() { return QCoreApplication::applicationDirPath(); }
+
+// Records the help viewer's start instead of starting it.
+struct StartRekorder {
+    StartRekorder() {
+        alt = platform::SetzeHilfeStarter([this](const QString& p, const QStringList& a) {
+            programm = p;
+            argumente = a;
+            ++starts;
+            return true;
+        });
+    }
+    ~StartRekorder() { platform::SetzeHilfeStarter(alt); }
+    QString programm;
+    QStringList argumente;
+    int starts = 0;
+    platform::ProzessStarter alt;
+};
+
+}  // namespace
+
+class TestHilfe : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { platform::OberflaecheEinrichten(); }
+    void init() { m_verzeichnis = std::make_unique<FrischesVerzeichnis>(); }
+    void cleanup() { m_verzeichnis.reset(); }
+
+    // F1 and "Hilfe Themen" start the viewer beside the program on the help
+    // file beside the program, whatever the current directory is.
+    void hilfeAusDemProgrammordner() {
+        QVERIFY(QDir::currentPath() != Programmordner());
+        StartRekorder start;
+        MeldungsRekorder meldungen;
+        Anwendung app;
+        ui::FrmHaupt& haupt = app.HauptErzeugen();
+        haupt.show();
+        haupt.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&haupt));
+        QTest::keyClick(&haupt, Qt::Key_F1);
+        haupt.findChild<QAction*>(QStringLiteral("mnuHelpTopics"))->trigger();
+        QCOMPARE(start.starts, 2);
+        QCOMPARE(start.programm, Programmordner() + QStringLiteral("/telidor-help"));
+        QCOMPARE(start.argumente, QStringList({Programmordner() + QStringLiteral("/telidor01help.chm"),
+                                               QStringLiteral("::fenster\\Eingabe Grundparameter.htm")}));
+        QVERIFY(meldungen.meldungen.isEmpty());
+    }
+
+    // A missing help file or viewer never stops the program: one short
+    // message, nothing started.
+    void fehlendeHilfe() {
+        StartRekorder start;
+        MeldungsRekorder meldungen;
+        Anwendung app;
+        app.HilfeDatei = QDir::currentPath() + QStringLiteral("/telidor01help.chm");
+        ui::ShowHelp(nullptr, QLatin1String(ui::hilfethema::BerechnePerformance));
+        QCOMPARE(start.starts, 0);
+        QCOMPARE(meldungen.meldungen.size(), 1);
+        QCOMPARE(meldungen.meldungen[0].titel, QStringLiteral("Hilfe"));
+
+        platform::SetzeHilfeStarter([](const QString&, const QStringList&) { return false; });
+        app.HilfeDatei = platform::HilfedateiImProgrammordner();
+        ui::ShowHelp(nullptr);
+        QCOMPARE(meldungen.meldungen.size(), 2);
+    }
+
+    void themen_data() {
+        QTest::addColumn<QString>("thema");
+        for (const char* t : kThemen) QTest::newRow(t) << QString::fromUtf8(t);
+    }
+
+    // Every window's topic is a page of the compiled file, listed in its
+    // contents, and the viewer opens it with the entry marked.
+    void themen() {
+        QFETCH(QString, thema);
+        hilfe::ChmDatei datei(platform::HilfedateiImProgrammordner());
+        QVERIFY(datei.IstOffen());
+        const auto seite = datei.Lesen(hilfe::ThemaZuPfad(thema));
+        QVERIFY(seite);
+        QVERIFY(hilfe::HtmlText(*seite).contains(QStringLiteral("<h1>")));
+
+        hilfe::HilfeFenster viewer;
+        QVERIFY(viewer.DateiOeffnen(platform::HilfedateiImProgrammordner()));
+        QVERIFY(viewer.ThemaZeigen(thema));
+        QCOMPARE(viewer.AktuelleSeite().path(), hilfe::ThemaZuPfad(thema));
+        auto* inhalt = viewer.findChild<QTreeWidget*>(QStringLiteral("Inhalt"));
+        QVERIFY(inhalt->currentItem());
+        QCOMPARE(inhalt->currentItem()->data(0, Qt::UserRole).toString(), hilfe::ThemaZuPfad(thema));
+        auto* text = viewer.findChild<QTextBrowser*>(QStringLiteral("Seite"));
+        QVERIFY(!text->toPlainText().trimmed().isEmpty());
+        QVERIFY(!text->toPlainText().contains(QChar(0xFFFD)));  // umlauts decoded
+    }
+
+    // The contents list nests as the file says; a topic that is no page is
+    // refused, no topic opens the first page.
+    void inhaltUndStartseite() {
+        hilfe::HilfeFenster viewer;
+        QVERIFY(viewer.DateiOeffnen(platform::HilfedateiImProgrammordner()));
+        auto* inhalt = viewer.findChild<QTreeWidget*>(QStringLiteral("Inhalt"));
+        int eintraege = 0;
+        for (QTreeWidgetItemIterator it(inhalt); *it; ++it) ++eintraege;
+        QCOMPARE(eintraege, 12);
+        QVERIFY(inhalt->topLevelItemCount() < eintraege);
+        QVERIFY(!viewer.ThemaZeigen(QStringLiteral("::fenster\\Gibt es nicht.htm")));
+        QVERIFY(viewer.ThemaZeigen(QString()));
+        QCOMPARE(viewer.AktuelleSeite().path(), QStringLiteral("/willkommen.htm"));
+
+        QVERIFY(!viewer.DateiOeffnen(QStringLiteral("/nirgends/telidor01help.chm")));
+    }
+
+private:
+    std::unique_ptr<FrischesVerzeichnis> m_verzeichnis;
+};
+
+QTEST_MAIN(TestHilfe)
+#include "test_hilfe.moc"

@@ -1,0 +1,94 @@
+#include "ui/app/anwendung.h"
+
+#include <QCoreApplication>
+#include <cassert>
+
+#include "platform/hilfe.h"
+#include "ui/main/frmhaupt.h"
+
+namespace telidor::ui {
+
+namespace {
+
+Anwendung* g_instanz = nullptr;
+
+}  // namespace
+
+Anwendung::Anwendung() : ProgrammBeenden([] { QCoreApplication::exit(0); }) {
+    assert(g_instanz == nullptr);
+    g_instanz = this;
+    // Fixed once at start-up; the current directory may change later, the
+    // program's folder does not.
+    HilfeDatei = platform::HilfedateiImProgrammordner();
+}
+
+Anwendung::~Anwendung() {
+    m_haupt.reset();
+    g_instanz = nullptr;
+}
+
+Anwendung& Anwendung::Instanz() {
+    assert(g_instanz != nullptr);
+    return *g_instanz;
+}
+
+void Anwendung::Anschliessen(Fenster fenster, FensterAnschluss anschluss) {
+    m_anschluesse[static_cast<std::size_t>(fenster)] = std::make_unique<FensterAnschluss>(std::move(anschluss));
+}
+
+void Anwendung::Abtrennen(Fenster fenster) { m_anschluesse[static_cast<std::size_t>(fenster)].reset(); }
+
+const FensterAnschluss* Anwendung::Anschluss(Fenster fenster) const {
+    return m_anschluesse[static_cast<std::size_t>(fenster)].get();
+}
+
+FrmHaupt& Anwendung::HauptErzeugen() {
+    if (!m_haupt) m_haupt = std::make_unique<FrmHaupt>(*this);
+    return *m_haupt;
+}
+
+std::int16_t Anwendung::WindowPosition() {
+    bool* belegt[] = {&Slot1Used, &Slot2Used, &Slot3Used};
+    for (std::size_t i = 0; i < kSlotLinks.size(); ++i) {
+        if (!*belegt[i]) {
+            *belegt[i] = true;
+            return static_cast<std::int16_t>(kSlotLinks[i]);
+        }
+    }
+    return 0;
+}
+
+std::int16_t Anwendung::SlotNummer(int links) {
+    for (std::size_t i = 0; i < kSlotLinks.size(); ++i)
+        if (kSlotLinks[i] == links) return static_cast<std::int16_t>(i + 1);
+    return 0;
+}
+
+void Anwendung::SlotFreigeben(std::int16_t slot) {
+    switch (slot) {
+        case 1: Slot1Used = false; break;
+        case 2: Slot2Used = false; break;
+        case 3: Slot3Used = false; break;
+        default: break;
+    }
+}
+
+bool* Anwendung::Opened(Fenster fenster) {
+    switch (fenster) {
+        case Fenster::CalcPerf: return &CalcPerfOpened;
+        case Fenster::CalcTSR: return &CalcTSROpened;
+        case Fenster::Optimize: return &OptimizeOpened;
+        default: return nullptr;
+    }
+}
+
+std::int16_t* Anwendung::Slot(Fenster fenster) {
+    switch (fenster) {
+        case Fenster::CalcPerf: return &CalcPerfSlot;
+        case Fenster::CalcTSR: return &CalcTSRSlot;
+        case Fenster::Optimize: return &OptimizeSlot;
+        default: return nullptr;
+    }
+}
+
+}  // namespace telidor::ui

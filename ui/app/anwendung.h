@@ -1,0 +1,168 @@
+// The application object: owns the main window, the application-wide
+// variables every window reads and writes, and the list of windows that the
+// main window opens, clears, resets and closes through their hooks.
+//
+// A window plugs in by registering a FensterAnschluss under its name. Its
+// public members (the state other windows read) live in the window's own
+// object, apart from its widget; the widget is created when the window is
+// first shown and destroyed when it is closed. Every hook must therefore work
+// whether or not the widget exists: InitializeData and DateiSchreiben on a
+// closed window work on the stored inputs, Schliessen on a closed window does
+// nothing.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "params/grundparameter.h"
+
+class QWidget;
+
+namespace telidor::ui {
+
+class FrmHaupt;
+
+// The windows that the main window deals with, by their names.
+enum class Fenster {
+    CalcPerf,             // "Berechne Performance"
+    CalcTSR,              // "Plane Personalbedarf"
+    Optimize,             // "Kosten/Nutzen Optimierung"
+    Grenzwert,            // marginal values in the optimum
+    ErgebnisseErlang,     // Erlang C results of one calculation
+    ErgebnisListe,        // result list over TSR counts
+    ErgebnisListeErlang,  // the same list under Erlang C
+    Grafik,               // performance graph
+    GrafikOpt,            // cost/benefit graph
+    EstimateATA,          // estimate of the mean time to abandon
+    About,                // "Über Telidor"
+};
+inline constexpr int kFensterAnzahl = 11;
+
+// What a window offers the main window. Every hook is optional; a missing
+// hook is skipped, so a window fills in only what applies to it.
+struct FensterAnschluss {
+    // Creates the window if needed and moves it to the screen position, in
+    // twips (the main window's placing of the calculation windows).
+    std::function<void(int left, int top)> Platzieren;
+    // The window's part of being opened: its own enabling of commands, then
+    // showing it without blocking (an open window comes to the front).
+    std::function<void()> Anzeigen;
+    // Run by an opening command before the base parameters are checked
+    // (captions rebuilt on every use, such as the currency in the captions).
+    std::function<void()> VorOeffnen;
+    // The window's data file.
+    std::function<void()> DateiLesen;
+    std::function<void()> DateiSchreiben;
+    // Inputs back to their defaults; appearance back to its defaults.
+    std::function<void()> InitializeData;
+    std::function<void()> InitializeSettings;
+    // After a change of a base parameter: empty the result captions, and
+    // disable the commands that build on a result (Erlang C comparison,
+    // marginal values, cost graph).
+    std::function<void()> ErgebnisseLeeren;
+    std::function<void()> FolgebefehleSperren;
+    // Whether every base parameter is a number: enable or disable the
+    // window's calculation commands (and, when false, its follow-on commands).
+    std::function<void(bool numerisch)> RechnenFreigeben;
+    // Close the window, running its own closing handling; nothing when closed.
+    std::function<void()> Schliessen;
+    // The performance window's graph command, also run by the main window's
+    // "Zeichne Grafik".
+    std::function<void()> GrafikZeichnen;
+};
+
+class Anwendung {
+public:
+    // The one application object; created in main (or in a test), reached by
+    // every window through Instanz().
+    Anwendung();
+    ~Anwendung();
+    Anwendung(const Anwendung&) = delete;
+    Anwendung& operator=(const Anwendung&) = delete;
+
+    static Anwendung& Instanz();
+
+    // --- Windows -----------------------------------------------------------
+    void Anschliessen(Fenster fenster, FensterAnschluss anschluss);
+    void Abtrennen(Fenster fenster);
+    const FensterAnschluss* Anschluss(Fenster fenster) const;
+
+    // Runs a window's hook when the window is registered and has it.
+    template <typename... A>
+    void Rufe(Fenster fenster, std::function<void(A...)> FensterAnschluss::*hook, A... args) const {
+        if (const FensterAnschluss* a = Anschluss(fenster); a && a->*hook) (a->*hook)(args...);
+    }
+
+    // The main window; created by the start-up window's first tick.
+    FrmHaupt* Haupt() const { return m_haupt.get(); }
+    FrmHaupt& HauptErzeugen();
+
+    // The start-up window while it exists.
+    QPointer<QWidget> Splash;
+
+    // --- Main window's public members ------------------------------------
+    // The base parameters as the last calculation command read them.
+    telidor::Grundparameter Grundparameter;
+    // Whether all seven base parameters were numbers at the last change: the
+    // state of every calculation command, for windows opened later.
+    bool RechnenFreigegeben = false;
+
+    // --- Application-wide variables ----------------------------------------
+    QString WaehrungsSymbol;  // "$", "€", "£", "¥" or empty
+    bool CalcPerfOpened = false;
+    bool CalcTSROpened = false;
+    bool OptimizeOpened = false;
+    bool Slot1Used = false;
+    bool Slot2Used = false;
+    bool Slot3Used = false;
+    std::int16_t CalcPerfSlot = 0;
+    std::int16_t CalcTSRSlot = 0;
+    std::int16_t OptimizeSlot = 0;
+    // Which window filled the Erlang C results last: 1 performance, 2 staffing.
+    std::int16_t ErgebnisseErlangQuelle = 0;
+    // Colour picker protocol between a graph window and the picker.
+    std::int16_t ColorRequest = 0;
+    std::int32_t ChosenColor = 0;  // red in the lowest byte, then green, blue
+    bool ColorPickerDone = false;
+    bool ColorPickerCancelled = false;
+
+    // The help file, fixed once at start-up: the program's folder +
+    // "telidor01help.chm".
+    QString HilfeDatei;
+
+    // --- Window slots below the main window -----------------------------
+    // Left edges in twips of the three slots, and their top.
+    static constexpr std::array<int, 3> kSlotLinks{300, 5100, 9900};
+    static constexpr int kSlotOben = 4320;
+
+    // Takes the lowest free slot and returns its left edge; 0 when all three
+    // are taken (no slot is taken then).
+    std::int16_t WindowPosition();
+    // The slot number (1..3) of a left edge WindowPosition returned; 0 for none.
+    static std::int16_t SlotNummer(int links);
+    // Frees slot 1..3; other numbers free nothing.
+    void SlotFreigeben(std::int16_t slot);
+
+    // The opened flag and slot number of a calculation window (CalcPerf,
+    // CalcTSR, Optimize); nullptr for any other window.
+    bool* Opened(Fenster fenster);
+    std::int16_t* Slot(Fenster fenster);
+
+    // Ends the program at once (no further event, no window's own closing
+    // handling). Replaceable for tests.
+    std::function<void()> ProgrammBeenden;
+
+private:
+    std::array<std::unique_ptr<FensterAnschluss>, kFensterAnzahl> m_anschluesse;
+    std::unique_ptr<FrmHaupt> m_haupt;
+};
+
+// Registers the windows of the program with the application object (called
+// once at start-up); each window group adds its registration here.
+void FensterAnschliessen(Anwendung& app);
+
+}  // namespace telidor::ui

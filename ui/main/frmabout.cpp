@@ -1,0 +1,124 @@
+#include "ui/main/frmabout.h"
+
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QSvgWidget>
+#include <memory>
+
+#include "platform/schrift.h"
+#include "platform/twips.h"
+#include "platform/weblink.h"
+#include "ui/app/anwendung.h"
+#include "ui/main/frmhaupt.h"
+
+#ifndef TELIDOR_HOMEPAGE
+#define TELIDOR_HOMEPAGE "https://telidor.example.org"
+#endif
+
+namespace telidor::ui {
+
+namespace {
+
+using platform::SetzeGeometrie;
+
+// The link label: underlined, in the link colour, with a hand cursor; a click
+// opens the page in the browser.
+class LinkLabel : public QLabel {
+public:
+    LinkLabel(const QString& adresse, QWidget* parent) : QLabel(adresse, parent), m_adresse(adresse) {
+        QFont f = font();
+        f.setUnderline(true);
+        setFont(f);
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, p.color(QPalette::Link));
+        setPalette(p);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            platform::WebseiteOeffnen(QUrl(m_adresse));
+    }
+
+private:
+    QString m_adresse;
+};
+
+}  // namespace
+
+QString Homepage() { return QStringLiteral(TELIDOR_HOMEPAGE); }
+
+FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("frmAbout"));
+    setWindowTitle(QStringLiteral("Über Telidor"));
+    setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    platform::SetzeFenstergroesse(this, 5895, 3975);
+
+    auto* bild = new QSvgWidget(QStringLiteral(":/bilder/headset.svg"), this);
+    bild->setObjectName(QStringLiteral("picLogo"));
+    SetzeGeometrie(bild, 240, 240, 1200, 1200);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("picVersion"));
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    SetzeGeometrie(panel, 1680, 240, 3975, 1200);
+    auto* name = new QLabel(QStringLiteral("Telidor"), panel);
+    name->setObjectName(QStringLiteral("lblProgramm"));
+    name->setFont(platform::ArialOderLiberation(14, true));
+    SetzeGeometrie(name, 180, 90, 3600, 420);
+    auto* zweck = new QLabel(QStringLiteral("Call Center Planung und Optimierung"), panel);
+    zweck->setObjectName(QStringLiteral("lblZweck"));
+    SetzeGeometrie(zweck, 180, 540, 3600, 240);
+    auto* version = new QLabel(QStringLiteral("Version 2.5"), panel);
+    version->setObjectName(QStringLiteral("lblVersion"));
+    SetzeGeometrie(version, 180, 810, 3600, 240);
+
+    auto* kontakt = new QGroupBox(QStringLiteral("Kontaktinformation"), this);
+    kontakt->setObjectName(QStringLiteral("fraKontakt"));
+    SetzeGeometrie(kontakt, 240, 1680, 5415, 1935);
+    auto* text = new QLabel(QStringLiteral("Telidor-Projekt\n"
+                                           "Personalplanung für Call Center nach Erlang C mit Abbrechern\n\n"
+                                           "Fragen, Anregungen und Fehlermeldungen bitte über die Projektseite:"),
+                            kontakt);
+    text->setObjectName(QStringLiteral("lblKontakt"));
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    SetzeGeometrie(text, 180, 330, 5055, 840);
+    auto* link = new LinkLabel(Homepage(), kontakt);
+    link->setObjectName(QStringLiteral("lblWebPage"));
+    SetzeGeometrie(link, 180, 1260, 5055, 240);
+}
+
+void AboutAnschliessen(Anwendung& app) {
+    // The box of this application object; QPointer forgets it once closed.
+    auto box = std::make_shared<QPointer<FrmAbout>>();
+    FensterAnschluss a;
+    a.Anzeigen = [box, &app] {
+        if (!*box) {
+            *box = new FrmAbout(app.Haupt());
+            // Centred over the main window where there is one.
+            if (QWidget* haupt = app.Haupt())
+                (*box)->move(haupt->frameGeometry().center() - (*box)->rect().center());
+        }
+        (*box)->show();
+        (*box)->raise();
+        (*box)->activateWindow();
+    };
+    a.Schliessen = [box] {
+        if (*box) (*box)->close();
+    };
+    app.Anschliessen(Fenster::About, std::move(a));
+}
+
+void UeberTelidorZeigen() { Anwendung::Instanz().Rufe(Fenster::About, &FensterAnschluss::Anzeigen); }
+
+}  // namespace telidor::ui

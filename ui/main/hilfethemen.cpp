@@ -1,0 +1,12 @@
+#include "ui/main/hilfethemen.h"
+
+#include "platform/hilfe.h"
+#include "ui/app/anwendung.h"
+
+namespace telidor::ui {
+
+void ShowHelp(QWidget* eltern, const QString& thema) {
+    platform::HilfeOeffnen(eltern, Anwendung::Instanz().HilfeDatei, thema);
+}
+
+}  // namespace telidor::ui
