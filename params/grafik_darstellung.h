@@ -28,4 +28,40 @@ void UebernehmenImBereich(std::optional<T>&& gelesen, T& ziel, Pruefung imBereic
     if (gelesen && imBereich(*gelesen)) ziel = *gelesen;
 }
 
+// Reading and writing a graph settings file. `felder(d, farbe, breite, style,
+// zeichne, drawMode)` visits the record's members in file order, handing each
+// colour to `farbe` and each 16-bit value to the visitor of its kind, so that
+// both files share one reader and one writer and neither can drift from its
+// layout. Reading starts from the defaults and keeps them for every field the
+// file does not hold or holds out of range.
+template <typename D, typename Felder>
+D GrafikEinstellungenLesen(const char* name, const D& standard, Felder felder) {
+    D d = standard;
+    try {
+        const auto inhalt = DateiInhaltLesen(name);
+        if (!inhalt) return d;
+        FeldLeser f(*inhalt);
+        auto wert16 = [&f](auto pruefung) {
+            return [&f, pruefung](std::int16_t& z) { UebernehmenImBereich(f.Wert16(), z, pruefung); };
+        };
+        felder(d, [&f](std::int32_t& z) { UebernehmenImBereich(f.Wert32(), z, IstFarbe); }, wert16(IstBreite),
+               wert16(IstStyle), wert16(IstZeichne), wert16(IstDrawMode));
+    } catch (...) {
+        return standard;
+    }
+    return d;
+}
+
+template <typename D, typename Felder>
+bool GrafikEinstellungenSchreiben(const char* name, D d, Felder felder) {
+    try {
+        FeldSchreiber f;
+        auto wert16 = [&f](std::int16_t& v) { f.Wert16(v); };
+        felder(d, [&f](std::int32_t& v) { f.Wert32(v); }, wert16, wert16, wert16, wert16);
+        return DateiInhaltErsetzen(name, f.Daten());
+    } catch (...) {
+        return false;
+    }
+}
+
 }  // namespace telidor::datafiles

@@ -58,33 +58,11 @@ GrafikParDaten GrafikParStandard() {
 }
 
 GrafikParDaten GrafikParLesen() {
-    GrafikParDaten d = GrafikParStandard();
-    try {
-        const auto inhalt = DateiInhaltLesen(kName);
-        if (!inhalt) return d;
-        FeldLeser f(*inhalt);
-        auto wert16 = [&f](auto pruefung) {
-            return [&f, pruefung](std::int16_t& z) { UebernehmenImBereich(f.Wert16(), z, pruefung); };
-        };
-        Felder(
-            d, [&f](std::int32_t& z) { UebernehmenImBereich(f.Wert32(), z, IstFarbe); },
-            wert16(IstBreite), wert16(IstStyle), wert16(IstZeichne), wert16(IstDrawMode));
-    } catch (...) {
-        return GrafikParStandard();
-    }
-    return d;
+    return GrafikEinstellungenLesen(kName, GrafikParStandard(), [](auto&&... a) { Felder(a...); });
 }
 
 bool GrafikParSchreiben(const GrafikParDaten& daten) {
-    try {
-        GrafikParDaten d = daten;
-        FeldSchreiber f;
-        auto wert16 = [&f](std::int16_t& v) { f.Wert16(v); };
-        Felder(d, [&f](std::int32_t& v) { f.Wert32(v); }, wert16, wert16, wert16, wert16);
-        return DateiInhaltErsetzen(kName, f.Daten());
-    } catch (...) {
-        return false;
-    }
+    return GrafikEinstellungenSchreiben(kName, daten, [](auto&&... a) { Felder(a...); });
 }
 
 }  // namespace telidor::datafiles

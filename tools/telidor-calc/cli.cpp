@@ -146,6 +146,23 @@ void Zeile(std::ostream& out, const std::string& beschriftung, const std::string
     out << beschriftung << ' ' << wert << '\n';
 }
 
+// The labels of a results panel, one "Caption: value" line each. The
+// performance window writes "Durchschnittl."; the other windows' caption
+// reads "Durchschittl.".
+struct Ergebnistexte {
+    const std::string &TSR, &SL, &LC, &OCC, &TKLD, &ASA, &P0;
+};
+
+void Ergebniszeilen(std::ostream& out, const Ergebnistexte& t, const char* asaBeschriftung = "Durchschittl. Wartezeit:") {
+    Zeile(out, "Anzahl TSRs:", t.TSR);
+    Zeile(out, "Service Level:", t.SL);
+    Zeile(out, "Lost Calls:", t.LC);
+    Zeile(out, "Auslastung:", t.OCC);
+    Zeile(out, "Trunk Load:", t.TKLD);
+    Zeile(out, asaBeschriftung, t.ASA);
+    Zeile(out, "Wahrscheinlichkeit, dass Wartezeit auftritt:", t.P0);
+}
+
 void Liste(std::ostream& out, bool json, const std::string& befehl, const std::string& kopf,
            const std::string& zeilen, std::int32_t tsrMax) {
     if (json) {
@@ -182,13 +199,7 @@ void ErlangCAusgabe(std::ostream& out, bool json, std::int32_t N, const calc::Er
         out << ErlangCJson(N, w, t).str() << '\n';
         return;
     }
-    Zeile(out, "Anzahl TSRs:", t.TSR);
-    Zeile(out, "Service Level:", t.SL);
-    Zeile(out, "Lost Calls:", t.LC);
-    Zeile(out, "Auslastung:", t.OCC);
-    Zeile(out, "Trunk Load:", t.TKLD);
-    Zeile(out, "Durchschittl. Wartezeit:", t.ASA);
-    Zeile(out, "Wahrscheinlichkeit, dass Wartezeit auftritt:", t.P0);
+    Ergebniszeilen(out, {t.TSR, t.SL, t.LC, t.OCC, t.TKLD, t.ASA, t.P0});
 }
 
 // perf and erlang share the handling of the count box.
@@ -228,13 +239,8 @@ int Leistung(const Aufruf& a, std::ostream& out, const calc::ZahlFormat& f) {
             << '\n';
         return 0;
     }
-    Zeile(out, "Anzahl TSRs:", calc::GanzText(N));
-    Zeile(out, "Service Level:", t.SL);
-    Zeile(out, "Lost Calls:", t.LC);
-    Zeile(out, "Auslastung:", t.OCC);
-    Zeile(out, "Trunk Load:", t.TKLD);
-    Zeile(out, "Durchschnittl. Wartezeit:", t.ASA);
-    Zeile(out, "Wahrscheinlichkeit, dass Wartezeit auftritt:", t.P0);
+    const std::string tsr = calc::GanzText(N);
+    Ergebniszeilen(out, {tsr, t.SL, t.LC, t.OCC, t.TKLD, t.ASA, t.P0}, "Durchschnittl. Wartezeit:");
     return 0;
 }
 
@@ -264,13 +270,7 @@ int Personal(const Aufruf& a, std::ostream& out, const calc::ZahlFormat& f) {
             << '\n';
         return 0;
     }
-    Zeile(out, "Anzahl TSRs:", r.TSRText);
-    Zeile(out, "Service Level:", r.SL);
-    Zeile(out, "Lost Calls:", r.LC);
-    Zeile(out, "Auslastung:", r.OCC);
-    Zeile(out, "Trunk Load:", r.TKLD);
-    Zeile(out, "Durchschittl. Wartezeit:", r.ASA);
-    Zeile(out, "Wahrscheinlichkeit, dass Wartezeit auftritt:", r.P0);
+    Ergebniszeilen(out, {r.TSRText, r.SL, r.LC, r.OCC, r.TKLD, r.ASA, r.P0});
     if (r.writeBack) Zeile(out, "Zielvorgabe für " + std::string(calc::ZielArtText(*art)) + ":", *r.writeBack);
     return 0;
 }
@@ -305,13 +305,7 @@ int Optimiere(const Aufruf& a, std::ostream& out, const calc::ZahlFormat& f) {
         out << j.str() << '\n';
         return 0;
     }
-    Zeile(out, "Anzahl TSRs:", t.TSR);
-    Zeile(out, "Service Level:", t.SL);
-    Zeile(out, "Lost Calls:", t.LC);
-    Zeile(out, "Auslastung:", t.OCC);
-    Zeile(out, "Trunk Load:", t.TKLD);
-    Zeile(out, "Durchschittl. Wartezeit:", t.ASA);
-    Zeile(out, "Wahrscheinlichkeit, dass Wartezeit auftritt:", t.P0);
+    Ergebniszeilen(out, {t.TSR, t.SL, t.LC, t.OCC, t.TKLD, t.ASA, t.P0});
     out << g.Frame1 << '\n';
     Zeile(out, g.lblTSRWirt, g.lblDBLetzterTSR);
     Zeile(out, g.lblTSRUnwirt, g.lblDBnaechsterTSR);
