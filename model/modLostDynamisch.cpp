@@ -114,11 +114,6 @@ double LostDynamisch(std::int32_t AHT, std::int32_t Anzahl, std::int32_t Laenge,
     return ergebnis;
 }
 
-double LostSofortDynamischAus(double b, std::int32_t AHT, std::int32_t Anzahl, std::int32_t Laenge,
-                              std::int32_t N, double S, const Grundparameter& gp) {
-    return LostSofortDynamischAusPw(b, P(BusyTSR(AHT, Anzahl, Laenge, b), N), S, gp);
-}
-
 double LostSofortDynamischAusPw(double b, double d, double S, const Grundparameter& gp) {
     const double e = LostBusiness(d * S, gp.RetryProb);
     return e > b ? b : e;
@@ -127,7 +122,7 @@ double LostSofortDynamischAusPw(double b, double d, double S, const Grundparamet
 double LostSofortDynamisch(std::int32_t AHT, std::int32_t Anzahl, std::int32_t Laenge, std::int32_t N,
                            std::int32_t ATA, double S, const Grundparameter& gp) {
     const double b = LostDynamisch(AHT, Anzahl, Laenge, N, ATA, S, gp);
-    return LostSofortDynamischAus(b, AHT, Anzahl, Laenge, N, S, gp);
+    return LostSofortDynamischAusPw(b, P(BusyTSR(AHT, Anzahl, Laenge, b), N), S, gp);
 }
 
 }  // namespace telidor

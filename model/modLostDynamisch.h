@@ -32,11 +32,6 @@ void LostDynamischMehrere(std::int32_t AHT, std::int32_t Anzahl, std::int32_t La
 double LostSofortDynamisch(std::int32_t AHT, std::int32_t Anzahl, std::int32_t Laenge, std::int32_t N,
                            std::int32_t ATA, double S, const Grundparameter& gp);
 
-// The same from a lost fraction b = LostDynamisch(…) already computed for
-// these arguments.
-double LostSofortDynamischAus(double b, std::int32_t AHT, std::int32_t Anzahl, std::int32_t Laenge,
-                              std::int32_t N, double S, const Grundparameter& gp);
-
 // The same from b and its probability of waiting d = P(BusyTSR(…, b), N).
 double LostSofortDynamischAusPw(double b, double d, double S, const Grundparameter& gp);
 
