@@ -51,8 +51,5 @@ void PlatziereFenster(QWidget* fenster, int left, int top) {
 
 int FensterLinks(const QWidget* fenster) { return PixelZuTwipsX(fenster->frameGeometry().left()); }
 int FensterOben(const QWidget* fenster) { return PixelZuTwipsY(fenster->frameGeometry().top()); }
-int FensterAussenhoehe(const QWidget* fenster) {
-    return PixelZuTwipsY(fenster->frameGeometry().height());
-}
 
 }  // namespace telidor::platform

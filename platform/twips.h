@@ -39,7 +39,4 @@ void PlatziereFenster(QWidget* fenster, int left, int top);
 int FensterLinks(const QWidget* fenster);
 int FensterOben(const QWidget* fenster);
 
-// The outer height of a top-level window (frame included), in twips.
-int FensterAussenhoehe(const QWidget* fenster);
-
 }  // namespace telidor::platform

@@ -23,17 +23,12 @@ using ui::Anwendung;
 using ui::Fenster;
 using ui::FensterAnschluss;
 
-inline QString FensterName(Fenster f) {
-    static const char* const namen[] = {"CalcPerf",      "CalcTSR",      "Optimize",            "Grenzwert",
-                                        "ErgebnisseErlang", "ErgebnisListe", "ErgebnisListeErlang", "Grafik",
-                                        "GrafikOpt",     "EstimateATA",  "About"};
-    return QLatin1String(namen[static_cast<int>(f)]);
-}
+using ui::kAlleFenster;
 
-inline const Fenster kAlleFenster[] = {
-    Fenster::CalcPerf,      Fenster::CalcTSR,       Fenster::Optimize,            Fenster::Grenzwert,
-    Fenster::ErgebnisseErlang, Fenster::ErgebnisListe, Fenster::ErgebnisListeErlang, Fenster::Grafik,
-    Fenster::GrafikOpt,     Fenster::EstimateATA,   Fenster::About};
+inline QString FensterText(Fenster f) {
+    const std::string_view n = ui::FensterName(f);
+    return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size()));
+}
 
 // A registered window that logs every hook as "Name.Hook" and, for the three
 // calculation windows, closes as they do: clears its opened flag and frees its
@@ -41,7 +36,7 @@ inline const Fenster kAlleFenster[] = {
 class Attrappe {
 public:
     Attrappe(Anwendung& app, Fenster f, std::shared_ptr<QStringList> log) : m_app(app), m_fenster(f), m_log(std::move(log)) {
-        const QString n = FensterName(f);
+        const QString n = FensterText(f);
         FensterAnschluss a;
         a.Platzieren = [this](int l, int t) {
             Log(QStringLiteral("Platzieren"));
@@ -60,9 +55,8 @@ public:
             caption = QStringLiteral("Kosten eines TSR pro Stunde (") + m_app.WaehrungsSymbol + QStringLiteral("):");
         };
         a.DateiLesen = [this] { Log(QStringLiteral("DateiLesen")); };
-        a.DateiSchreiben = [this] {
-            const bool* offen = m_app.Opened(m_fenster);
-            Log(offen ? QStringLiteral("DateiSchreiben(%1)").arg(*offen ? "offen" : "zu") : QStringLiteral("DateiSchreiben"));
+        a.DateiSchreiben = [this](bool erzwingen) {
+            Log(erzwingen ? QStringLiteral("DateiSchreiben(erzwungen)") : QStringLiteral("DateiSchreiben"));
         };
         a.InitializeData = [this] { Log(QStringLiteral("InitializeData")); };
         a.InitializeSettings = [this] { Log(QStringLiteral("InitializeSettings")); };
@@ -74,14 +68,17 @@ public:
         };
         a.Schliessen = [this] {
             Log(QStringLiteral("Schliessen"));
-            bool* offen = m_app.Opened(m_fenster);
-            if (offen && *offen) {
-                *offen = false;
-                m_app.SlotFreigeben(*m_app.Slot(m_fenster));
-            }
+            m_app.RechenfensterGeschlossen(m_fenster);
             delete widget;
         };
         a.GrafikZeichnen = [this] { Log(QStringLiteral("GrafikZeichnen")); };
+        a.GrafikOeffnen = [this](std::int32_t punkt) { Log(QStringLiteral("GrafikOeffnen(%1)").arg(punkt)); };
+        a.GrafikOptOeffnen = [this](const ui::OptimumStand& o) {
+            Log(QStringLiteral("GrafikOptOeffnen(%1)").arg(o.TSROpt));
+        };
+        a.ErgebnisseErlangZeigen = [this](std::int32_t n, const QWidget*, std::int16_t quelle) {
+            Log(QStringLiteral("ErgebnisseErlangZeigen(%1,%2)").arg(n).arg(quelle));
+        };
         app.Anschliessen(f, std::move(a));
     }
     ~Attrappe() { delete widget; }
@@ -97,7 +94,7 @@ public:
 private:
     void Log(const QString& hook) {
         m_eigene << hook;
-        if (m_log) m_log->append(FensterName(m_fenster) + QLatin1Char('.') + hook);
+        if (m_log) m_log->append(FensterText(m_fenster) + QLatin1Char('.') + hook);
     }
 
     Anwendung& m_app;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -286,7 +287,7 @@ private slots:
             QCOMPARE(a.haupt->focusWidget()->objectName(), fokus);
             QCOMPARE(a.Von(ziel).Anzahl("Platzieren"), 0);
             QCOMPARE(a.Von(ziel).Anzahl("Anzeigen"), 0);
-            QVERIFY(!*a.app.Opened(ziel));
+            QVERIFY(!a.app.Geoeffnet(ziel));
             // The inputs keep their texts.
             for (int i = 0; i < kEingaben.size(); ++i)
                 QCOMPARE(a.haupt->findChild<QLineEdit*>(kEingaben[i])->text(), werte[i]);
@@ -374,7 +375,7 @@ private slots:
         QVERIFY(!a.app.CalcPerfOpened && !a.app.Slot1Used);
 
         // Closings in their order, then the estimate's inputs, then each
-        // calculation window writes its defaults as if open.
+        // calculation window writes its defaults, though closed.
         QStringList schritte;
         for (const QString& e : *a.log)
             if (!e.contains(QLatin1String("RechnenFreigeben")) && !e.contains(QLatin1String("Leeren")) &&
@@ -388,9 +389,9 @@ private slots:
         QCOMPARE(schritte, QStringList({"CalcTSR.Schliessen", "CalcPerf.Schliessen", "Optimize.Schliessen",
                                         "About.Schliessen", "Grenzwert.Schliessen", "EstimateATA.Schliessen",
                                         "EstimateATA.InitializeData", "Optimize.InitializeData",
-                                        "Optimize.DateiSchreiben(offen)", "CalcPerf.InitializeData",
-                                        "CalcPerf.DateiSchreiben(offen)", "CalcTSR.InitializeData",
-                                        "CalcTSR.DateiSchreiben(offen)"}));
+                                        "Optimize.DateiSchreiben(erzwungen)", "CalcPerf.InitializeData",
+                                        "CalcPerf.DateiSchreiben(erzwungen)", "CalcTSR.InitializeData",
+                                        "CalcTSR.DateiSchreiben(erzwungen)"}));
         QVERIFY(!a.app.OptimizeOpened && !a.app.CalcPerfOpened && !a.app.CalcTSROpened);
         // The first eleven entries are the closings in Reset's order.
         QCOMPARE(a.log->mid(0, 11),
@@ -628,6 +629,49 @@ private slots:
         QCOMPARE(settings[0].mid(4, 2), QByteArray(2, an));   // Standard Eingabewerte
         QCOMPARE(settings[0].mid(8, 2), QByteArray(2, an));   // €
         QCOMPARE(settings[0].mid(0, 2), QByteArray(2, speichern ? an : aus));
+    }
+    // Settings.dat and GrundPar.dat that cannot be written at the end of a
+    // session: one message names the folder, the program ends as always.
+    void beendenOhneSchreibrecht_data() {
+        QTest::addColumn<QStringList>("verstellt");
+        QTest::addColumn<QString>("anfang");
+        QTest::newRow("beide") << QStringList({"Settings.dat", "GrundPar.dat"})
+                               << QStringLiteral("Settings.dat und GrundPar.dat konnten nicht im Ordner");
+        QTest::newRow("Settings.dat") << QStringList({"Settings.dat"})
+                                      << QStringLiteral("Settings.dat konnte nicht im Ordner");
+        QTest::newRow("GrundPar.dat") << QStringList({"GrundPar.dat"})
+                                      << QStringLiteral("GrundPar.dat konnte nicht im Ordner");
+    }
+    void beendenOhneSchreibrecht() {
+        QFETCH(QStringList, verstellt);
+        QFETCH(QString, anfang);
+        Aufbau a;
+        a.Gueltig();
+        a.Menue("mnuSaveSettings")->setChecked(true);
+        a.Menue("mnuSaveData")->setChecked(true);
+        // A folder in the place of a file: no rename can replace it.
+        for (const QString& datei : verstellt) QVERIFY(QDir().mkdir(datei));
+        MeldungsRekorder rekorder;
+        a.haupt->close();
+        QCOMPARE(a.beendet, 1);
+        QCOMPARE(rekorder.meldungen.size(), 1);
+        QCOMPARE(rekorder.meldungen[0].titel, QStringLiteral("Speichern"));
+        QVERIFY2(rekorder.meldungen[0].text.startsWith(anfang), qPrintable(rekorder.meldungen[0].text));
+        QVERIFY(rekorder.meldungen[0].text.contains(QDir::toNativeSeparators(a.verzeichnis.Pfad())));
+        QVERIFY(rekorder.meldungen[0].symbol == platform::MeldungsSymbol::Fehler);
+        // The file that could be written is there.
+        for (const QString& datei : {QStringLiteral("Settings.dat"), QStringLiteral("GrundPar.dat")})
+            if (!verstellt.contains(datei)) QVERIFY(QFileInfo(datei).isFile());
+    }
+
+    // Every file written: no message.
+    void beendenOhneMeldung() {
+        Aufbau a;
+        a.Gueltig();
+        MeldungsRekorder rekorder;
+        a.haupt->close();
+        QCOMPARE(a.beendet, 1);
+        QCOMPARE(rekorder.meldungen.size(), 0);
     }
 };
 

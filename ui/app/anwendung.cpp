@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/hilfe.h"
+#include "ui/app/fenster_haken.h"
 #include "ui/main/frmhaupt.h"
 
 namespace telidor::ui {
@@ -36,10 +37,25 @@ void Anwendung::Anschliessen(Fenster fenster, FensterAnschluss anschluss) {
     m_anschluesse[static_cast<std::size_t>(fenster)] = std::make_unique<FensterAnschluss>(std::move(anschluss));
 }
 
-void Anwendung::Abtrennen(Fenster fenster) { m_anschluesse[static_cast<std::size_t>(fenster)].reset(); }
-
 const FensterAnschluss* Anwendung::Anschluss(Fenster fenster) const {
     return m_anschluesse[static_cast<std::size_t>(fenster)].get();
+}
+
+void Anwendung::Ablauf(std::span<const Schritt> schritte) const {
+    for (const Schritt& s : schritte) {
+        switch (s.haken) {
+            case Haken::ErgebnisseLeeren: Rufe(s.fenster, &FensterAnschluss::ErgebnisseLeeren); break;
+            case Haken::FolgebefehleSperren: Rufe(s.fenster, &FensterAnschluss::FolgebefehleSperren); break;
+            case Haken::Schliessen: Rufe(s.fenster, &FensterAnschluss::Schliessen); break;
+            case Haken::InitializeData: Rufe(s.fenster, &FensterAnschluss::InitializeData); break;
+            case Haken::InitializeSettings: Rufe(s.fenster, &FensterAnschluss::InitializeSettings); break;
+            case Haken::DateiSchreiben: Rufe(s.fenster, &FensterAnschluss::DateiSchreiben, s.erzwingen); break;
+            default:
+                // Hooks with other arguments are not steps of a sequence.
+                assert(!"hook not usable in a sequence");
+                break;
+        }
+    }
 }
 
 FrmHaupt& Anwendung::HauptErzeugen() {
@@ -71,6 +87,36 @@ void Anwendung::SlotFreigeben(std::int16_t slot) {
         case 3: Slot3Used = false; break;
         default: break;
     }
+}
+
+bool Anwendung::Geoeffnet(Fenster fenster) const {
+    switch (fenster) {
+        case Fenster::CalcPerf: return CalcPerfOpened;
+        case Fenster::CalcTSR: return CalcTSROpened;
+        case Fenster::Optimize: return OptimizeOpened;
+        default: return false;
+    }
+}
+
+int Anwendung::RechenfensterOeffnen(Fenster fenster) {
+    bool* geoeffnet = Opened(fenster);
+    std::int16_t* slot = Slot(fenster);
+    if (!geoeffnet || !slot) return 0;
+    *geoeffnet = true;
+    const int links = WindowPosition();
+    *slot = SlotNummer(links);
+    return links;
+}
+
+void Anwendung::RechenfensterGeschlossen(Fenster fenster) {
+    bool* geoeffnet = Opened(fenster);
+    std::int16_t* slot = Slot(fenster);
+    // A window the main window did not open holds no slot; its recorded
+    // number may be that of an earlier opening, now another window's.
+    if (!geoeffnet || !slot || !*geoeffnet) return;
+    *geoeffnet = false;
+    SlotFreigeben(*slot);
+    *slot = 0;
 }
 
 bool* Anwendung::Opened(Fenster fenster) {

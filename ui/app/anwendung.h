@@ -8,7 +8,7 @@
 // first shown and destroyed when it is closed. Every hook must therefore work
 // whether or not the widget exists: InitializeData and DateiSchreiben on a
 // closed window work on the stored inputs, Schliessen on a closed window does
-// nothing.
+// nothing. Which hooks each window must register is fixed in fenster_haken.h.
 #pragma once
 
 #include <QPointer>
@@ -17,33 +17,29 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 
+#include "calc/geld.h"
 #include "params/grundparameter.h"
+#include "ui/app/fenster.h"
 
 class QWidget;
 
 namespace telidor::ui {
 
 class FrmHaupt;
+struct Schritt;
 
-// The windows that the main window deals with, by their names.
-enum class Fenster {
-    CalcPerf,             // "Berechne Performance"
-    CalcTSR,              // "Plane Personalbedarf"
-    Optimize,             // "Kosten/Nutzen Optimierung"
-    Grenzwert,            // marginal values in the optimum
-    ErgebnisseErlang,     // Erlang C results of one calculation
-    ErgebnisListe,        // result list over TSR counts
-    ErgebnisListeErlang,  // the same list under Erlang C
-    Grafik,               // performance graph
-    GrafikOpt,            // cost/benefit graph
-    EstimateATA,          // estimate of the mean time to abandon
-    About,                // "Über Telidor"
+// What the cost/benefit graph draws from the last optimum search.
+struct OptimumStand {
+    std::int32_t TSROpt = 0;
+    calc::Geld Deckungsbeitrag;
+    calc::Geld KostenTSR;
 };
-inline constexpr int kFensterAnzahl = 11;
 
-// What a window offers the main window. Every hook is optional; a missing
-// hook is skipped, so a window fills in only what applies to it.
+// What a window offers the main window and the other windows. Every hook is
+// optional in the struct; which ones a window must fill in is checked by a
+// test against the table in fenster_haken.h.
 struct FensterAnschluss {
     // Creates the window if needed and moves it to the screen position, in
     // twips (the main window's placing of the calculation windows).
@@ -54,9 +50,11 @@ struct FensterAnschluss {
     // Run by an opening command before the base parameters are checked
     // (captions rebuilt on every use, such as the currency in the captions).
     std::function<void()> VorOeffnen;
-    // The window's data file.
+    // The window's data file. A calculation window writes it only while the
+    // main window counts it as opened, unless `erzwingen` asks for the write
+    // anyway (Reset stores the defaults of every calculation window).
     std::function<void()> DateiLesen;
-    std::function<void()> DateiSchreiben;
+    std::function<void(bool erzwingen)> DateiSchreiben;
     // Inputs back to their defaults; appearance back to its defaults.
     std::function<void()> InitializeData;
     std::function<void()> InitializeSettings;
@@ -73,6 +71,21 @@ struct FensterAnschluss {
     // The performance window's graph command, also run by the main window's
     // "Zeichne Grafik".
     std::function<void()> GrafikZeichnen;
+
+    // --- Services one window offers another -------------------------------
+    // Performance graph: its own part of being opened by a calculation window
+    // that has checked the base parameters: mark `TSRPunkt` (negative: none),
+    // read its settings, set the curve check boxes, draw, show or come to the
+    // front.
+    std::function<void(std::int32_t TSRPunkt)> GrafikOeffnen;
+    // Cost/benefit graph: shown by the optimisation window after a search,
+    // drawing the given optimum; an open graph only comes to the front.
+    std::function<void(const OptimumStand& optimum)> GrafikOptOeffnen;
+    // Erlang C results: fill with the plain Erlang C values of N TSRs under
+    // the base parameters as last read, place directly below `aufrufer`, show
+    // without blocking and record `quelle` (1 performance, 2 staffing) in
+    // ErgebnisseErlangQuelle.
+    std::function<void(std::int32_t N, const QWidget* aufrufer, std::int16_t quelle)> ErgebnisseErlangZeigen;
 };
 
 class Anwendung {
@@ -88,14 +101,17 @@ public:
 
     // --- Windows -----------------------------------------------------------
     void Anschliessen(Fenster fenster, FensterAnschluss anschluss);
-    void Abtrennen(Fenster fenster);
     const FensterAnschluss* Anschluss(Fenster fenster) const;
 
     // Runs a window's hook when the window is registered and has it.
-    template <typename... A>
-    void Rufe(Fenster fenster, std::function<void(A...)> FensterAnschluss::*hook, A... args) const {
-        if (const FensterAnschluss* a = Anschluss(fenster); a && a->*hook) (a->*hook)(args...);
+    template <typename... P, typename... A>
+    void Rufe(Fenster fenster, std::function<void(P...)> FensterAnschluss::*hook, A&&... args) const {
+        if (const FensterAnschluss* a = Anschluss(fenster); a && a->*hook) (a->*hook)(std::forward<A>(args)...);
     }
+
+    // Runs the steps of a sequence in order (the main window's clearing,
+    // Reset and shut-down, fenster_haken.h).
+    void Ablauf(std::span<const Schritt> schritte) const;
 
     // The main window; created by the start-up window's first tick.
     FrmHaupt* Haupt() const { return m_haupt.get(); }
@@ -147,16 +163,26 @@ public:
     // Frees slot 1..3; other numbers free nothing.
     void SlotFreigeben(std::int16_t slot);
 
-    // The opened flag and slot number of a calculation window (CalcPerf,
-    // CalcTSR, Optimize); nullptr for any other window.
-    bool* Opened(Fenster fenster);
-    std::int16_t* Slot(Fenster fenster);
+    // The opened flag of a calculation window (CalcPerf, CalcTSR, Optimize);
+    // false for any other window.
+    bool Geoeffnet(Fenster fenster) const;
+    // A calculation window is opened by the main window: sets its opened
+    // flag, takes the lowest free slot and records its number (0 when every
+    // slot was taken, so that closing frees no other window's slot). Returns
+    // the slot's left edge (0 when none).
+    int RechenfensterOeffnen(Fenster fenster);
+    // A calculation window has closed: clears its opened flag and frees the
+    // slot it recorded. The one place where both are released.
+    void RechenfensterGeschlossen(Fenster fenster);
 
     // Ends the program at once (no further event, no window's own closing
     // handling). Replaceable for tests.
     std::function<void()> ProgrammBeenden;
 
 private:
+    bool* Opened(Fenster fenster);
+    std::int16_t* Slot(Fenster fenster);
+
     std::array<std::unique_ptr<FensterAnschluss>, kFensterAnzahl> m_anschluesse;
     std::unique_ptr<FrmHaupt> m_haupt;
 };

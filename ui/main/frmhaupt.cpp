@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -17,8 +18,10 @@
 #include "params/settings_file.h"
 #include "platform/meldung.h"
 #include "platform/regional.h"
+#include "platform/steuerelemente.h"
 #include "platform/textfeld.h"
 #include "platform/twips.h"
+#include "ui/app/fenster_haken.h"
 #include "ui/main/frmabout.h"
 #include "ui/main/hilfethemen.h"
 
@@ -101,35 +104,27 @@ void FrmHaupt::Aufbauen() {
     setCentralWidget(flaeche);
 
     auto Caption = [&](const char* name, const char* text, int zeile, bool zweizeilig) {
-        auto* l = new QLabel(QString::fromUtf8(text), flaeche);
-        l->setObjectName(QLatin1String(name));
-        l->setWordWrap(zweizeilig);
-        l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         const int h = zweizeilig ? kZeileDoppelt : kZeileEinfach;
-        SetzeGeometrie(l, kCaptionLinks, kZeilenMitte[zeile] - h / 2, kCaptionBreite, h);
-        return l;
+        return platform::Beschriftung(flaeche, name, QString::fromUtf8(text),
+                                      QRect(kCaptionLinks, kZeilenMitte[zeile] - h / 2, kCaptionBreite, h),
+                                      Qt::AlignLeft | Qt::AlignVCenter, zweizeilig);
     };
     auto Feld = [&](Eingabe e, int zeile) {
-        auto* t = new TextFeld(flaeche);
-        t->setObjectName(Q(EingabeName(e)));
-        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        t->SetzeMaxLaenge(kMaxZeichen);
-        SetzeGeometrie(t, kEingabeLinks, kZeilenMitte[zeile] - kEingabeHoehe / 2, kEingabeBreite, kEingabeHoehe);
-        return t;
+        return platform::Eingabefeld(
+            flaeche, EingabeName(e).data(),
+            QRect(kEingabeLinks, kZeilenMitte[zeile] - kEingabeHoehe / 2, kEingabeBreite, kEingabeHoehe), kMaxZeichen);
     };
     auto Einheit = [&](const char* name, const char* text, int zeile) {
-        auto* l = new QLabel(QString::fromUtf8(text), flaeche);
-        l->setObjectName(QLatin1String(name));
-        SetzeGeometrie(l, kEinheitLinks, kZeilenMitte[zeile] - kZeileEinfach / 2, kEinheitBreite, kZeileEinfach);
-        return l;
+        return platform::Beschriftung(
+            flaeche, name, QString::fromUtf8(text),
+            QRect(kEinheitLinks, kZeilenMitte[zeile] - kZeileEinfach / 2, kEinheitBreite, kZeileEinfach));
     };
 
     // Creation order is the tab order: down the inputs, then the commands.
     Caption("lblInAnzahl", "Durchschnittl. Anzahl nachgefragter Gespräche:", 0, true);
     m_txtInAnzahl = Feld(Eingabe::Anzahl, 0);
-    auto* pro = new QLabel(QStringLiteral("pro"), flaeche);
-    pro->setObjectName(QStringLiteral("lblPro"));
-    SetzeGeometrie(pro, kEinheitLinks, kZeilenMitte[0] - kZeileEinfach / 2, 300, kZeileEinfach);
+    platform::Beschriftung(flaeche, "lblPro", QStringLiteral("pro"),
+                           QRect(kEinheitLinks, kZeilenMitte[0] - kZeileEinfach / 2, 300, kZeileEinfach));
     m_cmbZeitintervall = new QComboBox(flaeche);
     m_cmbZeitintervall->setObjectName(QStringLiteral("cmbZeitintervall"));
     m_cmbZeitintervall->setEditable(false);
@@ -158,9 +153,8 @@ void FrmHaupt::Aufbauen() {
     // the ordinary caption.
     Caption("lblInATA", "Durchschnittl. Wartezeit bis Abbruch (ohne Sofortaufleger):", 5, true);
     m_txtInATA = Feld(Eingabe::ATA, 5);
-    m_cmdEstimate = new QPushButton(QStringLiteral("Schätzen"), flaeche);
-    m_cmdEstimate->setObjectName(QStringLiteral("cmdEstimate"));
-    SetzeGeometrie(m_cmdEstimate, 2250, kZeilenMitte[5] - 180, 810, 360);
+    m_cmdEstimate = platform::Knopf(flaeche, "cmdEstimate", QStringLiteral("Schätzen"),
+                                    QRect(2250, kZeilenMitte[5] - 180, 810, 360));
     m_cmdEstimate->hide();
     Einheit("lblEinheitATA", "Sekunden", 5);
 
@@ -191,10 +185,7 @@ void FrmHaupt::Aufbauen() {
     setTabOrder(m_cmdEstimate, m_txtRetryProb);
 
     auto Knopf = [&](const char* name, const char* text, int links, int breite) {
-        auto* k = new QPushButton(QString::fromUtf8(text), flaeche);
-        k->setObjectName(QLatin1String(name));
-        SetzeGeometrie(k, links, kKnopfOben, breite, kKnopfHoehe);
-        return k;
+        return platform::Knopf(flaeche, name, QString::fromUtf8(text), QRect(links, kKnopfOben, breite, kKnopfHoehe));
     };
     m_cmdPerf = Knopf("cmdPerf", "Berechne Performance", 75, 1710);
     m_cmdTSR = Knopf("cmdTSR", "Plane Personalbedarf", 1830, 1620);
@@ -202,49 +193,37 @@ void FrmHaupt::Aufbauen() {
 }
 
 void FrmHaupt::MenuesAufbauen() {
+    using platform::Eintrag;
     QMenuBar* leiste = menuBar();
     leiste->setObjectName(QStringLiteral("Menueleiste"));
-    auto Menue = [&](QMenu* oben, const char* name, const char* text) {
-        QMenu* m = oben ? oben->addMenu(QString::fromUtf8(text)) : leiste->addMenu(QString::fromUtf8(text));
-        m->setObjectName(QLatin1String(name));
-        m->menuAction()->setObjectName(QLatin1String(name));
-        return m;
-    };
-    auto Eintrag = [&](QMenu* m, const char* name, const char* text, QKeySequence taste, bool haken) {
-        QAction* a = m->addAction(QString::fromUtf8(text));
-        a->setObjectName(QLatin1String(name));
-        if (!taste.isEmpty()) a->setShortcut(taste);
-        a->setCheckable(haken);
-        return a;
-    };
+    auto T = [](const char* text) { return QString::fromUtf8(text); };
     const QKeySequence keine;
 
-    QMenu* datei = Menue(nullptr, "mnuDatei", "Programm");
-    m_mnuReset = Eintrag(datei, "mnuReset", "Reset", QKeySequence(Qt::CTRL | Qt::Key_R), false);
-    m_mnuBeenden = Eintrag(datei, "mnuBeenden", "Beenden", QKeySequence(Qt::CTRL | Qt::Key_B), false);
+    QMenu* datei = platform::Menue(leiste, "mnuDatei", T("Programm"));
+    m_mnuReset = Eintrag(datei, "mnuReset", T("Reset"), QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_mnuBeenden = Eintrag(datei, "mnuBeenden", T("Beenden"), QKeySequence(Qt::CTRL | Qt::Key_B));
 
-    QMenu* exe = Menue(nullptr, "mnuExe", "Ausführen");
-    m_mnuCalcPerf = Eintrag(exe, "mnuCalcPerf", "Berechne Performance", QKeySequence(Qt::CTRL | Qt::Key_F), false);
-    m_mnuPlanCap = Eintrag(exe, "mnuPlanCap", "Plane Personalkapazität", QKeySequence(Qt::CTRL | Qt::Key_K), false);
-    m_mnuOptimiere =
-        Eintrag(exe, "mnuOptimiere", "Optimiere Kosten/Nutzen", QKeySequence(Qt::CTRL | Qt::Key_O), false);
-    m_mnuEstimateATA = Eintrag(exe, "mnuEstimateATA", "Schätze Durchschn. Wartezeit bis Abbruch",
-                               QKeySequence(Qt::CTRL | Qt::Key_S), false);
-    m_mnuGrafik = Eintrag(exe, "mnuGrafik", "Zeichne Grafik", QKeySequence(Qt::CTRL | Qt::Key_G), false);
+    QMenu* exe = platform::Menue(leiste, "mnuExe", T("Ausführen"));
+    m_mnuCalcPerf = Eintrag(exe, "mnuCalcPerf", T("Berechne Performance"), QKeySequence(Qt::CTRL | Qt::Key_F));
+    m_mnuPlanCap = Eintrag(exe, "mnuPlanCap", T("Plane Personalkapazität"), QKeySequence(Qt::CTRL | Qt::Key_K));
+    m_mnuOptimiere = Eintrag(exe, "mnuOptimiere", T("Optimiere Kosten/Nutzen"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_mnuEstimateATA = Eintrag(exe, "mnuEstimateATA", T("Schätze Durchschn. Wartezeit bis Abbruch"),
+                               QKeySequence(Qt::CTRL | Qt::Key_S));
+    m_mnuGrafik = Eintrag(exe, "mnuGrafik", T("Zeichne Grafik"), QKeySequence(Qt::CTRL | Qt::Key_G));
 
-    QMenu* einst = Menue(nullptr, "mnuEinstellungen", "Einstellungen");
-    m_mnuSaveSettings = Eintrag(einst, "mnuSaveSettings", "Einstellungen beim Beenden speichern", keine, true);
-    m_mnuSaveData = Eintrag(einst, "mnuSaveData", "Daten beim Beenden speichern", keine, true);
-    m_mnuShowDefault = Eintrag(einst, "mnuShowDefault", "Standard Eingabewerte anzeigen", keine, true);
-    QMenu* waehrung = Menue(einst, "mnuCurrencySymbol", "Währungssymbol...");
-    m_mnuDollar = Eintrag(waehrung, "mnuDollar", "$", keine, true);
-    m_mnuEuro = Eintrag(waehrung, "mnuEuro", "€", keine, true);
-    m_mnuPound = Eintrag(waehrung, "mnuPound", "£", keine, true);
-    m_mnuYen = Eintrag(waehrung, "mnuYen", "¥", keine, true);
+    QMenu* einst = platform::Menue(leiste, "mnuEinstellungen", T("Einstellungen"));
+    m_mnuSaveSettings = Eintrag(einst, "mnuSaveSettings", T("Einstellungen beim Beenden speichern"), keine, true);
+    m_mnuSaveData = Eintrag(einst, "mnuSaveData", T("Daten beim Beenden speichern"), keine, true);
+    m_mnuShowDefault = Eintrag(einst, "mnuShowDefault", T("Standard Eingabewerte anzeigen"), keine, true);
+    QMenu* waehrung = platform::Untermenue(einst, "mnuCurrencySymbol", T("Währungssymbol..."));
+    m_mnuDollar = Eintrag(waehrung, "mnuDollar", T("$"), keine, true);
+    m_mnuEuro = Eintrag(waehrung, "mnuEuro", T("€"), keine, true);
+    m_mnuPound = Eintrag(waehrung, "mnuPound", T("£"), keine, true);
+    m_mnuYen = Eintrag(waehrung, "mnuYen", T("¥"), keine, true);
 
-    QMenu* hilfe = Menue(nullptr, "mnuHelp", "Hilfe");
-    m_mnuHelpTopics = Eintrag(hilfe, "mnuHelpTopics", "Hilfe Themen", QKeySequence(Qt::Key_F1), false);
-    m_mnuAbout = Eintrag(hilfe, "mnuAbout", "Über Telidor", QKeySequence(Qt::CTRL | Qt::Key_U), false);
+    QMenu* hilfe = platform::Menue(leiste, "mnuHelp", T("Hilfe"));
+    m_mnuHelpTopics = Eintrag(hilfe, "mnuHelpTopics", T("Hilfe Themen"), QKeySequence(Qt::Key_F1));
+    m_mnuAbout = Eintrag(hilfe, "mnuAbout", T("Über Telidor"), QKeySequence(Qt::CTRL | Qt::Key_U));
 }
 
 void FrmHaupt::Verbinden() {
@@ -309,8 +288,7 @@ void FrmHaupt::CheckNumericHaupt() {
     m_cmdTSR->setEnabled(numerisch);
     m_cmdOptimiere->setEnabled(numerisch);
     for (QAction* a : {m_mnuCalcPerf, m_mnuPlanCap, m_mnuGrafik, m_mnuOptimiere}) a->setEnabled(numerisch);
-    for (Fenster f : {Fenster::CalcPerf, Fenster::CalcTSR, Fenster::Optimize})
-        m_app.Rufe(f, &FensterAnschluss::RechnenFreigeben, numerisch);
+    for (Fenster f : kRechenfenster) m_app.Rufe(f, &FensterAnschluss::RechnenFreigeben, numerisch);
 }
 
 bool FrmHaupt::Prolog() {
@@ -346,16 +324,10 @@ void FrmHaupt::RechenfensterOeffnen(Fenster fenster) {
     if (!Prolog()) return;
     const FensterAnschluss* a = m_app.Anschluss(fenster);
     if (!a) return;
-    bool* geoeffnet = m_app.Opened(fenster);
-    std::int16_t* slot = m_app.Slot(fenster);
     // A window already open keeps its place and its inputs.
-    if (!*geoeffnet) {
-        *geoeffnet = true;
-        const int links = WindowPosition();
+    if (!m_app.Geoeffnet(fenster)) {
+        const int links = m_app.RechenfensterOeffnen(fenster);
         if (a->Platzieren) a->Platzieren(links, Anwendung::kSlotOben);
-        // 0 when every slot was taken, so that closing frees no other
-        // window's slot.
-        *slot = Anwendung::SlotNummer(links);
         if (a->DateiLesen) a->DateiLesen();
     }
     if (a->Anzeigen) a->Anzeigen();
@@ -377,15 +349,7 @@ void FrmHaupt::mnuGrafik_Click() {
 
 // --- Clearing, currency, reset --------------------------------------------
 
-void FrmHaupt::ClearFields() {
-    for (Fenster f : {Fenster::CalcTSR, Fenster::CalcPerf, Fenster::Optimize, Fenster::Grenzwert})
-        m_app.Rufe(f, &FensterAnschluss::ErgebnisseLeeren);
-    m_app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::Schliessen);
-    for (Fenster f : {Fenster::CalcPerf, Fenster::CalcTSR, Fenster::Optimize})
-        m_app.Rufe(f, &FensterAnschluss::FolgebefehleSperren);
-    for (Fenster f : {Fenster::ErgebnisListe, Fenster::ErgebnisListeErlang, Fenster::Grafik, Fenster::GrafikOpt})
-        m_app.Rufe(f, &FensterAnschluss::Schliessen);
-}
+void FrmHaupt::ClearFields() { m_app.Ablauf(kClearFields); }
 
 void FrmHaupt::Waehrung(QAction* gewaehlt) {
     // A click on the checked item leaves it checked and changes nothing.
@@ -401,17 +365,14 @@ void FrmHaupt::Waehrung(QAction* gewaehlt) {
 bool FrmHaupt::StandardEingabewerteAnzeigen() const { return m_mnuShowDefault->isChecked(); }
 
 void FrmHaupt::mnuReset_Click() {
-    for (Fenster f : {Fenster::CalcTSR, Fenster::CalcPerf, Fenster::ErgebnisListe, Fenster::ErgebnisListeErlang,
-                      Fenster::ErgebnisseErlang, Fenster::Optimize, Fenster::Grafik, Fenster::GrafikOpt,
-                      Fenster::About, Fenster::Grenzwert, Fenster::EstimateATA})
-        m_app.Rufe(f, &FensterAnschluss::Schliessen);
+    m_app.Ablauf(kResetSchliessen);
 
     m_txtInAnzahl->setFocus(Qt::OtherFocusReason);
 
     m_txtInAnzahl->setText(QString());
     m_txtInATA->setText(QString());
     m_txtInTalktime->setText(QString());
-    m_app.Rufe(Fenster::EstimateATA, &FensterAnschluss::InitializeData);
+    m_app.Ablauf(kResetEingabenLeeren);
 
     const bool standard = StandardEingabewerteAnzeigen();
     m_txtInSLO->setText(standard ? QStringLiteral("20") : QString());
@@ -420,15 +381,8 @@ void FrmHaupt::mnuReset_Click() {
     m_txtInSofortaufleger->setText(standard ? QStringLiteral("0") : QString());
     if (standard) m_cmbZeitintervall->setCurrentIndex(0);
 
-    // Each window writes its defaults as if it were open, then counts as
-    // closed again.
-    for (Fenster f : {Fenster::Optimize, Fenster::CalcPerf, Fenster::CalcTSR}) {
-        m_app.Rufe(f, &FensterAnschluss::InitializeData);
-        bool* geoeffnet = m_app.Opened(f);
-        *geoeffnet = true;
-        m_app.Rufe(f, &FensterAnschluss::DateiSchreiben);
-        *geoeffnet = false;
-    }
+    // Each calculation window stores its defaults, though it is closed now.
+    m_app.Ablauf(kResetDaten);
     DateiSchreiben();
 }
 
@@ -449,7 +403,7 @@ void FrmHaupt::SettingsLesen() {
         if (a->isChecked()) m_app.WaehrungsSymbol = a->text();
 }
 
-void FrmHaupt::SettingsSchreiben() {
+bool FrmHaupt::SettingsSchreiben() {
     datafiles::SettingsDaten s;
     s.SaveSettings = m_mnuSaveSettings->isChecked();
     s.SaveData = m_mnuSaveData->isChecked();
@@ -458,7 +412,7 @@ void FrmHaupt::SettingsSchreiben() {
     s.Euro = m_mnuEuro->isChecked();
     s.Pound = m_mnuPound->isChecked();
     s.Yen = m_mnuYen->isChecked();
-    datafiles::SettingsSchreiben(s);
+    return datafiles::SettingsSchreiben(s);
 }
 
 void FrmHaupt::DateiLesen() {
@@ -474,32 +428,37 @@ void FrmHaupt::DateiLesen() {
     m_txtRetryProb->setText(QString::fromStdString(t.RetryProb));
 }
 
-void FrmHaupt::DateiSchreiben() { datafiles::GrundParSchreiben(Texte()); }
+bool FrmHaupt::DateiSchreiben() { return datafiles::GrundParSchreiben(Texte()); }
 
-void FrmHaupt::NotSaveSettings() {
-    for (Fenster f : {Fenster::Grafik, Fenster::GrafikOpt}) {
-        m_app.Rufe(f, &FensterAnschluss::InitializeSettings);
-        m_app.Rufe(f, &FensterAnschluss::DateiSchreiben);
-    }
-}
+void FrmHaupt::NotSaveSettings() { m_app.Ablauf(kNotSaveSettings); }
 
 void FrmHaupt::NotSaveData() {
     mnuReset_Click();
     DateiSchreiben();
-    m_app.Rufe(Fenster::EstimateATA, &FensterAnschluss::InitializeData);
-    m_app.Rufe(Fenster::EstimateATA, &FensterAnschluss::DateiSchreiben);
+    m_app.Ablauf(kNotSaveData);
 }
 
 // --- Shut-down -------------------------------------------------------------
 
 void FrmHaupt::Beenden() {
-    SettingsSchreiben();
-    DateiSchreiben();
-    for (Fenster f : {Fenster::EstimateATA, Fenster::Grafik, Fenster::GrafikOpt, Fenster::Optimize,
-                      Fenster::CalcPerf, Fenster::CalcTSR})
-        m_app.Rufe(f, &FensterAnschluss::Schliessen);
+    const bool settings = SettingsSchreiben();
+    const bool grundpar = DateiSchreiben();
+    m_app.Ablauf(kBeendenSchliessen);
     if (!m_mnuSaveSettings->isChecked()) NotSaveSettings();
     if (!m_mnuSaveData->isChecked()) NotSaveData();
+    // The options and base parameters of this session would be lost without
+    // a word: say so once, then end as always.
+    if (!settings || !grundpar) {
+        const QString ordner = QDir::toNativeSeparators(QDir::currentPath());
+        const QString was = !settings && !grundpar ? QStringLiteral("Settings.dat und GrundPar.dat konnten")
+                            : !settings            ? QStringLiteral("Settings.dat konnte")
+                                                   : QStringLiteral("GrundPar.dat konnte");
+        platform::Fehlermeldung(this, QStringLiteral("Speichern"),
+                                was + QStringLiteral(" nicht im Ordner \"%1\" gespeichert werden. Die "
+                                                     "Einstellungen und Eingaben dieser Sitzung stehen beim "
+                                                     "nächsten Start nicht zur Verfügung.")
+                                          .arg(ordner));
+    }
 }
 
 void FrmHaupt::closeEvent(QCloseEvent* event) {

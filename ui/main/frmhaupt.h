@@ -59,9 +59,10 @@ public:
 
     // --- Data files --------------------------------------------------------
     void SettingsLesen();
-    void SettingsSchreiben();
+    // The writers report whether the file was written.
+    bool SettingsSchreiben();
     void DateiLesen();
-    void DateiSchreiben();
+    bool DateiSchreiben();
     void NotSaveSettings();
     void NotSaveData();
 

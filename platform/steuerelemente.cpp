@@ -1,0 +1,68 @@
+#include "platform/steuerelemente.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "platform/textfeld.h"
+#include "platform/twips.h"
+
+namespace telidor::platform {
+
+namespace {
+
+void Setze(QWidget* w, QRect twips) { SetzeGeometrie(w, twips.x(), twips.y(), twips.width(), twips.height()); }
+
+}  // namespace
+
+QLabel* Beschriftung(QWidget* flaeche, const char* name, const QString& text, QRect twips,
+                     Qt::Alignment ausrichtung, bool umbrechen) {
+    auto* l = new QLabel(text, flaeche);
+    l->setObjectName(QLatin1String(name));
+    l->setAlignment(ausrichtung);
+    l->setWordWrap(umbrechen);
+    Setze(l, twips);
+    return l;
+}
+
+TextFeld* Eingabefeld(QWidget* flaeche, const char* name, QRect twips, int maxZeichen) {
+    auto* t = new TextFeld(flaeche);
+    t->setObjectName(QLatin1String(name));
+    t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    t->SetzeMaxLaenge(maxZeichen);
+    Setze(t, twips);
+    return t;
+}
+
+QPushButton* Knopf(QWidget* flaeche, const char* name, const QString& text, QRect twips) {
+    auto* k = new QPushButton(text, flaeche);
+    k->setObjectName(QLatin1String(name));
+    Setze(k, twips);
+    return k;
+}
+
+QMenu* Menue(QMenuBar* leiste, const char* name, const QString& text) {
+    QMenu* m = leiste->addMenu(text);
+    m->setObjectName(QLatin1String(name));
+    m->menuAction()->setObjectName(QLatin1String(name));
+    return m;
+}
+
+QMenu* Untermenue(QMenu* oben, const char* name, const QString& text) {
+    QMenu* m = oben->addMenu(text);
+    m->setObjectName(QLatin1String(name));
+    m->menuAction()->setObjectName(QLatin1String(name));
+    return m;
+}
+
+QAction* Eintrag(QMenu* menue, const char* name, const QString& text, const QKeySequence& taste, bool haken) {
+    QAction* a = menue->addAction(text);
+    a->setObjectName(QLatin1String(name));
+    if (!taste.isEmpty()) a->setShortcut(taste);
+    a->setCheckable(haken);
+    return a;
+}
+
+}  // namespace telidor::platform

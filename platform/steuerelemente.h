@@ -1,0 +1,42 @@
+// Builders for the controls every planning window is made of: caption
+// labels, input boxes, unit labels, buttons, menus and menu items, each named
+// with its objectName and placed in twips inside the window's area.
+#pragma once
+
+#include <QKeySequence>
+#include <QRect>
+#include <QString>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+class QWidget;
+
+namespace telidor::platform {
+
+class TextFeld;
+
+// A caption or unit label at `twips` (left, top, width, height); left-aligned
+// and vertically centred unless told otherwise; `umbrechen` lets a long
+// caption run over two lines.
+QLabel* Beschriftung(QWidget* flaeche, const char* name, const QString& text, QRect twips,
+                     Qt::Alignment ausrichtung = Qt::AlignLeft | Qt::AlignVCenter, bool umbrechen = false);
+
+// A right-aligned input box that takes at most `maxZeichen` typed characters.
+TextFeld* Eingabefeld(QWidget* flaeche, const char* name, QRect twips, int maxZeichen);
+
+// A command button.
+QPushButton* Knopf(QWidget* flaeche, const char* name, const QString& text, QRect twips);
+
+// A menu of the window's menu bar, or a submenu; the menu and its action
+// carry the name.
+QMenu* Menue(QMenuBar* leiste, const char* name, const QString& text);
+QMenu* Untermenue(QMenu* oben, const char* name, const QString& text);
+
+// A menu item with an optional shortcut and check mark.
+QAction* Eintrag(QMenu* menue, const char* name, const QString& text, const QKeySequence& taste = {},
+                 bool haken = false);
+
+}  // namespace telidor::platform
