@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QValidator>
 
 namespace telidor::platform {
@@ -38,6 +39,7 @@ void TextFeld::focusInEvent(QFocusEvent* event) {
 
 void TextFeld::focusOutEvent(QFocusEvent* event) {
     m_fokusDurchKlick = false;
+    m_enterFuerStandardknopf = false;
     QLineEdit::focusOutEvent(event);
     emit fokusVerloren();
 }
@@ -52,9 +54,38 @@ void TextFeld::mousePressEvent(QMouseEvent* event) {
     QLineEdit::mousePressEvent(event);
 }
 
+namespace {
+
+bool IstEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+
+QPushButton* Standardknopf(QWidget* fenster) {
+    for (QPushButton* k : fenster->findChildren<QPushButton*>())
+        if (k->isDefault() && k->isEnabled() && k->isVisible()) return k;
+    return nullptr;
+}
+
+}  // namespace
+
+void TextFeld::keyPressEvent(QKeyEvent* event) {
+    if (IstEnter(event) && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == 0) {
+        if (QPushButton* knopf = Standardknopf(window())) {
+            m_enterFuerStandardknopf = true;
+            event->accept();
+            knopf->click();
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
 void TextFeld::keyReleaseEvent(QKeyEvent* event) {
     QLineEdit::keyReleaseEvent(event);
-    if (!event->isAutoRepeat()) emit tasteLosgelassen(event->key());
+    if (event->isAutoRepeat()) return;
+    if (IstEnter(event) && m_enterFuerStandardknopf) {
+        m_enterFuerStandardknopf = false;
+        return;
+    }
+    emit tasteLosgelassen(event->key());
 }
 
 }  // namespace telidor::platform

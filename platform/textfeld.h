@@ -5,6 +5,11 @@
 //
 // Its maximum length limits what the user types, never a text the program
 // sets (a data file's text or a handed-over estimate stays whole).
+//
+// Enter in the box presses the window's default button (the enabled, visible
+// push button marked with setDefault), as in a dialog. The release of that
+// Enter key is not reported: the calculation it started would otherwise be
+// emptied at once by the window's handling of released keys.
 #pragma once
 
 #include <QLineEdit>
@@ -32,6 +37,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
@@ -39,6 +45,8 @@ private:
     // that click must not put the cursor where it landed.
     bool m_fokusDurchKlick = false;
     int m_maxLaenge = 32767;
+    // Set while the Enter key that pressed the default button is down.
+    bool m_enterFuerStandardknopf = false;
 };
 
 }  // namespace telidor::platform
