@@ -17,7 +17,7 @@ namespace telidor::calc {
 
 Ergebnisliste BerechneErgebnisliste(const Grundparameter& gp, const ZahlFormat& f) {
     Ergebnisliste r;
-    r.Talkanteil = static_cast<double>(gp.Talktime) / gp.AHT;
+    r.Talkanteil = TalkanteilVon(gp);
     r.kopf = ListenKopf();
     r.TSRMax = CalcTSRMax(gp);
     const std::int32_t letzte = r.TSRMax < 1 ? 1 : r.TSRMax;  // the body runs at least once

@@ -1,5 +1,6 @@
 #include "calc/erlang_c.h"
 
+#include "calc/leistung.h"
 #include "calc/liste.h"
 #include "model/modASA.h"
 #include "model/modBusyTSR.h"
@@ -47,7 +48,7 @@ ErlangCTexte ErlangCAnzeige(std::int32_t N, const ErlangCWerte& w, const ZahlFor
 
 ErlangCListe BerechneErlangCListe(const Grundparameter& gp, const ZahlFormat& f) {
     ErlangCListe r;
-    r.Talkanteil = static_cast<double>(gp.Talktime) / gp.AHT;
+    r.Talkanteil = TalkanteilVon(gp);
     r.TSR = 1;
     r.kopf = ListenKopf();
     r.TSRMax = CalcTSRMax(gp);

@@ -17,15 +17,19 @@ double TrunkLoad(double P0, double Q, double A, double Talkanteil, double x, con
     return P0 * Q + A * Talkanteil + x * gp.Anzahl * ATAAbandon(gp.ATA, x) / (gp.Laenge * 60);
 }
 
+double TalkanteilVon(const Grundparameter& gp) { return static_cast<double>(gp.Talktime) / gp.AHT; }
+
+double SofortAnteil(double Lost, double Pw, const Grundparameter& gp) {
+    // LostSofortDynamisch runs the same bisection as Lost and evaluates P at
+    // the same load; both results are reused.
+    if (gp.RetryProb != 1) return LostSofortDynamischAusPw(Lost, Pw, gp.LostSofort, gp);
+    return Pw * gp.LostSofort;
+}
+
 LeistungsWerte CalcPerfMetricsAus(std::int32_t N, double Lost, double Pw, const Grundparameter& gp) {
     LeistungsWerte w;
     w.Lost = Lost;
-    // LostSofortDynamisch runs the same bisection as Lost and evaluates P at
-    // the same load; both results are reused.
-    if (gp.RetryProb != 1)
-        w.LostSofortAnteil = LostSofortDynamischAusPw(Lost, Pw, gp.LostSofort, gp);
-    else
-        w.LostSofortAnteil = Pw * gp.LostSofort;
+    w.LostSofortAnteil = SofortAnteil(Lost, Pw, gp);
     w.A = BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, Lost);
     w.P0 = Pw;
     w.b = ATADynamisch(Lost, gp.LostSofort, gp.AHT, gp.ATA);
@@ -35,9 +39,8 @@ LeistungsWerte CalcPerfMetricsAus(std::int32_t N, double Lost, double Pw, const 
     w.overloaded = 0.999 * N < w.A;
     if (!w.overloaded) {
         w.Q = Q2(w.A, N);
-        const double talkanteil = static_cast<double>(gp.Talktime) / gp.AHT;
         const double x = Lost - w.LostSofortAnteil;
-        w.TKLD = TrunkLoad(w.P0, *w.Q, w.A, talkanteil, x, gp);
+        w.TKLD = TrunkLoad(w.P0, *w.Q, w.A, TalkanteilVon(gp), x, gp);
         w.ASA = ASA(w.P0, w.A, N, w.b);
     }
     return w;
@@ -49,20 +52,30 @@ LeistungsWerte CalcPerfMetrics(std::int32_t N, const Grundparameter& gp) {
     return CalcPerfMetricsAus(N, lost, pw, gp);
 }
 
-LeistungsTexte LeistungsAnzeige(const LeistungsWerte& w, std::int32_t N, const ZahlFormat& f) {
-    LeistungsTexte t;
+KennzahlTexte KennzahlAnzeige(const LeistungsWerte& w, std::int32_t N, OhneTSR ohne, const ZahlFormat& f) {
+    KennzahlTexte t;
     t.SL = ProzentText(w.SL, f);
     t.LC = ProzentText(w.Lost, f);
-    t.OCC = ProzentText(w.OCC, f);
-    if (w.overloaded) {
-        t.TKLD = kZuHoch;
-        t.ASA = N != 0 ? kZuHoch : kUnendlich;
+    if (N == 0 && ohne == OhneTSR::NichtDefiniert) {
+        t.OCC = kNichtDef;
+        t.TKLD = kUnendlich;
+        t.ASA = kUnendlich;
     } else {
-        t.TKLD = ZahlText(*w.TKLD, f);
-        t.ASA = AsaText(*w.ASA, f);
+        t.OCC = ProzentText(w.OCC, f);
+        if (w.overloaded) {
+            t.TKLD = kZuHoch;
+            t.ASA = N != 0 ? kZuHoch : kUnendlich;
+        } else {
+            t.TKLD = ZahlText(*w.TKLD, f);
+            t.ASA = AsaText(*w.ASA, f);
+        }
     }
     t.P0 = ProzentText(w.P0, f);
     return t;
+}
+
+LeistungsTexte LeistungsAnzeige(const LeistungsWerte& w, std::int32_t N, const ZahlFormat& f) {
+    return KennzahlAnzeige(w, N, OhneTSR::WieLeistungsfenster, f);
 }
 
 LeistungsBefehl BerechneLeistung(std::optional<double> zahl, const Grundparameter& gp, const ZahlFormat& f) {
@@ -94,7 +107,7 @@ LeistungsBefehl BerechneLeistung(std::optional<double> zahl, const Grundparamete
         return r;
     }
     r.art = LeistungsBefehl::Art::Einzeln;
-    r.Talkanteil = static_cast<double>(gp.Talktime) / gp.AHT;
+    r.Talkanteil = TalkanteilVon(gp);
     r.werte = CalcPerfMetrics(N, gp);
     r.texte = LeistungsAnzeige(r.werte, N, f);
     return r;

@@ -34,14 +34,36 @@ LeistungsWerte CalcPerfMetrics(std::int32_t N, const Grundparameter& gp);
 // already at hand.
 LeistungsWerte CalcPerfMetricsAus(std::int32_t N, double Lost, double Pw, const Grundparameter& gp);
 
+// The share of the handling time spent talking, Talktime ÷ AHT: wrap-up
+// holds no line, so only this share of the busy TSRs counts in the trunk load.
+double TalkanteilVon(const Grundparameter& gp);
+
+// The share of the offered calls lost through callers who hang up at once,
+// for the lost fraction `Lost` of N TSRs and its probability of waiting
+// Pw = P(BusyTSR(…, Lost), N). Callers who hang up call again with RetryProb;
+// when every one of them calls again (RetryProb = 1) the share is Pw × LostSofort.
+double SofortAnteil(double Lost, double Pw, const Grundparameter& gp);
+
 // The trunk load: waiting callers, talking TSRs and callers on the line until
 // they abandon (x is the share of callers who abandon after waiting).
 double TrunkLoad(double P0, double Q, double A, double Talkanteil, double x, const Grundparameter& gp);
 
-// The six texts of the performance window, in the order SL, LC, OCC, TKLD, ASA, P(0).
-struct LeistungsTexte {
+// The six metric texts of a results panel, in the order SL, LC, OCC, TKLD, ASA, P(0).
+struct KennzahlTexte {
     std::string SL, LC, OCC, TKLD, ASA, P0;
 };
+using LeistungsTexte = KennzahlTexte;
+
+// What a panel shows for zero TSRs: the performance window shows the
+// occupancy of 100 %, "zu hoch" and "unendlich"; the staffing and optimisation
+// windows show "nicht def.", "unendlich" and "unendlich".
+enum class OhneTSR { WieLeistungsfenster, NichtDefiniert };
+
+// The six texts of N TSRs for every results panel: percent texts, the trunk
+// load and ASA as numbers, "zu hoch" for an overloaded count.
+KennzahlTexte KennzahlAnzeige(const LeistungsWerte& w, std::int32_t N, OhneTSR ohne, const ZahlFormat& f);
+
+// The texts of the performance window.
 LeistungsTexte LeistungsAnzeige(const LeistungsWerte& w, std::int32_t N, const ZahlFormat& f);
 
 // What "Berechne" of the performance window does with its count box.

@@ -16,35 +16,32 @@ double Stundenaufkommen(const Grundparameter& gp) {
     return static_cast<double>(static_cast<std::int64_t>(gp.Anzahl) * 60) / gp.Laenge;
 }
 
-OptimumErgebnis BerechneOptimum(std::optional<double> deckungsbeitrag, std::optional<double> kostenTSR,
-                                const Grundparameter& gp, const ZahlFormat& f) {
-    OptimumErgebnis r;
-    Optimierung& o = r.stand;
+std::optional<Meldung> PruefeGeldEingaben(std::optional<double> deckungsbeitrag, std::optional<double> kostenTSR,
+                                          Geld& dbGeld, Geld& kostenGeld) {
     const Geld grenze = Geld::Einheiten(999999);
     const auto db = deckungsbeitrag ? ZuGeld(*deckungsbeitrag) : std::nullopt;
     const auto kosten = kostenTSR ? ZuGeld(*kostenTSR) : std::nullopt;
     // A value beyond the money range cannot be held; it is refused like a
     // value that is too high (a cost far below zero like a negative one).
-    if (!db || *db > grenze) {
-        r.meldung = Meldung{"Überlauf", kDeckungsbeitragZuHoch, "txtDeckungsbeitrag"};
-        return r;
-    }
+    if (!db || *db > grenze) return Meldung{"Überlauf", kDeckungsbeitragZuHoch, "txtDeckungsbeitrag"};
     if (!kosten) {
         const bool negativ = kostenTSR && *kostenTSR < 0;
-        r.meldung = Meldung{"Überlauf", negativ ? kKostenNegativ : kKostenZuHoch, "txtKostenTSR"};
-        return r;
+        return Meldung{"Überlauf", negativ ? kKostenNegativ : kKostenZuHoch, "txtKostenTSR"};
     }
-    if (*kosten > grenze) {
-        r.meldung = Meldung{"Überlauf", kKostenZuHoch, "txtKostenTSR"};
-        return r;
-    }
-    if (*kosten < Geld{}) {
-        r.meldung = Meldung{"Überlauf", kKostenNegativ, "txtKostenTSR"};
-        return r;
-    }
-    o.Deckungsbeitrag = *db;
-    o.KostenTSR = *kosten;
-    o.Talkanteil = static_cast<double>(gp.Talktime) / gp.AHT;
+    if (*kosten > grenze) return Meldung{"Überlauf", kKostenZuHoch, "txtKostenTSR"};
+    if (*kosten < Geld{}) return Meldung{"Überlauf", kKostenNegativ, "txtKostenTSR"};
+    dbGeld = *db;
+    kostenGeld = *kosten;
+    return std::nullopt;
+}
+
+OptimumErgebnis BerechneOptimum(std::optional<double> deckungsbeitrag, std::optional<double> kostenTSR,
+                                const Grundparameter& gp, const ZahlFormat& f) {
+    OptimumErgebnis r;
+    Optimierung& o = r.stand;
+    r.meldung = PruefeGeldEingaben(deckungsbeitrag, kostenTSR, o.Deckungsbeitrag, o.KostenTSR);
+    if (r.meldung) return r;
+    o.Talkanteil = TalkanteilVon(gp);
 
     const double H = Stundenaufkommen(gp);
     const double dbWert = o.Deckungsbeitrag.alsDouble();
@@ -61,8 +58,7 @@ OptimumErgebnis BerechneOptimum(std::optional<double> deckungsbeitrag, std::opti
         ++o.TSR;
         o.Lost = lost(o.TSR);
         const double pw = lost.pw(o.TSR);  // P(BusyTSR(…, Lost), TSR)
-        const double s = gp.RetryProb != 1 ? LostSofortDynamischAusPw(o.Lost, pw, gp.LostSofort, gp)
-                                           : pw * gp.LostSofort;
+        const double s = SofortAnteil(o.Lost, pw, gp);
         o.OppCostPreviousPrevious = o.OppCostPrevious;
         o.OppCostPrevious = o.OppCost;
         o.OppCost = ZuGeldImBereich(H * dbWert * o.Lost);
@@ -75,41 +71,27 @@ OptimumErgebnis BerechneOptimum(std::optional<double> deckungsbeitrag, std::opti
     o.TSROpt = o.TSR;
     o.LostOpt = o.LostPrevious;
 
-    // Metrics of the optimum, with its own lost fraction.
+    // Metrics of the optimum, with its own lost fraction: for N ≥ 1 the
+    // record's lost fraction of N TSRs and the immediate share of the count
+    // accepted last, N itself.
     const std::int32_t N = o.TSROpt;
-    const double L = o.LostPrevious;
-    const double A = BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, L);
-    const double Pw = P(A, N);
-    const std::int32_t T = ATADynamisch(L, gp.LostSofort, gp.AHT, gp.ATA);
-    OptimumTexte& t = r.texte;
-    t.TSR = GanzText(N);
-    // For N ≥ 1, L is the record's lost fraction of N TSRs; for N = 0 the
-    // service level is 0 whatever the fraction.
-    r.A = A;
-    r.P0 = Pw;
-    r.b = T;
-    r.SL = SLMitLost(A, Pw, N, gp.SLO, T, L);
-    t.SL = ProzentText(r.SL, f);
-    t.LC = ProzentText(o.LostOpt, f);
-    if (N <= 0) {
-        t.OCC = kNichtDef;
-        t.TKLD = kUnendlich;
-        t.ASA = kUnendlich;
+    LeistungsWerte& w = r.werte;
+    if (N >= 1) {
+        w = CalcPerfMetricsAus(N, lost(N), lost.pw(N), gp);
+        r.OCC = w.OCC;
     } else {
-        r.OCC = OCC(A, N);
-        t.OCC = ProzentText(*r.OCC, f);
-        if (0.999 * N >= A) {
-            r.ASA = ASA(Pw, A, N, T);
-            t.ASA = AsaText(*r.ASA, f);
-            const double x = L - o.LostSofortAnteil;
-            r.TKLD = TrunkLoad(Pw, Q2(A, N), A, o.Talkanteil, x, gp);
-            t.TKLD = ZahlText(*r.TKLD, f);
-        } else {
-            t.TKLD = kZuHoch;
-            t.ASA = kZuHoch;
-        }
+        // Every call lost: the service level is 0 whatever the fraction.
+        const double L = o.LostPrevious;
+        w.Lost = L;
+        w.A = BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, L);
+        w.P0 = P(w.A, N);
+        w.b = ATADynamisch(L, gp.LostSofort, gp.AHT, gp.ATA);
+        w.SL = SLMitLost(w.A, w.P0, N, gp.SLO, w.b, L);
+        w.OCC = OCC(w.A, N);
+        w.overloaded = true;
     }
-    t.P0 = ProzentText(Pw, f);
+    static_cast<KennzahlTexte&>(r.texte) = KennzahlAnzeige(w, N, OhneTSR::NichtDefiniert, f);
+    r.texte.TSR = GanzText(N);
     return r;
 }
 

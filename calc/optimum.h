@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/geld.h"
+#include "calc/leistung.h"
 #include "calc/meldung.h"
 #include "calc/zahlformat.h"
 #include "params/grundparameter.h"
@@ -26,23 +27,29 @@ struct Optimierung {
     double LostSofortAnteil = 0;  // of the count accepted last
 };
 
-// The seven result labels of the optimisation window.
-struct OptimumTexte {
-    std::string TSR, SL, LC, OCC, TKLD, ASA, P0;
+// The seven result labels of the optimisation window: the count and the six metrics.
+struct OptimumTexte : KennzahlTexte {
+    std::string TSR;
 };
 
 struct OptimumErgebnis {
     std::optional<Meldung> meldung;  // an input refused; nothing was computed
     Optimierung stand;
-    // The metrics of the optimum behind the texts.
-    double A = 0, P0 = 0, SL = 0;
-    std::int32_t b = 0;
-    std::optional<double> OCC, TKLD, ASA;  // where the texts show numbers
+    // The metrics of the optimum behind the texts, with its own lost fraction
+    // (1 for zero TSRs, whose occupancy is not defined).
+    LeistungsWerte werte;
+    std::optional<double> OCC;
     OptimumTexte texte;
 };
 
 // Calls per hour: (Anzahl × 60) ÷ Laenge.
 double Stundenaufkommen(const Grundparameter& gp);
+
+// The check of the two money inputs: the margin and the cost as money, or
+// the message that refuses one of them (nullopt for a value outside the money
+// range: refused as too high, a cost far below zero as negative).
+std::optional<Meldung> PruefeGeldEingaben(std::optional<double> deckungsbeitrag, std::optional<double> kostenTSR,
+                                          Geld& dbGeld, Geld& kostenGeld);
 
 // The money inputs as read from their texts: nullopt for a value outside the
 // money range (it is refused as too high, or as negative for the cost).

@@ -1,7 +1,5 @@
 #include "calc/personalbedarf.h"
 
-#include <array>
-
 #include "calc/lost_vorrat.h"
 #include "model/modASA.h"
 #include "model/modBusyTSR.h"
@@ -13,26 +11,11 @@
 
 namespace telidor::calc {
 
-namespace {
-
-constexpr std::array<std::string_view, 6> kZielTexte = {"Service Level", "Lost Calls", "Auslastung",
-                                                         "Trunk Load",    "ASA",        "P(0)"};
-
-}  // namespace
-
-std::string_view ZielArtText(ZielArt art) { return kZielTexte[static_cast<std::size_t>(art)]; }
-
-std::optional<ZielArt> ZielArtAusText(std::string_view text) {
-    for (std::size_t i = 0; i < kZielTexte.size(); ++i)
-        if (kZielTexte[i] == text) return static_cast<ZielArt>(i);
-    return std::nullopt;
-}
-
 Personalbedarf SuchePersonalbedarf(std::optional<ZielArt> art, double v, const Grundparameter& gp,
                                    const ZahlFormat& f) {
     Personalbedarf r;
     r.vergleichMoeglich = art != ZielArt::LostCalls;
-    r.Talkanteil = static_cast<double>(gp.Talktime) / gp.AHT;
+    r.Talkanteil = TalkanteilVon(gp);
     Zielgrenzen& g = r.grenzen;
     if (art) switch (*art) {
             case ZielArt::ServiceLevel: g.SLMin = v / 100; break;
@@ -49,8 +32,7 @@ Personalbedarf SuchePersonalbedarf(std::optional<ZielArt> art, double v, const G
     for (;; ++N) {
         const double L = lost(N);
         const double P0 = lost.pw(N);  // P(A, N) at the load A that L leaves
-        const double sofort =
-            gp.RetryProb != 1 ? LostSofortDynamischAusPw(L, P0, gp.LostSofort, gp) : P0 * gp.LostSofort;
+        const double sofort = SofortAnteil(L, P0, gp);
         const double A = BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, L);
         const std::int32_t b = ATADynamisch(L, gp.LostSofort, gp.AHT, gp.ATA);
         double asa1 = ASA(P0, A, N, b);
@@ -73,18 +55,7 @@ Personalbedarf SuchePersonalbedarf(std::optional<ZielArt> art, double v, const G
     const LeistungsWerte& w = r.werte;
 
     r.TSRText = GanzText(N);
-    r.SL = ProzentText(w.SL, f);
-    r.LC = ProzentText(w.Lost, f);
-    if (N == 0) {
-        r.OCC = kNichtDef;
-        r.TKLD = kUnendlich;
-        r.ASA = kUnendlich;
-    } else {
-        r.OCC = ProzentText(w.OCC, f);
-        r.TKLD = w.overloaded ? kZuHoch : ZahlText(*w.TKLD, f);
-        r.ASA = w.overloaded ? kZuHoch : AsaText(*w.ASA, f);
-    }
-    r.P0 = ProzentText(w.P0, f);
+    r.texte = KennzahlAnzeige(w, N, OhneTSR::NichtDefiniert, f);
 
     // Target check: a missed target is answered with the value reached.
     if (art) {

@@ -5,22 +5,18 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "calc/erlang_c.h"
 #include "calc/leistung.h"
 #include "calc/zahlformat.h"
 #include "params/grundparameter.h"
+#include "params/zielarten.h"
 
 namespace telidor::calc {
 
-// The target kinds in the order of the window's list.
-enum class ZielArt { ServiceLevel, LostCalls, Auslastung, TrunkLoad, ASA, P0 };
-
-// The list text of a kind, and the kind of a list text (nullopt for a text
-// that names none).
-std::string_view ZielArtText(ZielArt art);
-std::optional<ZielArt> ZielArtAusText(std::string_view text);
+using telidor::ZielArt;
+using telidor::ZielArtAusText;
+using telidor::ZielArtText;
 
 // The bounds of a search; a kind not chosen keeps its neutral value.
 struct Zielgrenzen {
@@ -32,8 +28,8 @@ struct Personalbedarf {
     Zielgrenzen grenzen;
     double Talkanteil = 0;
     LeistungsWerte werte;  // metrics of the count found
-    // lblOutTSRKap, lblOutSLKap, lblOutLCKap, lblOutOCCKap, lblOutTKLDKap, lblOutASAKap, lblOutP0Kap
-    std::string TSRText, SL, LC, OCC, TKLD, ASA, P0;
+    std::string TSRText;  // lblOutTSRKap
+    KennzahlTexte texte;  // lblOutSLKap, lblOutLCKap, lblOutOCCKap, lblOutTKLDKap, lblOutASAKap, lblOutP0Kap
     // The value reached, written into the target box when the target was missed.
     std::optional<std::string> writeBack;
     // Plain Erlang C knows no lost calls: a lost-call target offers no comparison.

@@ -2,15 +2,13 @@
 // string fields.
 #pragma once
 
-#include <array>
 #include <string>
-#include <string_view>
+
+#include "params/zielarten.h"
 
 namespace telidor::datafiles {
 
-// The items of the target-kind list, in list order.
-inline constexpr std::array<std::string_view, 6> kZielArten{
-    "Service Level", "Lost Calls", "Auslastung", "Trunk Load", "ASA", "P(0)"};
+using telidor::kZielArten;
 
 struct CalcTSRParDaten {
     std::string txtInZielSLLC;                // the target value as typed

@@ -42,10 +42,10 @@ TEST(Personalbedarf, WorkedTargets) {
 
 TEST(Personalbedarf, ZeroTsrsTexts) {
     const auto r = SuchePersonalbedarf(ZielArt::ServiceLevel, 0, Beispiel(), kDeutsch);
-    EXPECT_EQ(r.SL, "0,0%");
-    EXPECT_EQ(r.OCC, "nicht def.");
-    EXPECT_EQ(r.TKLD, "unendlich");
-    EXPECT_EQ(r.ASA, "unendlich");
+    EXPECT_EQ(r.texte.SL, "0,0%");
+    EXPECT_EQ(r.texte.OCC, "nicht def.");
+    EXPECT_EQ(r.texte.TKLD, "unendlich");
+    EXPECT_EQ(r.texte.ASA, "unendlich");
 }
 
 TEST(Personalbedarf, OccupancyLooksOneCountAhead) {

@@ -264,13 +264,14 @@ int Personal(const Aufruf& a, std::ostream& out, const calc::ZahlFormat& f) {
         LeistungsFelder(j, r.werte);
         out << j.text("writeBack", r.writeBack)
                    .objekt("texts", JsonObjekt()
-                                        .text("TSR", r.TSRText).text("SL", r.SL).text("LC", r.LC).text("OCC", r.OCC)
-                                        .text("TKLD", r.TKLD).text("ASA", r.ASA).text("P0", r.P0))
+                                        .text("TSR", r.TSRText).text("SL", r.texte.SL).text("LC", r.texte.LC)
+                                        .text("OCC", r.texte.OCC).text("TKLD", r.texte.TKLD)
+                                        .text("ASA", r.texte.ASA).text("P0", r.texte.P0))
                    .str()
             << '\n';
         return 0;
     }
-    Ergebniszeilen(out, {r.TSRText, r.SL, r.LC, r.OCC, r.TKLD, r.ASA, r.P0});
+    Ergebniszeilen(out, {r.TSRText, r.texte.SL, r.texte.LC, r.texte.OCC, r.texte.TKLD, r.texte.ASA, r.texte.P0});
     if (r.writeBack) Zeile(out, "Zielvorgabe für " + std::string(calc::ZielArtText(*art)) + ":", *r.writeBack);
     return 0;
 }
@@ -292,8 +293,8 @@ int Optimiere(const Aufruf& a, std::ostream& out, const calc::ZahlFormat& f) {
         j.text("OppCostPreviousPrevious", o.TSROpt >= 1 ? std::optional(calc::GeldDezimal(o.OppCostPreviousPrevious))
                                                         : std::nullopt);
         j.text("Deckungsbeitrag", calc::GeldDezimal(o.Deckungsbeitrag)).text("KostenTSR", calc::GeldDezimal(o.KostenTSR));
-        j.zahl("A", r.A).zahl("P0", r.P0).ganz("b", r.b).zahl("SL", r.SL).zahl("OCC", r.OCC);
-        j.zahl("TKLD", r.TKLD).zahl("ASA", r.ASA);
+        j.zahl("A", r.werte.A).zahl("P0", r.werte.P0).ganz("b", r.werte.b).zahl("SL", r.werte.SL).zahl("OCC", r.OCC);
+        j.zahl("TKLD", r.werte.TKLD).zahl("ASA", r.werte.ASA);
         j.text("DBLetzterTSR", g.letzterTSR ? std::optional(calc::GeldDezimal(*g.letzterTSR)) : std::nullopt);
         j.text("DBnaechsterTSR", calc::GeldDezimal(g.naechsterTSR)).text("CCErgebnis", calc::GeldDezimal(g.gesamt));
         j.objekt("texts", JsonObjekt()
