@@ -9,14 +9,11 @@
 #include <memory>
 
 #include "platform/schrift.h"
+#include "telidor_version.h"
 #include "platform/twips.h"
 #include "platform/weblink.h"
 #include "ui/app/anwendung.h"
 #include "ui/main/frmhaupt.h"
-
-#ifndef TELIDOR_HOMEPAGE
-#define TELIDOR_HOMEPAGE "https://telidor.example.org"
-#endif
 
 namespace telidor::ui {
 
@@ -50,7 +47,7 @@ private:
 
 }  // namespace
 
-QString Homepage() { return QStringLiteral(TELIDOR_HOMEPAGE); }
+QString Homepage() { return QStringLiteral(TELIDOR_HOMEPAGE_URL); }
 
 FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
@@ -78,7 +75,7 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
     auto* zweck = new QLabel(QStringLiteral("Call Center Planung und Optimierung"), panel);
     zweck->setObjectName(QStringLiteral("lblZweck"));
     SetzeGeometrie(zweck, 180, 540, 3600, 240);
-    auto* version = new QLabel(QStringLiteral("Version 2.5"), panel);
+    auto* version = new QLabel(QStringLiteral("Version " TELIDOR_VERSION), panel);
     version->setObjectName(QStringLiteral("lblVersion"));
     SetzeGeometrie(version, 180, 810, 3600, 240);
 
