@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "cli.h"
+#include "telidor_version.h"
 
 namespace telidor::tool {
 namespace {
@@ -18,13 +24,20 @@ Lauf Starte(std::vector<std::string> args) {
     return {code, out.str(), err.str()};
 }
 
-// The worked example, German notation; options given in `befehl` come later
-// and take precedence.
+// The worked example, German notation; a base parameter given in `befehl`
+// replaces the example's value.
 std::vector<std::string> Mit(std::vector<std::string> befehl) {
     std::vector<std::string> a = {"--locale", "de_DE"};
     for (const char* s : {"--anzahl", "100", "--intervall", "Stunde", "--talktime", "150", "--wrapup", "30", "--slo",
                           "20", "--ata", "60", "--sofortaufleger", "10", "--retry", "30"})
         a.push_back(s);
+    for (std::size_t i = 2; i + 1 < a.size(); i += 2) {
+        const auto eigen = std::find(befehl.begin(), befehl.end(), a[i]);
+        if (eigen != befehl.end() && eigen + 1 != befehl.end()) {
+            a[i + 1] = *(eigen + 1);
+            befehl.erase(eigen, eigen + 2);
+        }
+    }
     a.insert(a.end(), befehl.begin(), befehl.end());
     return a;
 }
@@ -70,34 +83,119 @@ TEST(TelidorCalc, ListsWhenTheCountIsNoNumber) {
     }
 }
 
+// The JSON output read back as JSON: one object on one line.
+QJsonObject Json(const Lauf& r) {
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+    QJsonParseError fehler;
+    const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(r.out), &fehler);
+    EXPECT_EQ(fehler.error, QJsonParseError::NoError) << r.out;
+    EXPECT_TRUE(doc.isObject()) << r.out;
+    return doc.object();
+}
+
+std::string Text(const QJsonValue& v) { return v.toString().toStdString(); }
+
 TEST(TelidorCalc, Json) {
-    auto r = Starte(Mit({"--json", "perf", "--tsr", "12,6"}));
-    ASSERT_EQ(r.code, 0);
-    EXPECT_NE(r.out.find("\"TSR\":13,"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"rewrittenTSR\":\"13\""), std::string::npos);
-    EXPECT_NE(r.out.find("\"overloaded\":false"), std::string::npos);
-    EXPECT_NE(r.out.find("\"texts\":{\"SL\":\"100,0%\""), std::string::npos);
+    auto j = Json(Starte(Mit({"--json", "perf", "--tsr", "12,6"})));
+    EXPECT_EQ(Text(j["command"]), "perf");
+    EXPECT_EQ(j["TSR"].toInteger(), 13);
+    EXPECT_EQ(Text(j["rewrittenTSR"]), "13");
+    EXPECT_EQ(j["overloaded"], QJsonValue(false));
+    EXPECT_EQ(Text(j["texts"].toObject()["SL"]), "100,0%");
 
-    r = Starte(Mit({"--json", "perf", "--tsr", "0"}));
-    EXPECT_NE(r.out.find("\"TKLD\":null,\"ASA\":null"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"Lost\":0.99999994039535522"), std::string::npos);
+    // Values at full precision: they read back as the very doubles computed.
+    j = Json(Starte(Mit({"--json", "perf", "--tsr", "0"})));
+    EXPECT_TRUE(j["TKLD"].isNull());
+    EXPECT_TRUE(j["ASA"].isNull());
+    EXPECT_EQ(j["Lost"].toDouble(), 1 - std::ldexp(1.0, -24));
+    EXPECT_EQ(j["Talkanteil"].toDouble(), 150.0 / 180);
 
-    r = Starte(Mit({"--json", "staff", "--ziel", "Service Level", "--wert", "80"}));
-    EXPECT_NE(r.out.find("\"writeBack\":null"), std::string::npos) << r.out;
+    j = Json(Starte(Mit({"--json", "staff", "--ziel", "Service Level", "--wert", "80"})));
+    EXPECT_TRUE(j["writeBack"].isNull());
+    EXPECT_EQ(j["TSR"].toInteger(), 7);
+    EXPECT_EQ(Text(j["texts"].toObject()["TSR"]), "7");
 
-    r = Starte(Mit({"--json", "optimize", "--deckungsbeitrag", "5", "--kosten", "20"}));
-    EXPECT_NE(r.out.find("\"TSROpt\":7"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"KostenTSR\":\"20.0000\""), std::string::npos);
+    j = Json(Starte(Mit({"--json", "optimize", "--deckungsbeitrag", "5", "--kosten", "20"})));
+    EXPECT_EQ(j["TSROpt"].toInteger(), 7);
+    EXPECT_EQ(Text(j["KostenTSR"]), "20.0000");
 
-    r = Starte(Mit({"--json", "optimize", "--deckungsbeitrag", "0", "--kosten", "1"}));
-    EXPECT_NE(r.out.find("\"OppCostPreviousPrevious\":null"), std::string::npos) << r.out;
+    j = Json(Starte(Mit({"--json", "optimize", "--deckungsbeitrag", "0", "--kosten", "1"})));
+    EXPECT_TRUE(j["OppCostPreviousPrevious"].isNull());
+    EXPECT_TRUE(j["OCC"].isNull());
+    EXPECT_EQ(Text(j["texts"].toObject()["OCC"]), "nicht def.");
 
-    r = Starte({"--json", "--locale", "en_US", "estimate", "--lc", "1", "--wartezeit", "100"});
-    EXPECT_NE(r.out.find("\"texts\":{\"ATAEstimate\":\"19933\"}"), std::string::npos) << r.out;
+    j = Json(Starte({"--json", "--locale", "en_US", "estimate", "--lc", "1", "--wartezeit", "100"}));
+    EXPECT_EQ(Text(j["texts"].toObject()["ATAEstimate"]), "19933");
 
-    r = Starte(Mit({"--json", "perf", "--tsr", ""}));
-    EXPECT_NE(r.out.find("\"header\":\"TSRs      SL"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"rows\":[\"   1    1,3%"), std::string::npos);
+    j = Json(Starte(Mit({"--json", "perf", "--tsr", ""})));
+    EXPECT_EQ(Text(j["header"]).substr(0, 10), "TSRs      ");
+    ASSERT_TRUE(j["rows"].isArray());
+    EXPECT_EQ(j["rows"].toArray().size(), 12);
+    EXPECT_EQ(Text(j["rows"][0]).substr(0, 12), "   1    1,3%");
+
+    j = Json(Starte(Mit({"--json", "erlang", "--tsr", "5"})));
+    EXPECT_EQ(j["stable"], QJsonValue(false));
+    EXPECT_TRUE(j["Lost"].isNull());
+    EXPECT_EQ(Text(j["texts"].toObject()["LC"]), "nicht def.");
+}
+
+// The currency symbol as a terminal under Windows-1252 passes it: one byte
+// 0xA3 for "£". The JSON stays UTF-8 and carries the character.
+TEST(TelidorCalc, JsonOfAWindows1252Argument) {
+    for (const std::string symbol : {"\xA3", "£"}) {
+        const auto j = Json(Starte(Mit({"--json", "optimize", "--deckungsbeitrag", "5", "--kosten", "20",
+                                        "--waehrung", symbol})));
+        EXPECT_EQ(Text(j["texts"].toObject()["Frame1"]), "Durchschnittl. erwirtschafteter Deckungsbeitrag in £ /h");
+    }
+}
+
+TEST(TelidorCalc, OptionsWithEqualsSignAndRepeated) {
+    EXPECT_EQ(Starte(Mit({"perf", "--tsr=6"})).out, Starte(Mit({"perf", "--tsr", "6"})).out);
+    EXPECT_EQ(Starte(Mit({"perf", "--tsr=6"})).code, 0);
+
+    // A repeated option is refused and named, whichever value came last.
+    struct Case { std::vector<std::string> args; std::string option; };
+    const Case cases[] = {
+        {Mit({"perf", "--tsr", "5", "--tsr", "6"}), "--tsr"},
+        {[] {
+             auto a = Mit({"perf", "--tsr", "6"});
+             a.insert(a.end(), {"--anzahl", "90"});
+             return a;
+         }(),
+         "--anzahl"},
+        {Mit({"--json", "--json", "perf", "--tsr", "6"}), "--json"},
+    };
+    for (const auto& c : cases) {
+        const auto r = Starte(c.args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "telidor-calc: option " + c.option + " given more than once\n(see telidor-calc --help)\n");
+    }
+}
+
+TEST(TelidorCalc, HelpForEachCommandAndVersion) {
+    for (const char* befehl : {"perf", "erlang", "staff", "optimize", "estimate"}) {
+        const auto r = Starte({befehl, "--help"});
+        EXPECT_EQ(r.code, 0);
+        EXPECT_EQ(r.out.rfind(std::string("telidor-calc [--locale NAME] [--json] ") + befehl, 0), 0u) << r.out;
+    }
+    EXPECT_NE(Starte({"staff", "--help"}).out.find("--ziel <KIND>"), std::string::npos);
+    EXPECT_EQ(Starte({"perf", "--help"}).out.find("--ziel"), std::string::npos);
+    const auto v = Starte({"--version"});
+    EXPECT_EQ(v.code, 0);
+    EXPECT_EQ(v.out, "telidor-calc " TELIDOR_VERSION "\n");
+}
+
+// A count with a fraction is written back before it is checked, as the
+// performance window writes it into its box; a refusal follows the rewrite.
+TEST(TelidorCalc, RewrittenCountBeforeARefusal) {
+    const auto r = Starte(Mit({"perf", "--tsr", "6300,6"}));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_EQ(r.out, "Anzahl TSRs: 6301\n");
+    EXPECT_EQ(r.err,
+              "Überlauf: Die Anzahl TSRs im Verhältnis zu den eingegebenen Grundparametern ist zu hoch. Bitte "
+              "kleineren Wert eingeben.\n");
 }
 
 TEST(TelidorCalc, RefusedInputsExitWithTheirMessage) {
@@ -135,6 +233,8 @@ TEST(TelidorCalc, UsageErrors) {
         {"rechne"},
         {"perf", "--tsr"},
         {"perf", "--unbekannt", "1"},
+        {"perf", "6"},
+        {"--tsr", "6"},
         {"--locale", "xx_NOWHERE", "estimate", "--lc", "1", "--wartezeit", "1"},
         Mit({"staff", "--ziel", "Servicelevel", "--wert", "80"}),
         Mit({"perf", "--tsr", "6", "--intervall", "Hour"}),

@@ -1,357 +1,215 @@
 #include "cli.h"
 
-#include <map>
-#include <optional>
-#include <set>
+#include <QCommandLineParser>
+#include <QStringList>
+#include <algorithm>
 
-#include "calc/ergebnisliste.h"
-#include "calc/erlang_c.h"
-#include "calc/leistung.h"
-#include "calc/optimum.h"
-#include "calc/personalbedarf.h"
-#include "calc/schaetzung.h"
-#include "json.h"
-#include "params/grundparameter_check.h"
+#include "aufruf.h"
+#include "befehle.h"
+#include "params/windows1252.h"
 #include "platform/regional.h"
+#include "telidor_version.h"
 
 namespace telidor::tool {
 
 namespace {
 
-constexpr const char* kHilfe = R"HILFE(telidor-calc [--locale NAME] [--json] COMMAND [OPTIONS]
-
-Base parameters, read exactly as the main window reads its inputs:
-  --anzahl T --intervall {Stunde|"30 Min."|"20 Min."|"15 Min."} --talktime T --wrapup T
-  --slo T --sofortaufleger T (percent) --ata T --retry T (percent)
-
-Commands:
-  perf --tsr T          performance of T TSRs, or the result list when T is not numeric
-  erlang --tsr T        the Erlang C comparison of that count, or the Erlang C list
-  staff --ziel KIND --wert T [--erlang]
-                        the staffing search for a target ("Service Level", "Lost Calls",
-                        "Auslastung", "Trunk Load", "ASA", "P(0)"), or its Erlang C counterpart
-  optimize --deckungsbeitrag T --kosten T [--waehrung SYMBOL]
-                        the cost/benefit optimum and its marginal values
-  estimate --lc T --wartezeit T
-                        the callers' mean patience from measured lost calls and their wait
-
---locale takes a name such as de_DE (default: the system's). --json prints one JSON object.
-Exit codes: 0 done, 1 usage error, 2 an input refused.
-)HILFE";
-
-struct Aufruf {
-    std::string befehl;
-    bool json = false, erlang = false;
-    std::map<std::string, std::string> werte;
+// An option: its name without "--", the name of its value (nullptr for a
+// switch) and what it is for.
+struct Option {
+    const char* name;
+    const char* wert;
+    const char* hilfe;
 };
 
-class Nutzungsfehler {
-public:
-    explicit Nutzungsfehler(std::string t) : text(std::move(t)) {}
-    std::string text;
+const Option kAllgemein[] = {
+    {"locale", "NAME", "regional settings for numbers, such as de_DE (default: the system's)"},
+    {"json", nullptr, "print the results as JSON"},
+    {"help", nullptr, "show this help"},
+    {"version", nullptr, "show the version"},
 };
 
-const std::set<std::string> kMitWert = {"--locale",       "--anzahl",   "--intervall", "--talktime", "--wrapup",
-                                        "--slo",          "--sofortaufleger", "--ata", "--retry",    "--tsr",
-                                        "--ziel",         "--wert",     "--deckungsbeitrag", "--kosten", "--waehrung",
-                                        "--lc",           "--wartezeit"};
-
-Aufruf Zerlege(const std::vector<std::string>& args) {
-    Aufruf a;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& t = args[i];
-        if (t == "--json") {
-            a.json = true;
-        } else if (t == "--erlang") {
-            a.erlang = true;
-        } else if (kMitWert.count(t)) {
-            if (i + 1 >= args.size()) throw Nutzungsfehler(t + " needs a value");
-            a.werte[t] = args[++i];
-        } else if (t.rfind("--", 0) == 0) {
-            throw Nutzungsfehler("unknown option " + t);
-        } else if (a.befehl.empty()) {
-            a.befehl = t;
-        } else {
-            throw Nutzungsfehler("unexpected argument " + t);
-        }
-    }
-    if (a.befehl.empty()) throw Nutzungsfehler("no command given");
-    return a;
-}
-
-std::string Wert(const Aufruf& a, const std::string& name) {
-    const auto it = a.werte.find(name);
-    return it == a.werte.end() ? std::string() : it->second;
-}
-
-// An input refused, reported as its message box would be.
-struct Abgelehnt {
-    std::string titel, text;
+const Option kGrundparameter[] = {
+    {"anzahl", "T", "calls offered per interval"},
+    {"intervall", "T", "interval: Stunde (default), \"30 Min.\", \"20 Min.\" or \"15 Min.\""},
+    {"talktime", "T", "mean talk time, seconds"},
+    {"wrapup", "T", "mean wrap-up time, seconds"},
+    {"slo", "T", "acceptable waiting time for the service level, seconds"},
+    {"sofortaufleger", "T", "callers in the queue who hang up at once, percent"},
+    {"ata", "T", "mean waiting time until a caller abandons, seconds"},
+    {"retry", "T", "callers who call again after abandoning, percent"},
 };
 
-Abgelehnt AlsAbgelehnt(const calc::Meldung& m) { return {m.titel, m.text}; }
+// A command: its name, what it does, its own options and what runs it.
+struct Befehl {
+    const char* name;
+    const char* zweck;
+    std::vector<Option> optionen;
+    int (*ausfuehren)(const Aufruf&, Umgebung&);
+};
 
-Grundparameter LiesGrundparameter(const Aufruf& a) {
-    GrundparameterTexte t;
-    t.Anzahl = Wert(a, "--anzahl");
-    t.Zeitintervall = a.werte.count("--intervall") ? Wert(a, "--intervall") : "Stunde";
-    if (LaengeAusText(t.Zeitintervall) == 0)
-        throw Nutzungsfehler("--intervall must be Stunde, \"30 Min.\", \"20 Min.\" or \"15 Min.\"");
-    t.Talktime = Wert(a, "--talktime");
-    t.Wrapup = Wert(a, "--wrapup");
-    t.SLO = Wert(a, "--slo");
-    t.Sofortaufleger = Wert(a, "--sofortaufleger");
-    t.ATA = Wert(a, "--ata");
-    t.RetryProb = Wert(a, "--retry");
-    const auto leser = platform::Zahlleser();
-    struct Feld { const char* option; const std::string* text; bool ganz; };
-    const Feld felder[] = {{"--anzahl", &t.Anzahl, true},       {"--talktime", &t.Talktime, true},
-                           {"--wrapup", &t.Wrapup, true},       {"--slo", &t.SLO, true},
-                           {"--sofortaufleger", &t.Sofortaufleger, false}, {"--ata", &t.ATA, true},
-                           {"--retry", &t.RetryProb, false}};
-    for (const auto& f : felder) {
-        const bool ok = f.ganz ? IstGanzzahlText(*f.text, leser) : IstZahlText(*f.text, leser);
-        if (!ok)
-            throw Abgelehnt{"Eingabefehler", std::string("Der Grundparameter ") + f.option + " \"" + *f.text +
-                                                 "\" ist keine Zahl."};
-    }
-    Grundparameter gp;
-    GrundparameterEinlesen(t, leser, gp);
-    if (const auto code = OverflowIndex(gp); code != 0) {
-        const auto* m = OverflowMeldungFuer(code);
-        throw Abgelehnt{std::string(m->titel), std::string(m->text)};
-    }
-    return gp;
+const Option kZiel{"ziel", "KIND",
+                   "target kind: \"Service Level\", \"Lost Calls\", \"Auslastung\", \"Trunk Load\", \"ASA\", \"P(0)\""};
+const Option kDeckungsbeitrag{"deckungsbeitrag", "T", "contribution margin per handled call"};
+const Option kKosten{"kosten", "T", "cost of one TSR per hour"};
+
+// The commands in the order of the help text. A new command is one more row.
+const std::vector<Befehl>& Befehle() {
+    static const std::vector<Befehl> befehle = {
+        {"perf", "performance of T TSRs, or the result list when T is not numeric",
+         {{"tsr", "T", "number of TSRs"}}, Leistung},
+        {"erlang", "the Erlang C comparison of that count, or the Erlang C list",
+         {{"tsr", "T", "number of TSRs"}}, Leistung},
+        {"staff", "the staffing search for a target, or its Erlang C counterpart",
+         {kZiel, {"wert", "T", "target value (percent for the percentages)"},
+          {"erlang", nullptr, "the count plain Erlang C asks for instead"}},
+         Personal},
+        {"optimize", "the cost/benefit optimum and its marginal values",
+         {kDeckungsbeitrag, kKosten, {"waehrung", "SYMBOL", "currency symbol for the marginal values"}}, Optimiere},
+        {"estimate", "the callers' mean patience from measured lost calls and their wait",
+         {{"lc", "T", "measured lost calls, percent"}, {"wartezeit", "T", "their measured mean wait, seconds"}},
+         Schaetze},
+    };
+    return befehle;
 }
 
-double ZahlOderAbgelehnt(const Aufruf& a, const std::string& option) {
-    const auto v = platform::LiesZahl(Wert(a, option));
-    if (!v) throw Abgelehnt{"Eingabefehler", "Der Wert von " + option + " \"" + Wert(a, option) + "\" ist keine Zahl."};
-    return *v;
+const Befehl* BefehlNamens(const std::string& name) {
+    for (const auto& b : Befehle())
+        if (name == b.name) return &b;
+    return nullptr;
 }
 
-std::vector<std::string> Zeilen(const std::string& text) {
-    std::vector<std::string> z;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        auto ende = text.find("\r\n", pos);
-        if (ende == std::string::npos) ende = text.size();
-        z.push_back(text.substr(pos, ende - pos));
-        pos = ende + 2;
+QCommandLineOption AlsQt(const Option& o) {
+    QCommandLineOption q(QString::fromLatin1(o.name), QString::fromUtf8(o.hilfe));
+    if (o.wert) q.setValueName(QString::fromLatin1(o.wert));
+    return q;
+}
+
+// Every option any command knows: every command accepts all of them, as the
+// calculator always has, and reads those it needs.
+std::vector<Option> AlleOptionen() {
+    std::vector<Option> alle(std::begin(kAllgemein), std::end(kAllgemein));
+    alle.insert(alle.end(), std::begin(kGrundparameter), std::end(kGrundparameter));
+    for (const auto& b : Befehle())
+        for (const auto& o : b.optionen)
+            if (std::none_of(alle.begin(), alle.end(), [&](const Option& x) { return std::string(x.name) == o.name; }))
+                alle.push_back(o);
+    return alle;
+}
+
+std::string OptionenText(const std::vector<Option>& optionen) {
+    QCommandLineParser p;
+    for (const auto& o : optionen) p.addOption(AlsQt(o));
+    // The parser's help starts with a usage line and a blank line; keep the option list.
+    const QString text = p.helpText();
+    const auto start = text.indexOf(QLatin1String("Options:"));
+    return (start < 0 ? text : text.mid(start)).toStdString();
+}
+
+std::string Hilfe() {
+    std::string h = "telidor-calc [--locale NAME] [--json] COMMAND [OPTIONS]\n\nCommands:\n";
+    for (const auto& b : Befehle()) {
+        std::string name = b.name;
+        name.resize(10, ' ');
+        h += "  " + name + b.zweck + "\n";
     }
+    h += "\n\"telidor-calc COMMAND --help\" shows the options of a command.\n"
+         "Base parameters of every command, read exactly as the main window reads its inputs:\n";
+    h += OptionenText({std::begin(kGrundparameter), std::end(kGrundparameter)}).substr(9);
+    h += "\nGeneral options:\n" +
+         OptionenText({std::begin(kAllgemein), std::end(kAllgemein)}).substr(9);
+    h += "\nExit codes: 0 done, 1 usage error, 2 an input refused.\n";
+    return h;
+}
+
+std::string BefehlsHilfe(const Befehl& b) {
+    std::string h = std::string("telidor-calc [--locale NAME] [--json] ") + b.name + " [OPTIONS]\n\n" + b.zweck + ".\n\n";
+    h += OptionenText(b.optionen);
+    if (b.ausfuehren != Schaetze) {
+        h += "\nBase parameters";
+        h += ":\n";
+        h += OptionenText({std::begin(kGrundparameter), std::end(kGrundparameter)}).substr(9);
+    }
+    h += "\nGeneral options:\n" + OptionenText({std::begin(kAllgemein), std::end(kAllgemein)}).substr(9);
+    return h;
+}
+
+QString AlsQString(const std::string& bytes) {
+    const std::string utf8 = datafiles::Utf8AusUtf8OderWindows1252(bytes);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+// Reads the arguments into an Aufruf. --help and --version leave `hilfe` set
+// instead of checking the rest.
+struct Zerlegt {
+    Aufruf aufruf;
+    bool hilfe = false, version = false;
+};
+
+Zerlegt Zerlege(const std::vector<std::string>& args) {
+    const std::vector<Option> alle = AlleOptionen();
+    QCommandLineParser p;
+    p.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
+    for (const auto& o : alle) p.addOption(AlsQt(o));
+    p.addOption(QCommandLineOption(QStringLiteral("h"), QString()));  // short form of --help
+    QStringList liste{QStringLiteral("telidor-calc")};
+    for (const auto& a : args) liste << AlsQString(a);
+
+    Zerlegt z;
+    const bool ok = p.parse(liste);
+    const QStringList positionen = p.positionalArguments();
+    if (!positionen.isEmpty()) z.aufruf.befehl = positionen.first().toStdString();
+    if (p.isSet(QStringLiteral("help")) || p.isSet(QStringLiteral("h"))) {
+        z.hilfe = true;
+        return z;
+    }
+    if (!ok) throw Nutzungsfehler{p.errorText().toStdString()};
+    if (p.isSet(QStringLiteral("version"))) {
+        z.version = true;
+        return z;
+    }
+    // An option given twice is a mistake, not a choice: refuse it.
+    const QStringList namen = p.optionNames();
+    for (const auto& n : namen)
+        if (namen.count(n) > 1) throw Nutzungsfehler{"option --" + n.toStdString() + " given more than once"};
+    if (positionen.isEmpty()) throw Nutzungsfehler{"no command given"};
+    if (positionen.size() > 1) throw Nutzungsfehler{"unexpected argument " + positionen.at(1).toStdString()};
+
+    Aufruf& a = z.aufruf;
+    for (const auto& o : alle) {
+        const QString name = QString::fromLatin1(o.name);
+        if (!p.isSet(name)) continue;
+        const std::string schluessel = std::string("--") + o.name;
+        if (o.wert)
+            a.werte[schluessel] = p.value(name).toStdString();
+        else
+            a.schalter[schluessel] = true;
+    }
+    a.json = a.hat("--json");
     return z;
-}
-
-void Zeile(std::ostream& out, const std::string& beschriftung, const std::string& wert) {
-    out << beschriftung << ' ' << wert << '\n';
-}
-
-// The labels of a results panel, one "Caption: value" line each. The
-// performance window writes "Durchschnittl."; the other windows' caption
-// reads "Durchschittl.".
-struct Ergebnistexte {
-    const std::string &TSR, &SL, &LC, &OCC, &TKLD, &ASA, &P0;
-};
-
-void Ergebniszeilen(std::ostream& out, const Ergebnistexte& t, const char* asaBeschriftung = "Durchschittl. Wartezeit:") {
-    Zeile(out, "Anzahl TSRs:", t.TSR);
-    Zeile(out, "Service Level:", t.SL);
-    Zeile(out, "Lost Calls:", t.LC);
-    Zeile(out, "Auslastung:", t.OCC);
-    Zeile(out, "Trunk Load:", t.TKLD);
-    Zeile(out, asaBeschriftung, t.ASA);
-    Zeile(out, "Wahrscheinlichkeit, dass Wartezeit auftritt:", t.P0);
-}
-
-void Liste(std::ostream& out, bool json, const std::string& befehl, const std::string& kopf,
-           const std::string& zeilen, std::int32_t tsrMax) {
-    if (json) {
-        out << JsonObjekt().text("command", befehl).ganz("TSRMax", tsrMax).text("header", kopf).texte("rows", Zeilen(zeilen)).str()
-            << '\n';
-        return;
-    }
-    out << kopf << '\n';
-    for (const auto& z : Zeilen(zeilen)) out << z << '\n';
-}
-
-void LeistungsFelder(JsonObjekt& j, const calc::LeistungsWerte& w) {
-    j.zahl("Lost", w.Lost).zahl("LostSofortAnteil", w.LostSofortAnteil).zahl("A", w.A).zahl("P0", w.P0);
-    j.ganz("b", w.b).zahl("SL", w.SL).zahl("OCC", w.OCC).wahr("overloaded", w.overloaded);
-    j.zahl("TKLD", w.TKLD).zahl("ASA", w.ASA);
-}
-
-JsonObjekt ErlangCJson(std::int32_t N, const calc::ErlangCWerte& w, const calc::ErlangCTexte& t) {
-    JsonObjekt j;
-    j.text("command", "erlang").ganz("TSR", N).zahl("A", w.A0).zahl("P0", w.P0).ganz("b", w.b0);
-    j.zahl("SL", w.SL).zahl("OCC", w.OCC).wahr("stable", w.stable);
-    j.zahl("TKLD", w.stable ? std::optional<double>(w.TKLD) : std::nullopt);
-    j.zahl("ASA", w.stable ? std::optional<double>(w.ASA) : std::nullopt);
-    j.zahl("Lost", w.stable ? std::optional<double>(0.0) : std::nullopt);
-    j.objekt("texts", JsonObjekt()
-                          .text("TSR", t.TSR).text("SL", t.SL).text("LC", t.LC).text("OCC", t.OCC)
-                          .text("TKLD", t.TKLD).text("ASA", t.ASA).text("P0", t.P0));
-    return j;
-}
-
-void ErlangCAusgabe(std::ostream& out, bool json, std::int32_t N, const calc::ErlangCWerte& w,
-                    const calc::ErlangCTexte& t) {
-    if (json) {
-        out << ErlangCJson(N, w, t).str() << '\n';
-        return;
-    }
-    Ergebniszeilen(out, {t.TSR, t.SL, t.LC, t.OCC, t.TKLD, t.ASA, t.P0});
-}
-
-// perf and erlang share the handling of the count box.
-int Leistung(const Aufruf& a, std::ostream& out, const calc::ZahlFormat& f) {
-    const Grundparameter gp = LiesGrundparameter(a);
-    const auto befehl = calc::BerechneLeistung(platform::LiesZahl(Wert(a, "--tsr")), gp, f);
-    if (befehl.art == calc::LeistungsBefehl::Art::Abgelehnt) {
-        if (befehl.rewrittenTSR && !a.json) Zeile(out, "Anzahl TSRs:", *befehl.rewrittenTSR);
-        throw Abgelehnt{befehl.meldung->titel, befehl.meldung->text};
-    }
-    const bool erlang = a.befehl == "erlang";
-    if (befehl.art == calc::LeistungsBefehl::Art::Liste) {
-        if (erlang) {
-            const auto l = calc::BerechneErlangCListe(gp, f);
-            Liste(out, a.json, a.befehl, l.kopf, l.zeilen, l.TSRMax);
-        } else {
-            const auto l = calc::BerechneErgebnisliste(gp, f);
-            Liste(out, a.json, a.befehl, l.kopf, l.zeilen, l.TSRMax);
-        }
-        return 0;
-    }
-    const std::int32_t N = befehl.TSR;
-    if (erlang) {
-        const auto w = calc::CalcErlangCMetrics(N, befehl.Talkanteil, gp);
-        ErlangCAusgabe(out, a.json, N, w, calc::ErlangCAnzeige(N, w, f));
-        return 0;
-    }
-    const auto& t = befehl.texte;
-    if (a.json) {
-        auto j = JsonObjekt().text("command", "perf").ganz("TSR", N).zahl("Talkanteil", befehl.Talkanteil);
-        LeistungsFelder(j, befehl.werte);
-        out << j.text("rewrittenTSR", befehl.rewrittenTSR)
-                   .objekt("texts", JsonObjekt()
-                                        .text("SL", t.SL).text("LC", t.LC).text("OCC", t.OCC)
-                                        .text("TKLD", t.TKLD).text("ASA", t.ASA).text("P0", t.P0))
-                   .str()
-            << '\n';
-        return 0;
-    }
-    const std::string tsr = calc::GanzText(N);
-    Ergebniszeilen(out, {tsr, t.SL, t.LC, t.OCC, t.TKLD, t.ASA, t.P0}, "Durchschnittl. Wartezeit:");
-    return 0;
-}
-
-int Personal(const Aufruf& a, std::ostream& out, const calc::ZahlFormat& f) {
-    const auto art = calc::ZielArtAusText(Wert(a, "--ziel"));
-    if (!art)
-        throw Nutzungsfehler(
-            "--ziel must be one of \"Service Level\", \"Lost Calls\", \"Auslastung\", \"Trunk Load\", \"ASA\", \"P(0)\"");
-    const Grundparameter gp = LiesGrundparameter(a);
-    const double v = ZahlOderAbgelehnt(a, "--wert");
-    const auto r = calc::SuchePersonalbedarf(art, v, gp, f);
-    if (a.erlang) {
-        if (!r.vergleichMoeglich)
-            throw Abgelehnt{"Eingabefehler", "Erlang C kennt keine Lost Calls: für diese Zielvorgabe gibt es keinen Vergleich."};
-        const auto e = calc::SuchePersonalbedarfErlangC(r.grenzen, r.Talkanteil, gp, f);
-        ErlangCAusgabe(out, a.json, e.TSR, e.werte, e.texte);
-        return 0;
-    }
-    if (a.json) {
-        auto j = JsonObjekt().text("command", "staff").ganz("TSR", r.TSR).zahl("Talkanteil", r.Talkanteil);
-        LeistungsFelder(j, r.werte);
-        out << j.text("writeBack", r.writeBack)
-                   .objekt("texts", JsonObjekt()
-                                        .text("TSR", r.TSRText).text("SL", r.texte.SL).text("LC", r.texte.LC)
-                                        .text("OCC", r.texte.OCC).text("TKLD", r.texte.TKLD)
-                                        .text("ASA", r.texte.ASA).text("P0", r.texte.P0))
-                   .str()
-            << '\n';
-        return 0;
-    }
-    Ergebniszeilen(out, {r.TSRText, r.texte.SL, r.texte.LC, r.texte.OCC, r.texte.TKLD, r.texte.ASA, r.texte.P0});
-    if (r.writeBack) Zeile(out, "Zielvorgabe für " + std::string(calc::ZielArtText(*art)) + ":", *r.writeBack);
-    return 0;
-}
-
-int Optimiere(const Aufruf& a, std::ostream& out, const calc::ZahlFormat& f) {
-    const Grundparameter gp = LiesGrundparameter(a);
-    const double db = ZahlOderAbgelehnt(a, "--deckungsbeitrag");
-    const double kosten = ZahlOderAbgelehnt(a, "--kosten");
-    const auto r = calc::BerechneOptimum(db, kosten, gp, f);
-    if (r.meldung) throw AlsAbgelehnt(*r.meldung);
-    const auto& o = r.stand;
-    const auto& t = r.texte;
-    const auto g = calc::BerechneGrenzwerte(o, gp, Wert(a, "--waehrung"), f);
-    if (a.json) {
-        JsonObjekt j;
-        j.text("command", "optimize").ganz("TSROpt", o.TSROpt).ganz("TSR", o.TSR).zahl("Talkanteil", o.Talkanteil);
-        j.zahl("Lost", o.Lost).zahl("LostPrevious", o.LostPrevious).zahl("LostOpt", o.LostOpt);
-        j.text("OppCost", calc::GeldDezimal(o.OppCost)).text("OppCostPrevious", calc::GeldDezimal(o.OppCostPrevious));
-        j.text("OppCostPreviousPrevious", o.TSROpt >= 1 ? std::optional(calc::GeldDezimal(o.OppCostPreviousPrevious))
-                                                        : std::nullopt);
-        j.text("Deckungsbeitrag", calc::GeldDezimal(o.Deckungsbeitrag)).text("KostenTSR", calc::GeldDezimal(o.KostenTSR));
-        j.zahl("A", r.werte.A).zahl("P0", r.werte.P0).ganz("b", r.werte.b).zahl("SL", r.werte.SL).zahl("OCC", r.OCC);
-        j.zahl("TKLD", r.werte.TKLD).zahl("ASA", r.werte.ASA);
-        j.text("DBLetzterTSR", g.letzterTSR ? std::optional(calc::GeldDezimal(*g.letzterTSR)) : std::nullopt);
-        j.text("DBnaechsterTSR", calc::GeldDezimal(g.naechsterTSR)).text("CCErgebnis", calc::GeldDezimal(g.gesamt));
-        j.objekt("texts", JsonObjekt()
-                              .text("TSR", t.TSR).text("SL", t.SL).text("LC", t.LC).text("OCC", t.OCC)
-                              .text("TKLD", t.TKLD).text("ASA", t.ASA).text("P0", t.P0)
-                              .text("Frame1", g.Frame1).text("TSRWirt", g.lblTSRWirt).text("TSRUnwirt", g.lblTSRUnwirt)
-                              .text("DBLetzterTSR", g.lblDBLetzterTSR).text("DBnaechsterTSR", g.lblDBnaechsterTSR)
-                              .text("CCErgebnis", g.lblCCErgebnis));
-        out << j.str() << '\n';
-        return 0;
-    }
-    Ergebniszeilen(out, {t.TSR, t.SL, t.LC, t.OCC, t.TKLD, t.ASA, t.P0});
-    out << g.Frame1 << '\n';
-    Zeile(out, g.lblTSRWirt, g.lblDBLetzterTSR);
-    Zeile(out, g.lblTSRUnwirt, g.lblDBnaechsterTSR);
-    Zeile(out, "...im Optimum insgesamt*:", g.lblCCErgebnis);
-    return 0;
-}
-
-int Schaetze(const Aufruf& a, std::ostream& out, const calc::ZahlFormat& f) {
-    const double p = ZahlOderAbgelehnt(a, "--lc");
-    const double w = ZahlOderAbgelehnt(a, "--wartezeit");
-    const auto s = calc::SchaetzeATA(p, w, f);
-    if (s.meldung) throw AlsAbgelehnt(*s.meldung);
-    if (a.json) {
-        out << JsonObjekt()
-                   .text("command", "estimate")
-                   .zahl("LCMeasure", s.LCMeasure)
-                   .zahl("ATAMeasure", s.ATAMeasure)
-                   .zahl("ATAEstimate", s.ATAEstimate)
-                   .objekt("texts", JsonObjekt().text("ATAEstimate", s.text))
-                   .str()
-            << '\n';
-        return 0;
-    }
-    Zeile(out, "Geschätzte durchschnittl. Wartezeit bis Abbruch aller Anrufer:", s.text + " Sekunden");
-    return 0;
 }
 
 }  // namespace
 
-int TelidorCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    for (const auto& t : args)
-        if (t == "--help" || t == "-h") {
-            out << kHilfe;
+int TelidorCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool fortschritt) {
+    try {
+        const Zerlegt z = Zerlege(args);
+        const Aufruf& a = z.aufruf;
+        if (z.hilfe) {
+            const Befehl* b = BefehlNamens(a.befehl);
+            out << (b ? BefehlsHilfe(*b) : Hilfe());
             return 0;
         }
-    try {
-        const Aufruf a = Zerlege(args);
-        if (a.werte.count("--locale") && !platform::SetzeRegion(Wert(a, "--locale")))
-            throw Nutzungsfehler("unknown locale " + Wert(a, "--locale"));
-        const calc::ZahlFormat f = platform::Zahlformat();
-        if (a.befehl == "perf" || a.befehl == "erlang") return Leistung(a, out, f);
-        if (a.befehl == "staff") return Personal(a, out, f);
-        if (a.befehl == "optimize") return Optimiere(a, out, f);
-        if (a.befehl == "estimate") return Schaetze(a, out, f);
-        throw Nutzungsfehler("unknown command " + a.befehl);
+        if (z.version) {
+            out << "telidor-calc " TELIDOR_VERSION "\n";
+            return 0;
+        }
+        const Befehl* b = BefehlNamens(a.befehl);
+        if (!b) throw Nutzungsfehler{"unknown command " + a.befehl};
+        if (a.hat("--locale") && !platform::SetzeRegion(a.wert("--locale")))
+            throw Nutzungsfehler{"unknown locale " + a.wert("--locale")};
+        Umgebung u{out, err, fortschritt, platform::Zahlformat()};
+        return b->ausfuehren(a, u);
     } catch (const Nutzungsfehler& e) {
         err << "telidor-calc: " << e.text << "\n(see telidor-calc --help)\n";
         return 1;

@@ -9,7 +9,10 @@
 namespace telidor::tool {
 
 // Runs one command; returns the exit code: 0 done, 1 usage error, 2 an input
-// refused (its message went to `err` as "Title: text").
-int TelidorCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// refused (its message went to `err`). The arguments are UTF-8 or, where they
+// are not well-formed UTF-8, Windows-1252. `fortschritt`: `err` is a terminal,
+// so long runs may show their progress there.
+int TelidorCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+                bool fortschritt = false);
 
 }  // namespace telidor::tool

@@ -1,32 +1,26 @@
-// A small writer for the calculator's one JSON object.
+// The calculator's JSON: values for QJsonObject, and one object per line.
 #pragma once
 
-#include <cstdint>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace telidor::tool {
 
-class JsonObjekt {
-public:
-    JsonObjekt& zahl(const std::string& name, double v);  // 17 significant digits; null when not finite
-    JsonObjekt& zahl(const std::string& name, std::optional<double> v);
-    JsonObjekt& ganz(const std::string& name, std::int64_t v);
-    JsonObjekt& wahr(const std::string& name, bool v);
-    JsonObjekt& text(const std::string& name, const std::string& v);
-    JsonObjekt& text(const std::string& name, const char* v) { return text(name, std::string(v)); }
-    JsonObjekt& text(const std::string& name, const std::optional<std::string>& v);
-    JsonObjekt& null(const std::string& name);
-    JsonObjekt& objekt(const std::string& name, const JsonObjekt& o);
-    JsonObjekt& texte(const std::string& name, const std::vector<std::string>& v);
-    std::string str() const;
+// A number at full precision (it reads back as the same double); null when
+// it is not finite or not there.
+QJsonValue JsonZahl(double v);
+QJsonValue JsonZahl(const std::optional<double>& v);
+// A whole number.
+QJsonValue JsonGanz(std::int64_t v);
+// A UTF-8 text; null when not there.
+QJsonValue JsonText(const std::string& s);
+QJsonValue JsonText(const std::optional<std::string>& s);
+QJsonValue JsonTexte(const std::vector<std::string>& v);
 
-private:
-    JsonObjekt& roh(const std::string& name, const std::string& wert);
-    std::vector<std::string> teile_;
-};
-
-std::string JsonText(const std::string& s);
+// The object as compact UTF-8 text, without a line end.
+std::string JsonKompakt(const QJsonObject& o);
 
 }  // namespace telidor::tool

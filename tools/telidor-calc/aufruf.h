@@ -1,0 +1,45 @@
+// One call of telidor-calc as its commands see it: the command, its options
+// and where the results go.
+#pragma once
+
+#include <map>
+#include <ostream>
+#include <string>
+
+#include "calc/zahlformat.h"
+
+namespace telidor::tool {
+
+struct Aufruf {
+    std::string befehl;
+    bool json = false;
+    std::map<std::string, std::string> werte;  // options given with a value, "--name" → value (UTF-8)
+    std::map<std::string, bool> schalter;      // options given without a value ("--erlang")
+
+    bool hat(const std::string& name) const { return werte.count(name) != 0 || schalter.count(name) != 0; }
+    // The value of an option; empty when it was not given.
+    std::string wert(const std::string& name) const {
+        const auto it = werte.find(name);
+        return it == werte.end() ? std::string() : it->second;
+    }
+};
+
+// Where a command writes, and in which notation.
+struct Umgebung {
+    std::ostream& out;
+    std::ostream& err;
+    bool fortschritt = false;  // standard error is a terminal: long runs may show progress
+    calc::ZahlFormat format;
+};
+
+// A usage error: exit 1, the text after "telidor-calc: ".
+struct Nutzungsfehler {
+    std::string text;
+};
+
+// An input refused: exit 2, printed as "titel: text".
+struct Abgelehnt {
+    std::string titel, text;
+};
+
+}  // namespace telidor::tool

@@ -1,0 +1,30 @@
+// The commands that compute what one window computes: perf, erlang, staff,
+// optimize and estimate.
+#pragma once
+
+#include <string>
+
+#include "aufruf.h"
+#include "params/grundparameter.h"
+#include "params/grundparameter_texte.h"
+
+namespace telidor::tool {
+
+// The base-parameter options as the main window's texts; "Stunde" when
+// --intervall is not given. A usage error for an interval that is none of the four.
+GrundparameterTexte GrundparameterOptionen(const Aufruf& a);
+
+// The base parameters read and checked as every calculation command does:
+// refused (exit 2) when a text is no number or the check finds a fault.
+Grundparameter LiesGrundparameter(const Aufruf& a);
+
+// The value of an option read as a number under the regional settings; refused
+// when it is none.
+double ZahlOderAbgelehnt(const Aufruf& a, const std::string& option);
+
+int Leistung(const Aufruf& a, Umgebung& u);    // perf and erlang
+int Personal(const Aufruf& a, Umgebung& u);    // staff
+int Optimiere(const Aufruf& a, Umgebung& u);   // optimize
+int Schaetze(const Aufruf& a, Umgebung& u);    // estimate
+
+}  // namespace telidor::tool
