@@ -1,5 +1,6 @@
 #include "platform/textfeld.h"
 
+#include <QAction>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -30,6 +31,44 @@ private:
 
 TextFeld::TextFeld(QWidget* parent) : QLineEdit(parent) { setValidator(new LaengenGrenze(this)); }
 
+namespace {
+
+// Whether an enabled, visible menu item of the window would take the key as
+// its shortcut.
+bool IstMenuekuerzel(QWidget* fenster, const QKeyEvent* event) {
+    const QKeySequence taste(QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
+    auto Traegt = [&](const QAction* a) {
+        return a->isEnabled() && a->isVisible() &&
+               (a->shortcutContext() == Qt::WindowShortcut || a->shortcutContext() == Qt::ApplicationShortcut) &&
+               a->shortcuts().contains(taste);
+    };
+    for (const QAction* a : fenster->actions())
+        if (Traegt(a)) return true;
+    for (const QAction* a : fenster->findChildren<QAction*>())
+        if (Traegt(a)) return true;
+    return false;
+}
+
+}  // namespace
+
+bool TextFeld::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* taste = static_cast<QKeyEvent*>(event);
+        if (IstMenuekuerzel(window(), taste)) {
+            // Not claimed by the box: the key goes to the menu item.
+            taste->ignore();
+            m_kuerzelTasten = {taste->key()};
+            const Qt::KeyboardModifiers m = taste->modifiers();
+            if (m & Qt::ControlModifier) m_kuerzelTasten << Qt::Key_Control;
+            if (m & Qt::ShiftModifier) m_kuerzelTasten << Qt::Key_Shift;
+            if (m & Qt::AltModifier) m_kuerzelTasten << Qt::Key_Alt;
+            if (m & Qt::MetaModifier) m_kuerzelTasten << Qt::Key_Meta;
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
+}
+
 void TextFeld::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     m_fokusDurchKlick = event->reason() == Qt::MouseFocusReason;
@@ -40,6 +79,7 @@ void TextFeld::focusInEvent(QFocusEvent* event) {
 void TextFeld::focusOutEvent(QFocusEvent* event) {
     m_fokusDurchKlick = false;
     m_enterFuerStandardknopf = false;
+    m_kuerzelTasten.clear();
     QLineEdit::focusOutEvent(event);
     emit fokusVerloren();
 }
@@ -67,6 +107,8 @@ QPushButton* Standardknopf(QWidget* fenster) {
 }  // namespace
 
 void TextFeld::keyPressEvent(QKeyEvent* event) {
+    // A key typed after a shortcut: its keys are ordinary keys again.
+    if (!event->isAutoRepeat()) m_kuerzelTasten.clear();
     if (IstEnter(event) && !event->isAutoRepeat() && (event->modifiers() & ~Qt::KeypadModifier) == 0) {
         if (QPushButton* knopf = Standardknopf(window())) {
             m_enterFuerStandardknopf = true;
@@ -85,6 +127,7 @@ void TextFeld::keyReleaseEvent(QKeyEvent* event) {
         m_enterFuerStandardknopf = false;
         return;
     }
+    if (m_kuerzelTasten.removeOne(event->key())) return;
     emit tasteLosgelassen(event->key());
 }
 

@@ -10,9 +10,17 @@
 // push button marked with setDefault), as in a dialog. The release of that
 // Enter key is not reported: the calculation it started would otherwise be
 // emptied at once by the window's handling of released keys.
+//
+// A shortcut of an enabled menu item of the box's window wins over the box's
+// own binding of the same key: Ctrl+U shows the about box instead of deleting
+// the line, Ctrl+V runs "Erlang C Vergleich" instead of pasting. Pasting stays
+// possible by Shift+Insert and the context menu, and by Ctrl+V where no
+// enabled menu item carries it. As with Enter, the keys of such a shortcut
+// are not reported as released in the box.
 #pragma once
 
 #include <QLineEdit>
+#include <QList>
 
 namespace telidor::platform {
 
@@ -34,6 +42,7 @@ signals:
     void tasteLosgelassen(int taste);
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -47,6 +56,9 @@ private:
     int m_maxLaenge = 32767;
     // Set while the Enter key that pressed the default button is down.
     bool m_enterFuerStandardknopf = false;
+    // The keys of the menu shortcut last run from the box (the key and the
+    // modifiers held with it) that have not been released yet.
+    QList<int> m_kuerzelTasten;
 };
 
 }  // namespace telidor::platform
