@@ -1,0 +1,90 @@
+#include "calc/tagesplanung.h"
+
+#include <cmath>
+#include <limits>
+
+#include "calc/optimum.h"
+#include "calc/personalbedarf.h"
+
+namespace telidor::calc {
+
+namespace {
+constexpr std::int64_t kGanz = 1000000;  // millionths of paid time
+}
+
+std::optional<std::int32_t> ShrinkageAusProzent(double prozent) {
+    if (!(prozent >= 0 && prozent < 100)) return std::nullopt;
+    const double m = std::nearbyint(prozent * 10000);
+    if (m >= static_cast<double>(kGanz)) return std::nullopt;  // 99.99999 % rounds to 100 %
+    return static_cast<std::int32_t>(m);
+}
+
+std::int64_t Koepfe(std::int32_t TSR, std::int32_t shrinkageMillionstel) {
+    // In whole millionths, so that 7 TSRs at 30 % give exactly 10 heads.
+    const std::int64_t nenner = kGanz - shrinkageMillionstel;
+    return (static_cast<std::int64_t>(TSR) * kGanz + nenner - 1) / nenner;
+}
+
+std::optional<Meldung> PruefeVorgabe(const PlanVorgabe& v) {
+    if (v.ziel) return std::nullopt;
+    Geld db, kosten;
+    return PruefeGeldEingaben(v.deckungsbeitrag, v.kosten, db, kosten);
+}
+
+PlanIntervall PlaneIntervall(const Grundparameter& gp, const PlanVorgabe& v, const ZahlFormat& f) {
+    PlanIntervall r;
+    if (v.ziel) {
+        auto p = SuchePersonalbedarf(v.ziel, v.zielwert, gp, f);
+        r.TSR = p.TSR;
+        if (p.vergleichMoeglich) r.TSRErlangC = SuchePersonalbedarfErlangC(p.grenzen, p.Talkanteil, gp, f).TSR;
+        r.werte = p.werte;
+        r.texte = std::move(p.texte);
+        r.verfehlt = std::move(p.writeBack);
+    } else {
+        auto o = BerechneOptimum(v.deckungsbeitrag, v.kosten, gp, f);
+        r.TSR = o.stand.TSROpt;
+        r.werte = o.werte;
+        r.texte = std::move(o.texte);
+        // The total of "Grenzwerte im Optimum": 0 for zero TSRs.
+        r.netto = r.TSR != 0 ? BerechneGrenzwerte(o.stand, gp, std::string(), f).gesamt : Geld{};
+    }
+    r.Koepfe = Koepfe(r.TSR, v.shrinkageMillionstel);
+    return r;
+}
+
+std::vector<PlanIntervall> PlaneIntervalle(const std::vector<Grundparameter>& zeilen, const PlanVorgabe& v,
+                                           const ZahlFormat& f) {
+    std::vector<PlanIntervall> r;
+    r.reserve(zeilen.size());
+    for (const auto& gp : zeilen) r.push_back(PlaneIntervall(gp, v, f));
+    return r;
+}
+
+void PlanSumme::hinzu(const Grundparameter& gp, const PlanIntervall& r) {
+    anrufe_ += gp.Anzahl;
+    verloren_ += gp.Anzahl * r.werte.Lost;
+    slGewicht_ += gp.Anzahl * r.werte.SL;
+    tsrMinuten_ += static_cast<std::int64_t>(r.TSR) * gp.Laenge;
+    kopfMinuten_ += r.Koepfe * gp.Laenge;
+    if (r.netto) nettoMinuten_ += static_cast<__int128>(r.netto->zehntausendstel) * gp.Laenge;
+    if (r.TSR > spitzeTSR_) {
+        spitzeTSR_ = r.TSR;
+        spitze_ = intervalle_;
+    }
+    ++intervalle_;
+}
+
+double PlanSumme::ServiceLevel() const { return anrufe_ > 0 ? slGewicht_ / static_cast<double>(anrufe_) : 0; }
+
+std::optional<Geld> PlanSumme::Netto() const {
+    // Hours from minutes, rounded to the ten-thousandth, halves to the even neighbour.
+    const __int128 q = nettoMinuten_ / 60, rest = nettoMinuten_ % 60;
+    __int128 n = q;
+    const __int128 doppelt = 2 * (rest < 0 ? -rest : rest);
+    if (doppelt > 60 || (doppelt == 60 && (q % 2 != 0))) n += rest < 0 ? -1 : 1;
+    if (n > std::numeric_limits<std::int64_t>::max() || n < std::numeric_limits<std::int64_t>::min())
+        return std::nullopt;
+    return Geld{static_cast<std::int64_t>(n)};
+}
+
+}  // namespace telidor::calc

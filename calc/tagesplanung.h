@@ -1,0 +1,88 @@
+// Day planning: the staff of every interval of a forecast, each interval
+// planned as the staffing window or the optimisation window plans one, with
+// scheduled heads after shrinkage and the totals of the day.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/geld.h"
+#include "calc/leistung.h"
+#include "calc/meldung.h"
+#include "calc/zahlformat.h"
+#include "params/grundparameter.h"
+#include "params/zielarten.h"
+
+namespace telidor::calc {
+
+// What every interval is planned for: a staffing target, or the optimum of a
+// contribution margin per handled call against an hourly cost per TSR.
+struct PlanVorgabe {
+    std::optional<ZielArt> ziel;  // the staffing target; nullopt: the optimum
+    double zielwert = 0;          // as typed into the target box (percent for the percentages)
+    double deckungsbeitrag = 0, kosten = 0;
+    // Share of paid time not on the phones (breaks, training, absence), in
+    // millionths: 300000 is 30 %. At least 0, below 1000000.
+    std::int32_t shrinkageMillionstel = 0;
+};
+
+// The shrinkage of a percentage, to four decimals of a percent; nullopt
+// outside 0 ≤ p < 100.
+std::optional<std::int32_t> ShrinkageAusProzent(double prozent);
+
+// Scheduled heads for TSRs on the phones: ⌈TSR ÷ (1 − shrinkage)⌉, exact.
+std::int64_t Koepfe(std::int32_t TSR, std::int32_t shrinkageMillionstel);
+
+// The money inputs of the optimum checked once for the whole plan, with the
+// optimisation window's messages; nullopt when the plan can go ahead.
+std::optional<Meldung> PruefeVorgabe(const PlanVorgabe& v);
+
+// One interval planned.
+struct PlanIntervall {
+    std::int32_t TSR = 0;                    // TSRs found under the abandonment model
+    std::optional<std::int32_t> TSRErlangC;  // plain Erlang C for the same target, where the kind has one
+    LeistungsWerte werte;                    // metrics at the count found
+    KennzahlTexte texte;                     // as the staffing (or optimisation) window shows them
+    std::optional<std::string> verfehlt;     // target missed: the value reached, as written into the target box
+    std::int64_t Koepfe = 0;                 // heads after shrinkage
+    std::optional<Geld> netto;               // optimum: contribution per hour above the cost of its TSRs
+};
+
+// Plans one interval; the record must have been accepted by the base-parameter
+// check and the money inputs by PruefeVorgabe.
+PlanIntervall PlaneIntervall(const Grundparameter& gp, const PlanVorgabe& v, const ZahlFormat& f);
+
+// The intervals one after another, in their order.
+std::vector<PlanIntervall> PlaneIntervalle(const std::vector<Grundparameter>& zeilen, const PlanVorgabe& v,
+                                           const ZahlFormat& f);
+
+// The totals of a plan, added interval by interval in input order.
+class PlanSumme {
+public:
+    void hinzu(const Grundparameter& gp, const PlanIntervall& r);
+
+    std::int64_t Intervalle() const { return intervalle_; }
+    std::int64_t Anrufe() const { return anrufe_; }
+    double VerloreneAnrufe() const { return verloren_; }  // Σ calls × lost fraction
+    double ServiceLevel() const;                          // weighted by the calls offered
+    double TSRStunden() const { return static_cast<double>(tsrMinuten_) / 60; }
+    double KopfStunden() const { return static_cast<double>(kopfMinuten_) / 60; }
+    // The net contribution of all intervals (each hourly value for its
+    // interval's length); nullopt beyond the money range.
+    std::optional<Geld> Netto() const;
+    // The interval with the most TSRs (the first of equals), counted from 0;
+    // -1 before the first.
+    std::int64_t Spitze() const { return spitze_; }
+    std::int32_t SpitzeTSR() const { return spitzeTSR_; }
+
+private:
+    std::int64_t intervalle_ = 0, anrufe_ = 0, tsrMinuten_ = 0, kopfMinuten_ = 0;
+    double verloren_ = 0, slGewicht_ = 0;
+    __int128 nettoMinuten_ = 0;  // ten-thousandths × minutes
+    std::int64_t spitze_ = -1;
+    std::int32_t spitzeTSR_ = -1;
+};
+
+}  // namespace telidor::calc
