@@ -7,7 +7,7 @@ PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libchm-dev fp-utils
+  libchm-dev fp-utils libcsv-dev
   fonts-liberation2 fonts-dejavu-core
   clang libclang-rt-14-dev
   xvfb xauth

@@ -175,13 +175,13 @@ TEST(TelidorCalc, OptionsWithEqualsSignAndRepeated) {
 }
 
 TEST(TelidorCalc, HelpForEachCommandAndVersion) {
-    for (const char* befehl : {"perf", "erlang", "staff", "optimize", "estimate"}) {
+    for (const char* befehl : {"perf", "erlang", "staff", "optimize", "estimate", "plan"}) {
         const auto r = Starte({befehl, "--help"});
         EXPECT_EQ(r.code, 0);
         EXPECT_EQ(r.out.rfind(std::string("telidor-calc [--locale NAME] [--json] ") + befehl, 0), 0u) << r.out;
     }
-    EXPECT_NE(Starte({"staff", "--help"}).out.find("--ziel <KIND>"), std::string::npos);
-    EXPECT_EQ(Starte({"perf", "--help"}).out.find("--ziel"), std::string::npos);
+    EXPECT_NE(Starte({"plan", "--help"}).out.find("--shrinkage <PCT>"), std::string::npos);
+    EXPECT_EQ(Starte({"staff", "--help"}).out.find("--shrinkage"), std::string::npos);
     const auto v = Starte({"--version"});
     EXPECT_EQ(v.code, 0);
     EXPECT_EQ(v.out, "telidor-calc " TELIDOR_VERSION "\n");

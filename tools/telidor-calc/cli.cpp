@@ -7,6 +7,7 @@
 #include "aufruf.h"
 #include "befehle.h"
 #include "params/windows1252.h"
+#include "plan.h"
 #include "platform/regional.h"
 #include "telidor_version.h"
 
@@ -69,6 +70,13 @@ const std::vector<Befehl>& Befehle() {
         {"estimate", "the callers' mean patience from measured lost calls and their wait",
          {{"lc", "T", "measured lost calls, percent"}, {"wartezeit", "T", "their measured mean wait, seconds"}},
          Schaetze},
+        {"plan", "staff for every interval of a forecast (CSV file)",
+         {{"csv", "FILE", "the forecast: a header row naming Intervall, Anzahl and optionally Talktime, Wrapup, "
+                          "SLO, ATA, Sofortaufleger, Retry; one row per interval"},
+          kZiel, {"wert", "T", "target value (percent for the percentages)"}, kDeckungsbeitrag, kKosten,
+          {"shrinkage", "PCT", "share of paid time not on the phones, percent (default 0)"},
+          {"out", "FILE", "write the plan to FILE (default: standard output)"}},
+         static_cast<int (*)(const Aufruf&, Umgebung&)>(Plane)},
     };
     return befehle;
 }
@@ -127,7 +135,7 @@ std::string BefehlsHilfe(const Befehl& b) {
     h += OptionenText(b.optionen);
     if (b.ausfuehren != Schaetze) {
         h += "\nBase parameters";
-        h += ":\n";
+        h += std::string(b.name) == "plan" ? " (defaults for every row):\n" : ":\n";
         h += OptionenText({std::begin(kGrundparameter), std::end(kGrundparameter)}).substr(9);
     }
     h += "\nGeneral options:\n" + OptionenText({std::begin(kAllgemein), std::end(kAllgemein)}).substr(9);

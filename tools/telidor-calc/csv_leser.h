@@ -1,0 +1,61 @@
+// Reading a CSV file as spreadsheets write it, record by record, without
+// holding more than the record at hand: separator ";" or ",", optional quotes
+// (libcsv), UTF-8 or Windows-1252. Empty lines, lines of empty fields and
+// lines starting with "#" are skipped.
+#pragma once
+
+#include <QIODevice>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace telidor::tool {
+
+struct CsvDatensatz {
+    std::vector<std::string> felder;  // UTF-8, surrounding blanks removed
+    long long zeile = 0;              // the line it starts on, from 1
+};
+
+// A record that cannot be read (a quote left open or misplaced).
+struct CsvFehler {
+    long long zeile = 0;
+    std::string text;
+};
+
+class CsvLeser {
+public:
+    // `ersatzTrenner`: the separator when the first line has neither ";" nor ",".
+    CsvLeser(QIODevice& quelle, char ersatzTrenner);
+    ~CsvLeser();
+    CsvLeser(const CsvLeser&) = delete;
+    CsvLeser& operator=(const CsvLeser&) = delete;
+
+    // The next record; false at the end of the file. Throws CsvFehler.
+    // The separator is taken from the first record read (the header row).
+    bool naechster(CsvDatensatz& d);
+    char trenner() const { return trenner_; }
+
+private:
+    struct Zustand;
+    void zeileEinspeisen(const QByteArray& zeile);
+    static void Feld(void* s, std::size_t n, void* selbst);
+    static void Ende(int c, void* selbst);
+
+    QIODevice& quelle_;
+    char trenner_ = 0;
+    char ersatz_;
+    long long zeile_ = 0;       // lines read so far
+    long long beginn_ = 0;      // the line the record in progress starts on
+    bool erste_ = true;
+    std::unique_ptr<Zustand> z_;
+    std::vector<std::string> felder_;
+    std::deque<CsvDatensatz> fertig_;
+};
+
+// A field as written into a CSV file with separator `trenner`: in quotes
+// (inner quotes doubled) when it holds the separator, a quote, a line break,
+// blanks at either end, or starts with "#"; as it is otherwise.
+std::string CsvFeld(const std::string& text, char trenner);
+
+}  // namespace telidor::tool

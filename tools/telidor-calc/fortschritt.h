@@ -1,0 +1,29 @@
+// Progress of a long run as one line on standard error, rewritten in place;
+// only when standard error is a terminal, so that a pipe or a log never gets it.
+#pragma once
+
+#include <QElapsedTimer>
+#include <ostream>
+#include <string>
+
+namespace telidor::tool {
+
+class Fortschritt {
+public:
+    // `an`: standard error is a terminal. `gesamt`: bytes to read (0 when unknown).
+    Fortschritt(std::ostream& err, bool an, long long gesamt);
+    ~Fortschritt() { ende(); }
+    // Bytes read and rows done so far; redraws at most five times a second.
+    void melde(long long gelesen, long long zeilen);
+    // Clears the line.
+    void ende();
+
+private:
+    std::ostream& err_;
+    bool an_;
+    long long gesamt_;
+    std::size_t breite_ = 0;  // characters of the line shown
+    QElapsedTimer uhr_;
+};
+
+}  // namespace telidor::tool

@@ -1,0 +1,18 @@
+// telidor-calc plan: the staff of every interval of a forecast read from a
+// CSV file, written as CSV (or JSON) in the input's notation.
+#pragma once
+
+#include <cstddef>
+
+#include "aufruf.h"
+
+namespace telidor::tool {
+
+// Rows computed together, in parallel; memory stays bounded by this many rows.
+inline constexpr std::size_t kPlanBlock = 4096;
+
+int Plane(const Aufruf& a, Umgebung& u);
+// The same with blocks of `block` rows; `parallel` false computes them one by one.
+int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel);
+
+}  // namespace telidor::tool
