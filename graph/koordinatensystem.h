@@ -1,0 +1,33 @@
+// The coordinate systems of the graph windows: the TSR axis along the bottom
+// (or along the zero level of a money axis) and the percentage axis of the
+// performance graph, with grid, ticks and labels.
+#pragma once
+
+#include <cstdint>
+
+#include "graph/achsen.h"
+#include "graph/leinwand.h"
+
+namespace telidor::graph {
+
+// The four colours of a drawing area (colour values, red in the lowest byte).
+struct Bereichsfarben {
+    std::int32_t Hintergrund = 0xFFFFFF;
+    std::int32_t KS = 0;       // axes and ticks
+    std::int32_t Raster = 0;   // grid lines
+    std::int32_t Schrift = 0;  // labels
+};
+
+// The vertical grid and the TSR axis' ticks and labels, right to left from
+// the axis end, with the ticks and labels hanging below the height y0 (10 on
+// a percentage axis, the zero level on a money axis); and the text "TSRs"
+// beside the axis end. Draws plainly; the caller sets the drawing mode.
+void TSRAchseZeichnen(Leinwand& l, const TSRAchse& achse, double y0, const Bereichsfarben& farben);
+
+// The coordinate system of the performance graph: fills the area with the
+// background, draws the percentage grid with its labels, both axes, the TSR
+// grid with its labels, and leaves the drawing mode at `drawMode` for the
+// curves that follow.
+void ZeichneKSProzent(Leinwand& l, const TSRAchse& achse, const Bereichsfarben& farben, std::int16_t drawMode);
+
+}  // namespace telidor::graph

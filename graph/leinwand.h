@@ -1,0 +1,85 @@
+// The drawing area of the graph windows: an image that keeps what was drawn
+// until it is emptied or its background is set again, so that uncovering a
+// window only shows it again. Positions are given in the graph's logical
+// frame, (0, 0) at the bottom left and (120, 120) at the top right, stretched
+// over the image's width and height independently; pen widths and text stay
+// in pixels.
+//
+// Curves and marked points are drawn in one of the sixteen binary raster
+// operations on the pixels' colours (the drawing mode, 13 = plain drawing),
+// without smoothing, so that each operation acts on exact pixel colours. The
+// background, text, grid and axes are always drawn plainly.
+//
+// The canvas needs a QGuiApplication (for the font) but no window: it draws
+// on an offscreen image just as well.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <cstdint>
+
+namespace telidor::graph {
+
+// Line styles of the curves.
+inline constexpr std::int16_t kStyleAusgefuellt = 0;  // solid
+inline constexpr std::int16_t kStyleTransparent = 5;  // draws nothing
+
+// Drawing modes (raster operations, as numbered in the "Zeichenmodus" menu).
+inline constexpr std::int16_t kModusKeineOperation = 11;
+inline constexpr std::int16_t kModusStiftKopieren = 13;
+
+// The font of the axis labels.
+QFont LeinwandSchrift();
+
+class Leinwand {
+public:
+    explicit Leinwand(QSize groesse = QSize(1, 1));
+
+    // A new image of the given size (at least 1 × 1 pixel) in the background
+    // colour.
+    void GroesseSetzen(QSize groesse);
+    QSize Groesse() const { return m_bild.size(); }
+    const QImage& Bild() const { return m_bild; }
+
+    // Removes everything drawn: the whole image in the background colour.
+    void Leeren();
+    // Sets the background colour and fills the whole image with it.
+    void HintergrundSetzen(std::int32_t farbe);
+    // Colour of the text drawn from now on.
+    void SchriftfarbeSetzen(std::int32_t farbe) { m_schriftfarbe = farbe; }
+    // Drawing mode 1..16 of the lines and points drawn from now on.
+    void ZeichenmodusSetzen(std::int16_t modus) { m_modus = modus; }
+    std::int16_t Zeichenmodus() const { return m_modus; }
+    // Pen of the lines and points drawn from now on: width in pixels, line
+    // style 0..6 (0 solid, 1 dashed, 2 dotted, 3 dash-dot, 4 dash-dot-dot,
+    // 5 nothing, 6 solid).
+    void StiftSetzen(int breite, std::int16_t style);
+
+    // A line in the colour, with the pen and in the drawing mode. The dash
+    // pattern starts `muster` pixel lengths into its cycle; the return value
+    // is where the next line of the same curve continues it.
+    double Linie(QPointF von, QPointF bis, std::int32_t farbe, double muster = 0);
+    // A single point: with a pen wider than one pixel a filled round dot of
+    // the pen's width as diameter.
+    void Punkt(QPointF p, std::int32_t farbe);
+    // Text with its top-left corner at p, plainly, in the text colour,
+    // without filling its background.
+    void Text(QPointF p, const QString& text);
+
+    // The pixel position of a logical position.
+    QPointF Pixel(QPointF logisch) const;
+
+    QFont schrift = LeinwandSchrift();
+
+private:
+    QImage m_bild;
+    std::int32_t m_hintergrund = 0xFFFFFF;
+    std::int32_t m_schriftfarbe = 0;
+    std::int16_t m_modus = kModusStiftKopieren;
+    int m_breite = 1;
+    std::int16_t m_style = kStyleAusgefuellt;
+};
+
+}  // namespace telidor::graph
