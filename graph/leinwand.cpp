@@ -62,12 +62,35 @@ QFont LeinwandSchrift() {
 
 Leinwand::Leinwand(QSize groesse) { GroesseSetzen(groesse); }
 
+Leinwand::~Leinwand() = default;
+
+QPainter& Leinwand::Maler() {
+    if (!m_maler) {
+        m_maler = std::make_unique<QPainter>(&m_bild);
+        m_maler->setRenderHint(QPainter::Antialiasing, false);
+        m_maler->setFont(schrift);
+    }
+    return *m_maler;
+}
+
+void Leinwand::MalerBeenden() const { m_maler.reset(); }
+
+const QImage& Leinwand::Bild() const {
+    MalerBeenden();
+    return m_bild;
+}
+
 void Leinwand::GroesseSetzen(QSize groesse) {
+    MalerBeenden();
     m_bild = QImage(groesse.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     Leeren();
 }
 
-void Leinwand::Leeren() { m_bild.fill(AusFarbwert(m_hintergrund)); }
+void Leinwand::Leeren() {
+    QPainter& p = Maler();
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.fillRect(m_bild.rect(), AusFarbwert(m_hintergrund));
+}
 
 void Leinwand::HintergrundSetzen(std::int32_t farbe) {
     m_hintergrund = farbe;
@@ -89,8 +112,7 @@ double Leinwand::Linie(QPointF von, QPointF bis, std::int32_t farbe, double must
     const double laenge = std::hypot(b.x() - a.x(), b.y() - a.y());
     if (m_modus == kModusKeineOperation || m_style == kStyleTransparent) return muster + laenge;
     if (WeitAusserhalb(a, m_bild.size()) && WeitAusserhalb(b, m_bild.size())) return muster + laenge;
-    QPainter p(&m_bild);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    QPainter& p = Maler();
     p.setCompositionMode(Rasteroperation(m_modus));
     QPen stift(AusFarbwert(farbe), std::max(1, m_breite), Linienart(m_style), Qt::RoundCap, Qt::RoundJoin);
     if (m_style != kStyleAusgefuellt && m_style != 6) stift.setDashOffset(muster / stift.widthF());
@@ -103,8 +125,7 @@ void Leinwand::Punkt(QPointF logisch, std::int32_t farbe) {
     if (m_modus == kModusKeineOperation) return;
     const QPointF m = Pixel(logisch);
     if (WeitAusserhalb(m, m_bild.size())) return;
-    QPainter p(&m_bild);
-    p.setRenderHint(QPainter::Antialiasing, false);
+    QPainter& p = Maler();
     p.setCompositionMode(Rasteroperation(m_modus));
     if (m_breite <= 1) {
         p.setPen(AusFarbwert(farbe));
@@ -128,8 +149,10 @@ void Leinwand::Punkt(QPointF logisch, std::int32_t farbe) {
 
 void Leinwand::Text(QPointF logisch, const QString& text) {
     const QPointF oben = Pixel(logisch);
-    QPainter p(&m_bild);
-    p.setFont(schrift);
+    QPainter& p = Maler();
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (p.font() != schrift) p.setFont(schrift);
     p.setPen(AusFarbwert(m_schriftfarbe));
     p.drawText(QPointF(oben.x(), oben.y() + p.fontMetrics().ascent()), text);
 }

@@ -19,6 +19,9 @@
 #include <QPointF>
 #include <QString>
 #include <cstdint>
+#include <memory>
+
+class QPainter;
 
 namespace telidor::graph {
 
@@ -36,12 +39,16 @@ QFont LeinwandSchrift();
 class Leinwand {
 public:
     explicit Leinwand(QSize groesse = QSize(1, 1));
+    ~Leinwand();
+    Leinwand(const Leinwand&) = delete;
+    Leinwand& operator=(const Leinwand&) = delete;
 
     // A new image of the given size (at least 1 × 1 pixel) in the background
     // colour.
     void GroesseSetzen(QSize groesse);
     QSize Groesse() const { return m_bild.size(); }
-    const QImage& Bild() const { return m_bild; }
+    // The image with everything drawn so far.
+    const QImage& Bild() const;
 
     // Removes everything drawn: the whole image in the background colour.
     void Leeren();
@@ -74,7 +81,13 @@ public:
     QFont schrift = LeinwandSchrift();
 
 private:
+    // One painter serves every drawing until the image is looked at or
+    // replaced.
+    QPainter& Maler();
+    void MalerBeenden() const;
+
     QImage m_bild;
+    mutable std::unique_ptr<QPainter> m_maler;
     std::int32_t m_hintergrund = 0xFFFFFF;
     std::int32_t m_schriftfarbe = 0;
     std::int16_t m_modus = kModusStiftKopieren;
