@@ -4,9 +4,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QCheckBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include "graph/frmcolor.h"
+#include "graph/frmgrafik.h"
+#include "graph/leistungsgrafik.h"
+#include "params/grafikpar_file.h"
 #include "platform/hilfe.h"
 #include "platform/hilfeviewer/hilfefenster.h"
 #include "platform/regional.h"
@@ -54,6 +61,56 @@ int main(int argc, char** argv) {
 
     ui::UeberTelidorZeigen();
     Foto(haupt->findChild<ui::FrmAbout*>(), "frmAbout.png");
+
+    // The performance graph of the worked example with all eight curves and
+    // 6 TSRs marked; its panels, the Erlang C hint and the colour picker; the
+    // graph at the 706-Erlang limit; a small and a large window.
+    app.Rufe(ui::Fenster::About, &ui::FensterAnschluss::Schliessen);
+    datafiles::GrafikParDaten alle = datafiles::GrafikParStandard();
+    for (graph::Kurve k : graph::kKurven) graph::Mitglieder(alle, k).Zeichne = 1;
+    datafiles::GrafikParSchreiben(alle);
+    const char* beispiel[][2] = {{"txtInAnzahl", "100"},         {"txtInTalktime", "150"}, {"txtInWrapup", "30"},
+                                 {"txtInSLO", "20"},             {"txtInSofortaufleger", "10"},
+                                 {"txtInATA", "60"},             {"txtRetryProb", "30"}};
+    auto Grafik = [&](const char* (*eingaben)[2], int anzahl, std::int32_t tsrPunkt) {
+        for (int i = 0; i < anzahl; ++i)
+            haupt->findChild<QLineEdit*>(QLatin1String(eingaben[i][0]))->setText(QString::fromUtf8(eingaben[i][1]));
+        haupt->Prolog();
+        app.Rufe(ui::Fenster::Grafik, &ui::FensterAnschluss::GrafikOeffnen, tsrPunkt);
+        QWidget* g = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmGrafik") && w->isVisible()) g = w;
+        return g;
+    };
+    QWidget* grafik = Grafik(beispiel, 7, 6);
+    Foto(grafik, "frmGrafik.png");
+    QTest::mouseClick(grafik->findChild<QPushButton*>(QStringLiteral("cmdStyleSL")), Qt::LeftButton);
+    Foto(grafik, "frmGrafik_Style.png");
+    QTest::mouseClick(grafik->findChild<QPushButton*>(QStringLiteral("cmdBreiteOCCErlang")), Qt::LeftButton);
+    Foto(grafik, "frmGrafik_Breite.png");
+    auto* lcErlang = grafik->findChild<QCheckBox*>(QStringLiteral("chkLCErlang"));
+    lcErlang->setChecked(false);
+    QTest::mouseClick(lcErlang, Qt::LeftButton, {}, QPoint(8, lcErlang->height() / 2));
+    Foto(grafik, "frmGrafik_Hinweis.png");
+    QTimer::singleShot(300, [&] {
+        if (graph::FrmColor* picker = graph::OffenerFarbwaehler()) {
+            QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("cmdColor27")), Qt::LeftButton);
+            Foto(picker, "frmColor.png");
+            picker->cmdCancel_Click();
+        }
+    });
+    QTest::mouseClick(grafik->findChild<QPushButton*>(QStringLiteral("cmdColorSL")), Qt::LeftButton);
+
+    const char* grenze[][2] = {{"txtInAnzahl", "14120"}};
+    grafik = Grafik(grenze, 1, 720);
+    Foto(grafik, "frmGrafik_706.png");
+    grafik->resize(420, 300);
+    Foto(grafik, "frmGrafik_klein.png");
+    grafik->resize(1400, 900);
+    Foto(grafik, "frmGrafik_gross.png");
+    graph::LeistungsgrafikBild(app.Grundparameter, alle, 720, QSize(1200, 700))
+        .save(ziel + QStringLiteral("/grafik_ohne_fenster.png"));
+    app.Rufe(ui::Fenster::Grafik, &ui::FensterAnschluss::Schliessen);
 
     hilfe::HilfeFenster viewer;
     if (viewer.DateiOeffnen(platform::HilfedateiImProgrammordner()) &&

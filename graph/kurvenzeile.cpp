@@ -1,0 +1,140 @@
+#include "graph/kurvenzeile.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/steuerelemente.h"
+#include "platform/twips.h"
+
+namespace telidor::graph {
+
+const std::array<const char*, 7> kStyleNamen = {"Ausgefüllt",         "Strich",      "Punkt",
+                                                "Strich-Punkt",       "Strich-Punkt-Punkt",
+                                                "Transparent",        "Innen ausgefüllt"};
+
+namespace {
+
+constexpr int kOptionAbstand = 240;  // options stacked at this interval
+
+QFrame* Feld(QWidget* flaeche, const QString& name, QPoint ecke, int breite, int hoehe) {
+    auto* f = new QFrame(flaeche);
+    f->setObjectName(name);
+    f->setFrameShape(QFrame::Panel);
+    f->setFrameShadow(QFrame::Raised);
+    f->setAutoFillBackground(true);
+    platform::SetzeGeometrie(f, ecke.x(), ecke.y(), breite, hoehe);
+    f->hide();
+    return f;
+}
+
+QRadioButton* Option(QFrame* feld, QButtonGroup* gruppe, const QString& name, const QString& text, int index,
+                     int zeile, int breite) {
+    auto* o = new QRadioButton(text, feld);
+    o->setObjectName(name + QStringLiteral("(%1)").arg(index));
+    platform::SetzeGeometrie(o, 60, 60 + kOptionAbstand * zeile, breite, kOptionAbstand);
+    gruppe->addButton(o, index);
+    return o;
+}
+
+void Auswaehlen(QRadioButton* o) {
+    const QSignalBlocker still(o);
+    o->setChecked(true);
+}
+
+// Shows the panel if it was hidden, hides it if it was shown; a shown panel
+// lies over the drawing area.
+void Umschalten(QFrame* feld) {
+    if (feld->isVisible()) {
+        feld->hide();
+    } else {
+        feld->show();
+        feld->raise();
+    }
+}
+
+}  // namespace
+
+Kurvenzeile::Kurvenzeile(QWidget* flaeche, const QString& schluessel, const QString& beschriftung,
+                         const KurvenzeilenLage& l)
+    : QObject(flaeche), lage(l) {
+    chk = new QCheckBox(beschriftung, flaeche);
+    chk->setObjectName(QStringLiteral("chk") + schluessel);
+    platform::SetzeGeometrie(chk, l.chk.x(), l.chk.y(), l.chk.width(), l.chk.height());
+
+    auto Knopf = [&](const QString& name, const char* text, int links, int breite) {
+        const QByteArray n = name.toLatin1();
+        QPushButton* k = platform::Knopf(flaeche, n.constData(), QString::fromUtf8(text),
+                                         QRect(links, l.knopfOben, breite, kKurvenknopfHoehe));
+        k->setAutoDefault(false);
+        return k;
+    };
+    cmdColor = Knopf(QStringLiteral("cmdColor") + schluessel, "Farbe", l.farbeLinks, l.farbeBreite);
+    cmdStyle = Knopf(QStringLiteral("cmdStyle") + schluessel, "Style", l.styleLinks, kKurvenknopfBreite);
+    cmdBreite = Knopf(QStringLiteral("cmdBreite") + schluessel, "Breite", l.breiteLinks, kKurvenknopfBreite);
+
+    picStyle = Feld(flaeche, QStringLiteral("picStyle") + schluessel, l.styleFeld, 1695, 1935);
+    auto* styles = new QButtonGroup(picStyle);
+    for (int k = 0; k < 7; ++k)
+        optStyle[static_cast<std::size_t>(k)] = Option(picStyle, styles, QStringLiteral("optStyle") + schluessel,
+                                                       QString::fromUtf8(kStyleNamen[static_cast<std::size_t>(k)]),
+                                                       k, k, 1575);
+    picBreite = Feld(flaeche, QStringLiteral("picBreite") + schluessel, l.breiteFeld, 495, 1455);
+    auto* breiten = new QButtonGroup(picBreite);
+    for (int k = 1; k <= 5; ++k)
+        optBreite[static_cast<std::size_t>(k - 1)] =
+            Option(picBreite, breiten, QStringLiteral("optBreite") + schluessel, QString::number(k), k, k - 1, 375);
+
+    connect(chk, &QCheckBox::toggled, this, &Kurvenzeile::zeichneGeaendert);
+    connect(cmdColor, &QPushButton::clicked, this, &Kurvenzeile::farbeGeklickt);
+    connect(cmdStyle, &QPushButton::clicked, this, &Kurvenzeile::styleGeklickt);
+    connect(cmdBreite, &QPushButton::clicked, this, &Kurvenzeile::breiteGeklickt);
+    // A click on an option, also on the one already selected, chooses it.
+    connect(styles, &QButtonGroup::idClicked, this, &Kurvenzeile::styleGewaehlt);
+    connect(breiten, &QButtonGroup::idClicked, this, &Kurvenzeile::breiteGewaehlt);
+}
+
+void Kurvenzeile::StyleAuswaehlen(int style) {
+    if (style >= 0 && style <= 6) Auswaehlen(optStyle[static_cast<std::size_t>(style)]);
+}
+
+void Kurvenzeile::BreiteAuswaehlen(int breite) {
+    if (breite >= 1 && breite <= 5) Auswaehlen(optBreite[static_cast<std::size_t>(breite - 1)]);
+}
+
+void Kurvenzeile::Legende(const std::optional<QColor>& farbe) {
+    const QColor c = farbe ? *farbe : QApplication::palette().color(QPalette::ButtonText);
+    QPalette p = chk->palette();
+    if (p.color(QPalette::WindowText) == c && p.color(QPalette::ButtonText) == c) return;
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    chk->setPalette(p);
+}
+
+void Kurvenzeile::FelderVerbergen() {
+    picStyle->hide();
+    picBreite->hide();
+}
+
+void StyleFeldUmschalten(std::span<Kurvenzeile* const> zeilen, Kurvenzeile& zeile, int style) {
+    zeile.StyleAuswaehlen(style);
+    for (Kurvenzeile* z : zeilen) {
+        z->picBreite->hide();
+        if (z != &zeile) z->picStyle->hide();
+    }
+    Umschalten(zeile.picStyle);
+}
+
+void BreiteFeldUmschalten(std::span<Kurvenzeile* const> zeilen, Kurvenzeile& zeile, int breite) {
+    zeile.BreiteAuswaehlen(breite);
+    for (Kurvenzeile* z : zeilen) {
+        z->picStyle->hide();
+        if (z != &zeile) z->picBreite->hide();
+    }
+    Umschalten(zeile.picBreite);
+}
+
+}  // namespace telidor::graph

@@ -1,0 +1,76 @@
+// Helpers of the graph window tests: the worked example, the open graph
+// window, its drawing and the colour picker during a request.
+#pragma once
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QTimer>
+#include <functional>
+
+#include "graph/frmcolor.h"
+#include "graph/frmgrafik.h"
+#include "graph/zeichenflaeche.h"
+#include "params/grundparameter.h"
+
+namespace telidor::testhilfe {
+
+// 100 calls per hour, 150 s talk, 30 s wrap-up, 20 s acceptable wait, 60 s
+// patience, 10 % immediate hang-ups, 30 % who call again (5 Erlangs).
+inline Grundparameter Beispielparameter(std::int32_t anzahl = 100) {
+    Grundparameter gp;
+    gp.Anzahl = anzahl;
+    gp.Laenge = 60;
+    gp.Talktime = 150;
+    gp.Wrapup = 30;
+    gp.AHT = 180;
+    gp.SLO = 20;
+    gp.ATA = 60;
+    gp.LostSofort = 0.1;
+    gp.RetryProb = 0.3;
+    return gp;
+}
+
+inline const QImage& Zeichnung(graph::FrmGrafik* f) { return f->Flaeche().leinwand().Bild(); }
+
+// What the window must show: the graph of these settings drawn on its own.
+inline QImage SollZeichnung(const Grundparameter& gp, const datafiles::GrafikParDaten& d, std::int32_t punkt,
+                            QSize groesse) {
+    return graph::LeistungsgrafikBild(gp, d, punkt, groesse);
+}
+
+// Runs `aktion` on the picker once the request started next is waiting.
+inline void Waehrend(std::function<void(graph::FrmColor*)> aktion) {
+    QTimer::singleShot(0, [aktion] {
+        graph::FrmColor* p = graph::OffenerFarbwaehler();
+        QVERIFY(p);
+        aktion(p);
+    });
+}
+
+// Clicks colour button 1..48 and then OK.
+inline void FarbeUndOK(graph::FrmColor* p, int nummer) {
+    QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("cmdColor%1").arg(nummer, 2, 10, QLatin1Char('0'))),
+                      Qt::LeftButton);
+    QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+}
+
+// Ends a pick that a failing test left open, so that it cannot hang.
+class Notbremse {
+public:
+    Notbremse() {
+        m_timer.setSingleShot(true);
+        QObject::connect(&m_timer, &QTimer::timeout, [] { graph::FarbwahlAbbrechen(); });
+        m_timer.start(10000);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+// A click on a check box's indicator.
+inline void Ankreuzen(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2)); }
+
+// Lets deferred deletions of closed windows happen.
+inline void Aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace telidor::testhilfe

@@ -1,0 +1,112 @@
+// The colour picker: its 48 colours, OK only after a click, the last click
+// counts, each pick starts afresh, and the protocol variables.
+#include <QPushButton>
+#include <QTest>
+
+#include "attrappe.h"
+#include "grafikhilfe.h"
+#include "graph/farbwert.h"
+#include "platform/schrift.h"
+#include "platform/twips.h"
+
+using namespace telidor;
+using namespace telidor::testhilfe;
+
+namespace {
+
+QPushButton* Farbknopf(graph::FrmColor* p, int nummer) {
+    return p->findChild<QPushButton*>(QStringLiteral("cmdColor%1").arg(nummer, 2, 10, QLatin1Char('0')));
+}
+
+}  // namespace
+
+class TestFarbwahl : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { platform::OberflaecheEinrichten(); }
+
+    // Each button's face shows its colour; white top left, black bottom
+    // left, pure red third in the third row; rows at 360-twip intervals.
+    void achtundvierzigFarben() {
+        Anwendung app;
+        Notbremse notbremse;
+        const std::pair<int, std::int32_t> gegeben[] = {{1, 16777215}, {41, 0}, {18, 255}};
+        for (auto [nummer, wert] : gegeben) QCOMPARE(graph::kFarbtafel[static_cast<std::size_t>(nummer - 1)], wert);
+        bool geprueft = false;
+        Waehrend([&](graph::FrmColor* p) {
+            QCOMPARE(p->objectName(), QStringLiteral("frmColor"));
+            QCOMPARE(p->windowTitle(), QStringLiteral("Farbe"));
+            QCOMPARE(p->size(), QSize(platform::TwipsZuPixelX(3060), platform::TwipsZuPixelY(3015)));
+            QCOMPARE(p->findChild<QWidget*>(QStringLiteral("Label1"))->property("text").toString(),
+                     QStringLiteral("Farbe auswählen:"));
+            QCOMPARE(p->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->text(), QStringLiteral("Abbrechen"));
+            for (int i = 1; i <= 48; ++i) {
+                QPushButton* k = Farbknopf(p, i);
+                QVERIFY(k);
+                QCOMPARE(k->geometry(), platform::TwipsRechteck(120 + 360 * ((i - 1) % 8), 360 + 360 * ((i - 1) / 8),
+                                                                300, 300));
+                const QImage bild = k->grab().toImage();
+                QCOMPARE(graph::Farbwert(bild.pixelColor(bild.width() / 2, bild.height() / 2)),
+                         graph::kFarbtafel[static_cast<std::size_t>(i - 1)]);
+            }
+            geprueft = true;
+            p->cmdCancel_Click();
+        });
+        QVERIFY(!graph::FarbeAnfordern(7, 0, 0));
+        QVERIFY(geprueft);
+    }
+
+    // OK is disabled until a colour is clicked in this pick; the last click
+    // counts; the next pick starts with OK disabled again.
+    void okErstNachKlick() {
+        Anwendung app;
+        Notbremse notbremse;
+        for (int durchgang = 0; durchgang < 2; ++durchgang) {
+            bool okVorher = true, okNachher = false;
+            Waehrend([&](graph::FrmColor* p) {
+                QPushButton* ok = p->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+                okVorher = ok->isEnabled();
+                QTest::mouseClick(ok, Qt::LeftButton);  // disabled: nothing happens
+                QTest::mouseClick(Farbknopf(p, 1), Qt::LeftButton);
+                okNachher = ok->isEnabled();
+                QTest::mouseClick(Farbknopf(p, 41), Qt::LeftButton);
+                QTest::mouseClick(Farbknopf(p, 23 + durchgang), Qt::LeftButton);
+                QTest::mouseClick(ok, Qt::LeftButton);
+            });
+            const std::optional<std::int32_t> farbe = graph::FarbeAnfordern(3, 100, 100);
+            QVERIFY(!okVorher);
+            QVERIFY(okNachher);
+            QCOMPARE(farbe, std::optional<std::int32_t>(durchgang == 0 ? 16711680 : 16711935));
+            QVERIFY(app.ColorPickerDone);
+            QVERIFY(!app.ColorPickerCancelled);
+            QCOMPARE(app.ColorRequest, std::int16_t{3});
+            Aufraeumen();
+            QVERIFY(!graph::OffenerFarbwaehler());
+        }
+    }
+
+    // "Abbrechen", Escape and the close box end the pick without a colour;
+    // ChosenColor keeps the last confirmed one.
+    void abbrechen() {
+        Anwendung app;
+        Notbremse notbremse;
+        app.ChosenColor = 4210752;
+        for (int art = 0; art < 3; ++art) {
+            Waehrend([art](graph::FrmColor* p) {
+                QTest::mouseClick(Farbknopf(p, 18), Qt::LeftButton);
+                if (art == 0) QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+                if (art == 1) QTest::keyClick(p, Qt::Key_Escape);
+                if (art == 2) p->close();
+            });
+            QVERIFY(!graph::FarbeAnfordern(9, 0, 0));
+            QVERIFY(app.ColorPickerDone);
+            QVERIFY(app.ColorPickerCancelled);
+            QCOMPARE(app.ChosenColor, 4210752);
+            Aufraeumen();
+            QVERIFY(!graph::OffenerFarbwaehler());
+        }
+    }
+};
+
+QTEST_MAIN(TestFarbwahl)
+#include "test_farbwahl.moc"
