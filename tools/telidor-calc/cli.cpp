@@ -6,6 +6,9 @@
 
 #include "aufruf.h"
 #include "befehle.h"
+#ifdef TELIDOR_CALC_GRAFIK
+#include "grafikbefehl.h"
+#endif
 #include "params/windows1252.h"
 #include "plan.h"
 #include "platform/regional.h"
@@ -77,6 +80,14 @@ const std::vector<Befehl>& Befehle() {
           {"shrinkage", "PCT", "share of paid time not on the phones, percent (default 0)"},
           {"out", "FILE", "write the plan to FILE (default: standard output)"}},
          static_cast<int (*)(const Aufruf&, Umgebung&)>(Plane)},
+#ifdef TELIDOR_CALC_GRAFIK
+        {"grafik", "the performance graph as a PNG picture, with the curve settings of GrafikPar.dat",
+         {{"png", "FILE", "the picture to write"},
+          {"breite", "PX", "its width in pixels (default 633)"},
+          {"hoehe", "PX", "its height in pixels (default 329)"},
+          {"tsr", "T", "the count marked with dots (none when not numeric)"}},
+         Grafik},
+#endif
     };
     return befehle;
 }

@@ -1,0 +1,139 @@
+// telidor-calc grafik: the performance graph as a PNG, without a display, with
+// the curve settings of GrafikPar.dat in the current directory.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sstream>
+
+#include "cli.h"
+#include "graph/leistungsgrafik.h"
+#include "params/grafikpar_file.h"
+
+namespace telidor::tool {
+namespace {
+
+struct Lauf {
+    int code;
+    QString out, err;
+};
+
+const QStringList kBeispiel = {"--locale", "de_DE",  "--anzahl", "100", "--talktime", "150", "--wrapup",
+                               "30",       "--slo",  "20",       "--ata", "60",       "--sofortaufleger",
+                               "10",       "--retry", "30"};
+
+Grundparameter Beispiel() {
+    Grundparameter gp;
+    gp.Anzahl = 100;
+    gp.Laenge = 60;
+    gp.Talktime = 150;
+    gp.Wrapup = 30;
+    gp.AHT = 180;
+    gp.SLO = 20;
+    gp.ATA = 60;
+    gp.LostSofort = 0.1;
+    gp.RetryProb = 0.3;
+    return gp;
+}
+
+// The calculator as a process of its own in `ordner`, with no display and no
+// platform chosen.
+Lauf Programm(const QString& ordner, const QStringList& args) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(ordner);
+    p.start(QStringLiteral(TELIDOR_CALC_PROGRAMM), args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+QImage Geladen(const QString& datei) { return QImage(datei).convertToFormat(QImage::Format_RGB32); }
+
+TEST(GrafikBefehl, DrawsTheSettingsOfGrafikParDatWithoutADisplay) {
+    QTemporaryDir ordner;
+    const QString alt = QDir::currentPath();
+    QDir::setCurrent(ordner.path());
+    datafiles::GrafikParDaten d = datafiles::GrafikParStandard();
+    for (graph::Kurve k : graph::kKurven) graph::Mitglieder(d, k).Zeichne = 1;
+    d.ColorSL = 128;
+    d.StyleLC = 1;
+    d.DrawModeIndex = 7;
+    ASSERT_TRUE(datafiles::GrafikParSchreiben(d));
+    QDir::setCurrent(alt);
+
+    const Lauf r = Programm(ordner.path(), QStringList{"grafik", "--png", "bild.png", "--breite", "800", "--hoehe",
+                                                       "400", "--tsr", "6"} + kBeispiel);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QString());
+    const QImage bild = Geladen(ordner.filePath(QStringLiteral("bild.png")));
+    ASSERT_EQ(bild.size(), QSize(800, 400));
+    EXPECT_EQ(bild, graph::LeistungsgrafikBild(Beispiel(), d, 6, QSize(800, 400)));
+}
+
+TEST(GrafikBefehl, DefaultsWithoutGrafikParDat) {
+    QTemporaryDir ordner;
+    const Lauf r = Programm(ordner.path(), QStringList{"--json", "grafik", "--png", "bild.png", "--tsr", "beliebig"} +
+                                               kBeispiel);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.toStdString(), "{\"StepLenX\":1,\"TSRMax\":12,\"TSRPunkt\":-1,\"command\":\"grafik\","
+                                   "\"height\":329,\"png\":\"bild.png\",\"width\":633}\n");
+    EXPECT_EQ(Geladen(ordner.filePath(QStringLiteral("bild.png"))),
+              graph::LeistungsgrafikBild(Beispiel(), datafiles::GrafikParStandard(), -1, QSize(633, 329)));
+    EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("GrafikPar.dat"))));
+}
+
+// Inside a program that has its QGuiApplication already, the command uses it.
+TEST(GrafikBefehl, InsideAGuiApplication) {
+    QTemporaryDir ordner;
+    const std::string datei = ordner.filePath(QStringLiteral("g.png")).toStdString();
+    std::vector<std::string> args = {"grafik", "--png", datei, "--tsr", "6,4"};
+    for (const QString& s : kBeispiel) args.push_back(s.toStdString());
+    std::ostringstream out, err;
+    EXPECT_EQ(TelidorCalc(args, out, err), 0) << err.str();
+    EXPECT_EQ(Geladen(QString::fromStdString(datei)),
+              graph::LeistungsgrafikBild(Beispiel(), datafiles::GrafikParStandard(), 6, QSize(633, 329)));
+}
+
+TEST(GrafikBefehl, RefusedInputsAndUsageErrors) {
+    QTemporaryDir ordner;
+    const struct {
+        QStringList args;
+        int code;
+        const char* meldung;
+    } faelle[] = {
+        {{"grafik"}, 1, "telidor-calc: grafik needs --png FILE"},
+        {{"grafik", "--png", "x.png", "--breite", "0"}, 1, "--breite must be a whole number of pixels"},
+        {{"grafik", "--png", "x.png", "--hoehe", "10001"}, 1, "--hoehe must be a whole number of pixels"},
+        {{"grafik", "--png", "x.png", "--breite", "12,5"}, 1, "--breite must be a whole number of pixels"},
+        {{"grafik", "--png", "x.png", "--anzahl", "viele"}, 2, "Eingabefehler: Der Grundparameter --anzahl"},
+        {{"grafik", "--png", "fehlt/x.png"}, 2, "Dateifehler: Die Grafik konnte nicht als \"fehlt/x.png\""},
+    };
+    for (const auto& f : faelle) {
+        // The example's base parameters, less those the case gives itself.
+        QStringList args = kBeispiel;
+        for (const QString& a : f.args)
+            if (const auto pos = args.indexOf(a); a.startsWith(QLatin1String("--")) && pos >= 0) args.remove(pos, 2);
+        const Lauf r = Programm(ordner.path(), f.args + args);
+        EXPECT_EQ(r.code, f.code) << f.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(f.meldung))) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("x.png"))));
+    }
+}
+
+}  // namespace
+}  // namespace telidor::tool
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

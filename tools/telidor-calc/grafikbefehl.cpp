@@ -1,0 +1,81 @@
+#include "grafikbefehl.h"
+
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <memory>
+
+#include "befehle.h"
+#include "graph/leistungsgrafik.h"
+#include "json.h"
+#include "params/grafikpar_file.h"
+#include "params/zahlen.h"
+#include "platform/regional.h"
+
+namespace telidor::tool {
+
+namespace {
+
+// The drawing area of the graph window at its first size, 9495 × 4935 twips
+// at 96 dots per inch.
+constexpr int kBreite = 633;
+constexpr int kHoehe = 329;
+constexpr int kGroessteSeite = 10000;
+
+// Text needs a QGuiApplication. Without one, one is made on the offscreen
+// platform, so that no display is needed.
+std::unique_ptr<QGuiApplication> GuiAnwendung() {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
+    if (QCoreApplication::instance()) throw Nutzungsfehler{"grafik cannot draw inside this application"};
+    static int argc = 3;
+    static char name[] = "telidor-calc", schalter[] = "-platform", plattform[] = "offscreen";
+    static char* argv[] = {name, schalter, plattform, nullptr};
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
+int Seite(const Aufruf& a, const char* option, int standard) {
+    if (!a.hat(option)) return standard;
+    const auto v = platform::LiesZahl(a.wert(option));
+    const auto n = v ? GanzeZahl(*v) : std::nullopt;
+    if (!n || *n < 1 || *n > kGroessteSeite || *n != *v)
+        throw Nutzungsfehler{std::string(option) + " must be a whole number of pixels from 1 to " +
+                             std::to_string(kGroessteSeite)};
+    return *n;
+}
+
+}  // namespace
+
+int Grafik(const Aufruf& a, Umgebung& u) {
+    if (!a.hat("--png") || a.wert("--png").empty()) throw Nutzungsfehler{"grafik needs --png FILE"};
+    const QSize groesse(Seite(a, "--breite", kBreite), Seite(a, "--hoehe", kHoehe));
+    const Grundparameter gp = LiesGrundparameter(a);
+    // The count to mark, as the performance window hands its count box over:
+    // rounded half to even when it is a number, otherwise none (-1). A count
+    // beyond 32 bits could only lie far off the axis: none either.
+    std::int32_t punkt = -1;
+    if (const auto v = platform::LiesZahl(a.wert("--tsr")))
+        if (const auto n = GanzeZahl(*v)) punkt = *n;
+
+    const auto gui = GuiAnwendung();
+    const datafiles::GrafikParDaten d = datafiles::GrafikParLesen();
+    const graph::LeistungsKurven w = graph::LeistungsKurvenBerechnen(gp, punkt);
+    graph::Leinwand l(groesse);
+    graph::LeistungsgrafikZeichnen(l, w, d);
+
+    const std::string datei = a.wert("--png");
+    QImageWriter schreiber(QString::fromUtf8(datei.data(), static_cast<qsizetype>(datei.size())), "png");
+    if (!schreiber.write(l.Bild()))
+        throw Abgelehnt{"Dateifehler", "Die Grafik konnte nicht als \"" + datei +
+                                           "\" gespeichert werden: " + schreiber.errorString().toStdString()};
+    if (a.json)
+        u.out << JsonKompakt({{"command", "grafik"},
+                              {"png", JsonText(datei)},
+                              {"width", groesse.width()},
+                              {"height", groesse.height()},
+                              {"TSRPunkt", JsonGanz(punkt)},
+                              {"TSRMax", JsonGanz(w.achse.TSRMax)},
+                              {"StepLenX", JsonGanz(w.achse.StepLenX)}})
+              << '\n';
+    return 0;
+}
+
+}  // namespace telidor::tool
