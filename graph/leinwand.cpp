@@ -121,6 +121,13 @@ double Leinwand::Linie(QPointF von, QPointF bis, std::int32_t farbe, double must
     return muster + laenge;
 }
 
+void Leinwand::KurvenSegment(QPointF von, QPointF bis, std::int32_t farbe, int breite, std::int16_t style,
+                             double& muster) {
+    StiftSetzen(breite, style);
+    muster = Linie(von, bis, farbe, muster);
+    StiftSetzen(1, kStyleAusgefuellt);
+}
+
 void Leinwand::Punkt(QPointF logisch, std::int32_t farbe) {
     if (m_modus == kModusKeineOperation) return;
     const QPointF m = Pixel(logisch);

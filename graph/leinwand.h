@@ -68,6 +68,10 @@ public:
     // pattern starts `muster` pixel lengths into its cycle; the return value
     // is where the next line of the same curve continues it.
     double Linie(QPointF von, QPointF bis, std::int32_t farbe, double muster = 0);
+    // One segment of a curve: the pen takes the curve's width and line style,
+    // the line is drawn in its colour, and the pen returns to width 1, solid.
+    // `muster` carries the dash pattern on from the curve's previous segment.
+    void KurvenSegment(QPointF von, QPointF bis, std::int32_t farbe, int breite, std::int16_t style, double& muster);
     // A single point: with a pen wider than one pixel a filled round dot of
     // the pen's width as diameter.
     void Punkt(QPointF p, std::int32_t farbe);

@@ -8,13 +8,8 @@ std::size_t Index(Kurve k) { return static_cast<std::size_t>(k); }
 
 bool Angehakt(const datafiles::GrafikParDaten& d, Kurve k) { return Darstellung(d, k).Zeichne == 1; }
 
-// One segment of a curve in its width, style and colour; afterwards the pen
-// is back at width 1, solid. `muster` carries the dash pattern on from the
-// curve's previous segment.
 void Segment(Leinwand& l, const KurvenDarstellung& k, QPointF von, QPointF bis, double& muster) {
-    l.StiftSetzen(k.Breite, k.Style);
-    muster = l.Linie(von, bis, k.Color, muster);
-    l.StiftSetzen(1, kStyleAusgefuellt);
+    l.KurvenSegment(von, bis, k.Color, k.Breite, k.Style, muster);
 }
 
 // The members of curve k, as references or as values.
