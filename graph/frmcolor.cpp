@@ -56,7 +56,9 @@ FrmColor::FrmColor(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    platform::SetzeFenstergroesse(this, 3060, 3015);
+    // The buttons, placed as designed, reach 2925 of the 3015 twips: the size
+    // is that of the client area here, not the outer size.
+    platform::SetzeInnengroesse(this, 3060, 3015);
 
     platform::Beschriftung(this, "Label1", QStringLiteral("Farbe auswählen:"), QRect(120, 120, 1335, 255));
     for (int i = 0; i < 48; ++i) {

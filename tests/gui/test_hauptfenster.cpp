@@ -79,8 +79,9 @@ private slots:
         QCOMPARE(a.haupt->windowTitle(), QStringLiteral("Eingabe Grundparameter"));
         // Commands disabled after loading from an empty directory.
         QVERIFY(a.AlleFrei(false));
-        QCOMPARE(platform::PixelZuTwipsX(a.haupt->width()), 5580);
-        QCOMPARE(platform::PixelZuTwipsY(a.haupt->height()), 3495);
+        // The design size is the outer size, frame included.
+        QCOMPARE(platform::PixelZuTwipsX(a.haupt->frameGeometry().width()), 5580);
+        QCOMPARE(platform::PixelZuTwipsY(a.haupt->frameGeometry().height()), 3495);
         for (const QString& name : kEingaben) {
             auto* box = a.haupt->findChild<platform::TextFeld*>(name);
             QVERIFY2(box, qPrintable(name));

@@ -92,8 +92,8 @@ private slots:
         QVERIFY(box && box->isVisible());
         QVERIFY(!box->isModal());
         QCOMPARE(box->windowTitle(), QStringLiteral("Über Telidor"));
-        QCOMPARE(platform::PixelZuTwipsX(box->width()), 5895);
-        QCOMPARE(platform::PixelZuTwipsY(box->height()), 3975);
+        QCOMPARE(platform::PixelZuTwipsX(box->frameGeometry().width()), 5895);
+        QCOMPARE(platform::PixelZuTwipsY(box->frameGeometry().height()), 3975);
         QVERIFY(!(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(box->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 2.5"));
         QCOMPARE(box->findChild<QGroupBox*>(QStringLiteral("fraKontakt"))->title(), QStringLiteral("Kontaktinformation"));

@@ -81,7 +81,7 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
 
     auto* kontakt = new QGroupBox(QStringLiteral("Kontaktinformation"), this);
     kontakt->setObjectName(QStringLiteral("fraKontakt"));
-    SetzeGeometrie(kontakt, 240, 1680, 5415, 1935);
+    SetzeGeometrie(kontakt, 240, 1560, 5415, 1815);
     auto* text = new QLabel(QStringLiteral("Telidor-Projekt\n"
                                            "Personalplanung für Call Center nach Erlang C mit Abbrechern\n\n"
                                            "Fragen, Anregungen und Fehlermeldungen bitte über die Projektseite:"),

@@ -32,8 +32,12 @@ namespace {
 using platform::SetzeGeometrie;
 using platform::TextFeld;
 
-// Geometry in twips. Seven rows, each centred on a line; captions left, the
-// inputs in one column, units right; the three commands at the bottom.
+// Geometry in twips. The window's size is its outer size (frame, title bar
+// and menu bar included) and its position that of its frame, so that the
+// calculation windows in their slots at top 4320 stay clear of it. Seven
+// rows, each centred on a line; captions left, the inputs in one column,
+// units right; the three commands at the bottom. The rows are packed so that
+// everything fits below a title bar and frame of up to 30 pixels.
 constexpr int kBreite = 5580;
 constexpr int kHoehe = 3495;
 constexpr int kLinks = 345;
@@ -43,14 +47,14 @@ constexpr int kCaptionLinks = 120;
 constexpr int kCaptionBreite = 2940;
 constexpr int kEingabeLinks = 3120;
 constexpr int kEingabeBreite = 780;
-constexpr int kEingabeHoehe = 300;
+constexpr int kEingabeHoehe = 285;
 constexpr int kEinheitLinks = 3990;
 constexpr int kEinheitBreite = 1395;
 constexpr int kZeileEinfach = 210;   // height of a one-line caption
-constexpr int kZeileDoppelt = 390;   // height of a two-line caption
-constexpr int kZeilenMitte[7] = {240, 600, 930, 1260, 1590, 1965, 2385};
-constexpr int kKnopfOben = 2730;
-constexpr int kKnopfHoehe = 360;
+constexpr int kZeileDoppelt = 375;   // height of a two-line caption
+constexpr int kZeilenMitte[7] = {225, 555, 855, 1155, 1455, 1785, 2160};
+constexpr int kKnopfOben = 2400;
+constexpr int kKnopfHoehe = 330;
 
 constexpr int kMaxZeichen = 6;
 
@@ -154,7 +158,7 @@ void FrmHaupt::Aufbauen() {
     Caption("lblInATA", "Durchschnittl. Wartezeit bis Abbruch (ohne Sofortaufleger):", 5, true);
     m_txtInATA = Feld(Eingabe::ATA, 5);
     m_cmdEstimate = platform::Knopf(flaeche, "cmdEstimate", QStringLiteral("Schätzen"),
-                                    QRect(2250, kZeilenMitte[5] - 180, 810, 360));
+                                    QRect(2250, kZeilenMitte[5] - 165, 810, 330));
     m_cmdEstimate->hide();
     Einheit("lblEinheitATA", "Sekunden", 5);
 
@@ -173,7 +177,7 @@ void FrmHaupt::Aufbauen() {
         p.setColor(QPalette::Base, p.color(QPalette::Window));
         m_txtATACaption->setPalette(p);
     }
-    SetzeGeometrie(m_txtATACaption, kCaptionLinks, kZeilenMitte[5] - 180, 2130, 375);
+    SetzeGeometrie(m_txtATACaption, kCaptionLinks, kZeilenMitte[5] - 187, 2130, 375);
     m_txtATACaption->hide();
     m_cmdEstimate->raise();
 

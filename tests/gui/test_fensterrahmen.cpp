@@ -1,0 +1,154 @@
+// Design sizes are outer sizes: the main window's frame has its design size
+// and position, its controls fit into what the frame, title bar and menu bar
+// leave, and a calculation window in any slot stays clear of it. Run
+// offscreen (frames of 2 pixels) and under xcb without a window manager (no
+// frames).
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "attrappe.h"
+#include "platform/schrift.h"
+#include "platform/twips.h"
+#include "ui/main/frmhaupt.h"
+
+using namespace telidor;
+using namespace telidor::testhilfe;
+using platform::TwipsZuPixelX;
+using platform::TwipsZuPixelY;
+
+namespace {
+
+QSize Pixel(int breite, int hoehe) { return {TwipsZuPixelX(breite), TwipsZuPixelY(hoehe)}; }
+QPoint PixelPunkt(int links, int oben) { return {TwipsZuPixelX(links), TwipsZuPixelY(oben)}; }
+
+// A calculation window as the window groups build one: a menu bar, a fixed
+// outer size, placed by the main window in a slot.
+struct Rechenfenster {
+    Rechenfenster(Anwendung& app, Fenster f) {
+        FensterAnschluss a;
+        a.Platzieren = [this](int links, int oben) {
+            Erzeugen();
+            platform::PlatziereFenster(widget, links, oben);
+        };
+        a.Anzeigen = [this] {
+            Erzeugen();
+            widget->show();
+        };
+        app.Anschliessen(f, std::move(a));
+    }
+    ~Rechenfenster() { delete widget; }
+    void Erzeugen() {
+        if (widget) return;
+        widget = new QMainWindow;
+        widget->menuBar()->addMenu(QStringLiteral("Fenster"));
+        widget->setCentralWidget(new QWidget);
+        platform::SetzeFenstergroesse(widget, 4695, 3990);
+    }
+    QPointer<QMainWindow> widget;
+};
+
+}  // namespace
+
+class TestFensterrahmen : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { platform::OberflaecheEinrichten(); }
+
+    // Frame of the design size at the design position; the controls inside
+    // the client area, with room for a title bar and frame of 30 pixels.
+    void hauptfenster() {
+        FrischesVerzeichnis dir;
+        Anwendung app;
+        ui::FrmHaupt& haupt = app.HauptErzeugen();
+        haupt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+        QTRY_COMPARE(haupt.frameGeometry().size(), Pixel(5580, 3495));
+        QCOMPARE(haupt.frameGeometry().topLeft(), PixelPunkt(345, 780));
+        QCOMPARE(platform::FensterHoehe(&haupt), 3495);
+
+        QWidget* flaeche = haupt.centralWidget();
+        int unten = 0;
+        for (QWidget* w : flaeche->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(flaeche->rect().contains(w->geometry()), qPrintable(w->objectName()));
+            unten = std::max(unten, w->geometry().bottom() + 1);
+        }
+        QVERIFY(unten > 0);
+        const int titelUndRahmen = 30;
+        QVERIFY2(haupt.menuBar()->height() + unten + titelUndRahmen <= TwipsZuPixelY(3495),
+                 qPrintable(QStringLiteral("controls end %1 px below the menu bar").arg(unten)));
+    }
+
+    // The three slots at top 4320 lie below the main window's frame.
+    void fensterplaetze() {
+        FrischesVerzeichnis dir;
+        Anwendung app;
+        std::vector<std::unique_ptr<Rechenfenster>> fenster;
+        for (Fenster f : {Fenster::CalcPerf, Fenster::CalcTSR, Fenster::Optimize})
+            fenster.push_back(std::make_unique<Rechenfenster>(app, f));
+        ui::FrmHaupt& haupt = app.HauptErzeugen();
+        haupt.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+        const QStringList werte = {"100", "180", "0", "20", "0", "60", "0"};
+        const QStringList eingaben = {"txtInAnzahl",         "txtInTalktime", "txtInWrapup", "txtInSLO",
+                                      "txtInSofortaufleger", "txtInATA",      "txtRetryProb"};
+        for (int i = 0; i < eingaben.size(); ++i) haupt.findChild<QLineEdit*>(eingaben[i])->setText(werte[i]);
+        for (const char* k : {"cmdPerf", "cmdTSR", "cmdOptimiere"})
+            QTest::mouseClick(haupt.findChild<QPushButton*>(QLatin1String(k)), Qt::LeftButton);
+
+        const int links[] = {300, 5100, 9900};
+        for (std::size_t i = 0; i < fenster.size(); ++i) {
+            QMainWindow* w = fenster[i]->widget;
+            QVERIFY(w && QTest::qWaitForWindowExposed(w));
+            QTRY_COMPARE(w->frameGeometry().size(), Pixel(4695, 3990));
+            QCOMPARE(w->frameGeometry().topLeft(), PixelPunkt(links[i], 4320));
+            QVERIFY2(!w->frameGeometry().intersects(haupt.frameGeometry()), qPrintable(QString::number(i + 1)));
+        }
+    }
+
+    // A window placed directly below another takes the other's outer height.
+    void direktDarunter() {
+        QMainWindow oben;
+        oben.menuBar()->addMenu(QStringLiteral("Fenster"));
+        platform::SetzeFenstergroesse(&oben, 4695, 3990);
+        platform::PlatziereFenster(&oben, 300, 4320);
+        oben.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&oben));
+        QTRY_COMPARE(platform::FensterHoehe(&oben), 3990);
+
+        QWidget unten;
+        platform::SetzeFenstergroesse(&unten, 4695, 2970);
+        platform::PlatziereFenster(&unten, platform::FensterLinks(&oben),
+                                   platform::FensterOben(&oben) + platform::FensterHoehe(&oben));
+        unten.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&unten));
+        QTRY_COMPARE(unten.frameGeometry().size(), Pixel(4695, 2970));
+        QCOMPARE(unten.frameGeometry().top(), oben.frameGeometry().bottom() + 1);
+        QCOMPARE(unten.frameGeometry().left(), oben.frameGeometry().left());
+    }
+
+    // A sizeable window starts at its outer design size and keeps the size
+    // the user gives it.
+    void veraenderbar() {
+        QWidget liste;
+        platform::SetzeAnfangsgroesse(&liste, 6975, 3375);
+        platform::PlatziereFenster(&liste, 5820, 795);
+        liste.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&liste));
+        QTRY_COMPARE(liste.frameGeometry().size(), Pixel(6975, 3375));
+        const QSize groesser = liste.size() + QSize(40, 30);
+        liste.resize(groesser);
+        QTRY_COMPARE(liste.size(), groesser);
+        liste.hide();
+        liste.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&liste));
+        QCOMPARE(liste.size(), groesser);
+    }
+};
+
+QTEST_MAIN(TestFensterrahmen)
+#include "test_fensterrahmen.moc"
