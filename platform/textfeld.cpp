@@ -11,6 +11,17 @@ namespace telidor::platform {
 
 void HighlightTextfeld(QLineEdit* box) { box->setSelection(0, static_cast<int>(box->text().size())); }
 
+void FokusZurKorrektur(QLineEdit* box) {
+    QWidget* fenster = box->window();
+    if (fenster->isMinimized()) fenster->showNormal();
+    fenster->raise();
+    fenster->activateWindow();
+    box->setFocus(Qt::OtherFocusReason);
+    // Selected here, not only by the box gaining the focus: the window may
+    // become active only later, and the box may have had the focus already.
+    HighlightTextfeld(box);
+}
+
 namespace {
 
 // Refuses an edit that makes the text longer than the limit. A longer text

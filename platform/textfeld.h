@@ -27,6 +27,11 @@ namespace telidor::platform {
 // Selects the whole text of the box (selection from 0 over every character).
 void HighlightTextfeld(QLineEdit* box);
 
+// Moves the focus into a box whose text the user is to correct (after a
+// message that refused it): brings the box's window to the front, gives the
+// box the focus and selects its whole text, whichever window was active.
+void FokusZurKorrektur(QLineEdit* box);
+
 class TextFeld : public QLineEdit {
     Q_OBJECT
 public:

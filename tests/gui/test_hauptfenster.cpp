@@ -295,6 +295,29 @@ private slots:
         }
     }
 
+    // A command of another window refused by the check of the base
+    // parameters: the main window comes to the front with the focus in the
+    // input to correct and its text selected.
+    void overflowAusAnderemFenster() {
+        Aufbau a;
+        a.Gueltig();
+        Tippen(a.haupt, QStringLiteral("txtRetryProb"), QStringLiteral("150"));
+        a.haupt->findChild<QLineEdit*>(QStringLiteral("txtInAnzahl"))->setFocus();
+        QWidget anderes;
+        anderes.resize(200, 100);
+        anderes.show();
+        anderes.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&anderes));
+
+        MeldungsRekorder rekorder;
+        QVERIFY(!a.haupt->Prolog());
+        QCOMPARE(rekorder.meldungen.size(), 1);
+        QVERIFY(QTest::qWaitForWindowActive(a.haupt));
+        auto* box = a.haupt->findChild<QLineEdit*>(QStringLiteral("txtRetryProb"));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
+        QCOMPARE(box->selectedText(), QStringLiteral("150"));
+    }
+
     void checkNumericHaupt_data() {
         QTest::addColumn<QString>("eingabe");
         for (const QString& e : kEingaben) QTest::newRow(qPrintable(e)) << e;

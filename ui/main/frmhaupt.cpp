@@ -282,7 +282,9 @@ void FrmHaupt::OverflowMessage(std::int16_t code) {
     const OverflowMeldung* m = OverflowMeldungFuer(code);
     if (!m) return;
     platform::Fehlermeldung(this, Q(m->titel), Q(m->text));
-    if (auto* box = findChild<QLineEdit*>(Q(EingabeName(m->fokus)))) box->setFocus(Qt::OtherFocusReason);
+    // The command may have come from another window: the main window comes
+    // to the front with the input to correct.
+    if (auto* box = findChild<QLineEdit*>(Q(EingabeName(m->fokus)))) platform::FokusZurKorrektur(box);
 }
 
 void FrmHaupt::CheckNumericHaupt() {

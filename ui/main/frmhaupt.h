@@ -38,7 +38,8 @@ public:
     GrundparameterTexte Texte() const;
     // Reads the inputs into the application's record.
     void GrundparameterEinlesen();
-    // Shows the message of a code 1..11 and moves the focus to its input.
+    // Shows the message of a code 1..11, brings the main window to the front
+    // and moves the focus to its input, whose text is selected.
     void OverflowMessage(std::int16_t code);
     // Enables the calculation commands of every window exactly when all seven
     // numeric inputs hold numbers.
