@@ -6,6 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-translations-l10n  # Qt's own texts in German when the program runs
   libgtest-dev libgmock-dev libbenchmark-dev
   libchm-dev fp-utils libcsv-dev
   fonts-liberation2 fonts-dejavu-core

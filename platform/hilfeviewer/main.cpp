@@ -1,15 +1,18 @@
 // telidor-help FILE [TOPIC]: shows a compiled HTML help file at a topic
 // ("::fenster\Eingabe Grundparameter.htm") or, without one, at its first page.
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 
 #include "platform/hilfeviewer/hilfefenster.h"
 #include "platform/schrift.h"
+#include "platform/uebersetzung.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("telidor-help"));
     telidor::platform::OberflaecheEinrichten();
+    telidor::platform::QtTexteUebersetzen(QLocale::system());
     QApplication::setFont(QFont(QStringLiteral("Liberation Sans"), 10));
 
     const QStringList args = QApplication::arguments();

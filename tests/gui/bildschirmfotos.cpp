@@ -3,8 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
 #include <QCheckBox>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -19,6 +21,7 @@
 #include "platform/regional.h"
 #include "platform/schrift.h"
 #include "platform/textfeld.h"
+#include "platform/uebersetzung.h"
 #include "ui/app/anwendung.h"
 #include "ui/main/frmabout.h"
 #include "ui/main/frmhaupt.h"
@@ -30,6 +33,7 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     platform::OberflaecheEinrichten();
     platform::SetzeRegion("de_DE");
+    platform::QtTexteUebersetzen(QLocale(QStringLiteral("de_DE")));
     const QString ziel = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
     QDir().mkpath(ziel);
     QTemporaryDir daten;
@@ -58,6 +62,18 @@ int main(int argc, char** argv) {
     (void)QTest::qWaitForWindowActive(haupt);
     haupt->AtaEingabe()->setFocus(Qt::TabFocusReason);
     Foto(haupt, "frmHaupt_Schaetzen.png");
+
+    // The menu "Ausführen" with its shortcuts, and an input's context menu.
+    if (auto* exe = haupt->findChild<QMenu*>(QStringLiteral("mnuExe"))) {
+        exe->popup(haupt->mapToGlobal(QPoint(0, 0)));
+        Foto(exe, "frmHaupt_mnuExe.png");
+        exe->hide();
+    }
+    {
+        std::unique_ptr<QMenu> kontext(haupt->AtaEingabe()->createStandardContextMenu());
+        kontext->popup(haupt->mapToGlobal(QPoint(0, 0)));
+        Foto(kontext.get(), "frmHaupt_Kontextmenue.png");
+    }
 
     ui::UeberTelidorZeigen();
     Foto(haupt->findChild<ui::FrmAbout*>(), "frmAbout.png");

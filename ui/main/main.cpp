@@ -2,8 +2,10 @@
 // start-up window; the main window follows after a second.
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 
 #include "platform/schrift.h"
+#include "platform/uebersetzung.h"
 #include "ui/app/anwendung.h"
 #include "ui/main/frmsplash.h"
 
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
     // Only closing the main window ends the program.
     QApplication::setQuitOnLastWindowClosed(false);
     telidor::platform::OberflaecheEinrichten();
+    telidor::platform::QtTexteUebersetzen(QLocale::system());
 
     telidor::ui::Anwendung app;
     telidor::ui::FensterAnschliessen(app);
