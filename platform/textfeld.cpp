@@ -1,7 +1,9 @@
 #include "platform/textfeld.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -46,8 +48,7 @@ namespace {
 
 // Whether an enabled, visible menu item of the window would take the key as
 // its shortcut.
-bool IstMenuekuerzel(QWidget* fenster, const QKeyEvent* event) {
-    const QKeySequence taste(QKeyCombination(event->modifiers() & ~Qt::KeypadModifier, Qt::Key(event->key())));
+bool IstMenuekuerzel(QWidget* fenster, const QKeySequence& taste) {
     auto Traegt = [&](const QAction* a) {
         return a->isEnabled() && a->isVisible() &&
                (a->shortcutContext() == Qt::WindowShortcut || a->shortcutContext() == Qt::ApplicationShortcut) &&
@@ -65,7 +66,8 @@ bool IstMenuekuerzel(QWidget* fenster, const QKeyEvent* event) {
 bool TextFeld::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         auto* taste = static_cast<QKeyEvent*>(event);
-        if (IstMenuekuerzel(window(), taste)) {
+        const QKeySequence folge(QKeyCombination(taste->modifiers() & ~Qt::KeypadModifier, Qt::Key(taste->key())));
+        if (IstMenuekuerzel(window(), folge)) {
             // Not claimed by the box: the key goes to the menu item.
             taste->ignore();
             m_kuerzelTasten = {taste->key()};
@@ -78,6 +80,20 @@ bool TextFeld::event(QEvent* event) {
         }
     }
     return QLineEdit::event(event);
+}
+
+void TextFeld::contextMenuEvent(QContextMenuEvent* event) {
+    // The standard menu, without the key beside an item (such as "Strg+V"
+    // beside "Einfügen") where a menu item of the window takes that key.
+    QMenu* menue = createStandardContextMenu();
+    for (QAction* a : menue->actions()) {
+        const QString text = a->text();
+        const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+        if (tab >= 0 && IstMenuekuerzel(window(), QKeySequence(text.mid(tab + 1), QKeySequence::NativeText)))
+            a->setText(text.left(tab));
+    }
+    menue->setAttribute(Qt::WA_DeleteOnClose);
+    menue->popup(event->globalPos());
 }
 
 void TextFeld::focusInEvent(QFocusEvent* event) {

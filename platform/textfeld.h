@@ -15,8 +15,9 @@
 // own binding of the same key: Ctrl+U shows the about box instead of deleting
 // the line, Ctrl+V runs "Erlang C Vergleich" instead of pasting. Pasting stays
 // possible by Shift+Insert and the context menu, and by Ctrl+V where no
-// enabled menu item carries it. As with Enter, the keys of such a shortcut
-// are not reported as released in the box.
+// enabled menu item carries it; the context menu shows no key beside an item
+// where a menu item takes that key. As with Enter, the keys of such a
+// shortcut are not reported as released in the box.
 #pragma once
 
 #include <QLineEdit>
@@ -48,6 +49,7 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

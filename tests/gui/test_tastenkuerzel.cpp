@@ -5,7 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -116,6 +118,37 @@ private slots:
         QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(feld->text(), QStringLiteral("777"));
         QCOMPARE(vergleich.size(), 0);
+    }
+
+    // The context menu does not offer Ctrl+V for pasting while the menu item
+    // takes it, and does again once the item is disabled.
+    void kontextmenue() {
+        Testfenster t;
+        QVERIFY(t.aktiv);
+        platform::TextFeld* feld = t.Feld("txtEins");
+        feld->setText(QStringLiteral("12"));
+        QApplication::clipboard()->setText(QStringLiteral("777"));
+        // The text of a context menu item (by its untranslated caption), with
+        // the key shown beside it.
+        auto Eintrag = [&](const char* name) -> QString {
+            const QString caption = QCoreApplication::translate("QLineEdit", name);
+            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), feld->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(feld, &e);
+            auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menue) return QStringLiteral("no menu");
+            QString text = QStringLiteral("no item");
+            for (QAction* a : menue->actions())
+                if (a->text().section(QLatin1Char('\t'), 0, 0) == caption) text = a->text();
+            menue->close();
+            return text;
+        };
+        const QString einfuegen = Eintrag("&Paste");
+        QVERIFY2(!einfuegen.startsWith(QLatin1String("no ")) && !einfuegen.contains(QLatin1Char('\t')),
+                 qPrintable(einfuegen));
+        // Copying keeps its key: no menu item takes Ctrl+C.
+        QVERIFY2(Eintrag("&Copy").contains(QLatin1Char('\t')), qPrintable(Eintrag("&Copy")));
+        t.vergleich->setEnabled(false);
+        QVERIFY2(Eintrag("&Paste").contains(QLatin1Char('\t')), qPrintable(Eintrag("&Paste")));
     }
 
     // The keys of a shortcut that ran a menu command are not reported as
