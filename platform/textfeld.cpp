@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QValidator>
 
@@ -96,14 +97,39 @@ void TextFeld::contextMenuEvent(QContextMenuEvent* event) {
     menue->popup(event->globalPos());
 }
 
+namespace {
+
+// The window's record of the box that had the focus when the focus left for
+// the window's menu, a popup or another window.
+constexpr char kFokusBehalten[] = "telidorFokusBehalten";
+
+bool FokusNurUnterbrochen(Qt::FocusReason grund) {
+    return grund == Qt::ActiveWindowFocusReason || grund == Qt::PopupFocusReason ||
+           grund == Qt::MenuBarFocusReason;
+}
+
+}  // namespace
+
 void TextFeld::focusInEvent(QFocusEvent* event) {
     QLineEdit::focusInEvent(event);
     m_fokusDurchKlick = event->reason() == Qt::MouseFocusReason;
-    HighlightTextfeld(this);
+    // The whole text is selected when the user moves into the box (Tab, a
+    // click, a buddy's shortcut) or the program puts the focus there, but not
+    // when the focus merely comes back from a menu or another window: the
+    // next key must not replace the text the user was editing. A box that
+    // the program chose while the window was inactive is selected all the
+    // same.
+    QWidget* fenster = window();
+    const bool zurueck = FokusNurUnterbrochen(event->reason()) &&
+                         fenster->property(kFokusBehalten).value<QPointer<QObject>>().data() == this;
+    fenster->setProperty(kFokusBehalten, QVariant());
+    if (!zurueck) HighlightTextfeld(this);
     emit fokusErhalten();
 }
 
 void TextFeld::focusOutEvent(QFocusEvent* event) {
+    if (FokusNurUnterbrochen(event->reason()))
+        window()->setProperty(kFokusBehalten, QVariant::fromValue(QPointer<QObject>(this)));
     m_fokusDurchKlick = false;
     m_enterFuerStandardknopf = false;
     m_kuerzelTasten.clear();

@@ -1,6 +1,7 @@
-// The input box of every planning window: whenever it gains the focus, by the
-// keyboard or by a click, its whole text is selected so that typing replaces
-// it. It reports gaining and losing the focus and each released key, which the
+// The input box of every planning window: whenever it gains the focus by Tab,
+// a click or the program's own move of the focus, its whole text is selected
+// so that typing replaces it; not when the focus merely comes back from a
+// menu or another window. It reports gaining and losing the focus and each released key, which the
 // windows use to show helper buttons and to empty stale results.
 //
 // Its maximum length limits what the user types, never a text the program

@@ -1,6 +1,11 @@
-// The input box shared by every window: Enter presses the window's default
-// button, and the release of that Enter is not reported as a key released in
-// the box (which would empty the results the button just produced).
+// The input box shared by every window: its text is selected when the focus
+// moves into it, not when the focus comes back from a menu or another window;
+// Enter presses the window's default button, and the release of that Enter is
+// not reported as a key released in the box (which would empty the results
+// the button just produced).
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -15,6 +20,76 @@ class TestTextfeld : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { telidor::platform::OberflaecheEinrichten(); }
+
+    void markierenBeimFokus() {
+        QMainWindow fenster;
+        QMenu* menue = fenster.menuBar()->addMenu(QStringLiteral("Programm"));
+        menue->addAction(QStringLiteral("Reset"));
+        auto* flaeche = new QWidget;
+        auto* layout = new QVBoxLayout(flaeche);
+        auto* a = new TextFeld;
+        auto* b = new TextFeld;
+        layout->addWidget(a);
+        layout->addWidget(b);
+        fenster.setCentralWidget(flaeche);
+        a->setText(QStringLiteral("12,5"));
+        b->setText(QStringLiteral("80"));
+        fenster.show();
+        fenster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        QWidget anderes;
+        anderes.resize(120, 80);
+        auto Aktivieren = [](QWidget* w) {
+            w->show();
+            w->activateWindow();
+            return QTest::qWaitForWindowActive(w);
+        };
+        // The user edits in the middle of a's text.
+        auto Bearbeiten = [&] {
+            a->setFocus();
+            a->deselect();
+            a->setCursorPosition(2);
+        };
+
+        // Tab and a click select the whole text.
+        Bearbeiten();
+        QTest::keyClick(a, Qt::Key_Tab);
+        QVERIFY(b->hasFocus());
+        QCOMPARE(b->selectedText(), QStringLiteral("80"));
+        QTest::mouseClick(a, Qt::LeftButton);
+        QCOMPARE(a->selectedText(), QStringLiteral("12,5"));
+
+        // A menu opened and closed: the cursor stays, the next key is typed
+        // where it was.
+        Bearbeiten();
+        menue->popup(fenster.mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(menue->isVisible());
+        QTest::keyClick(menue, Qt::Key_Escape);
+        QTRY_VERIFY(a->hasFocus());
+        QVERIFY(!a->hasSelectedText());
+        QTest::keyClick(a, Qt::Key_7);
+        QCOMPARE(a->text(), QStringLiteral("127,5"));
+
+        // Another window and back: the same.
+        Bearbeiten();
+        QVERIFY(Aktivieren(&anderes));
+        QVERIFY(Aktivieren(&fenster));
+        QTRY_VERIFY(a->hasFocus());
+        QVERIFY(!a->hasSelectedText());
+        QCOMPARE(a->cursorPosition(), 2);
+
+        // The program moves the focus: selected, also when it chose the box
+        // while the window was inactive.
+        Bearbeiten();
+        b->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(b->selectedText(), QStringLiteral("80"));
+        Bearbeiten();
+        QVERIFY(Aktivieren(&anderes));
+        b->setFocus(Qt::OtherFocusReason);
+        QVERIFY(Aktivieren(&fenster));
+        QTRY_VERIFY(b->hasFocus());
+        QCOMPARE(b->selectedText(), QStringLiteral("80"));
+    }
 
     void enterDrueckt() {
         QWidget fenster;
