@@ -1,9 +1,12 @@
 #include "platform/hilfeviewer/hilfefenster.h"
 
+#include <QAction>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextDocument>
+#include <QToolBar>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <functional>
@@ -50,6 +53,29 @@ HilfeFenster::HilfeFenster(QWidget* parent) : QMainWindow(parent) {
     teiler->setSizes({220, 560});
     setCentralWidget(teiler);
     resize(800, 560);
+
+    QToolBar* leiste = addToolBar(QStringLiteral("Navigation"));
+    leiste->setObjectName(QStringLiteral("Navigation"));
+    leiste->setMovable(false);
+    leiste->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    auto Knopf = [&](const char* name, const QString& text, QStyle::StandardPixmap bild, Qt::Key pfeil,
+                     Qt::Key medientaste) {
+        QAction* a = leiste->addAction(style()->standardIcon(bild), text);
+        a->setObjectName(QLatin1String(name));
+        a->setShortcuts({QKeySequence(Qt::ALT | pfeil), QKeySequence(medientaste)});
+        a->setToolTip(text + QStringLiteral(" (") + a->shortcut().toString(QKeySequence::NativeText) +
+                      QLatin1Char(')'));
+        a->setEnabled(false);
+        return a;
+    };
+    m_zurueck = Knopf("aktZurueck", QStringLiteral("Zurück"), QStyle::SP_ArrowBack, Qt::Key_Left, Qt::Key_Back);
+    m_vorwaerts =
+        Knopf("aktVorwaerts", QStringLiteral("Vorwärts"), QStyle::SP_ArrowForward, Qt::Key_Right, Qt::Key_Forward);
+    connect(m_zurueck, &QAction::triggered, m_seite, &QTextBrowser::backward);
+    connect(m_vorwaerts, &QAction::triggered, m_seite, &QTextBrowser::forward);
+    connect(m_seite, &QTextBrowser::backwardAvailable, m_zurueck, &QAction::setEnabled);
+    connect(m_seite, &QTextBrowser::forwardAvailable, m_vorwaerts, &QAction::setEnabled);
+    connect(m_seite, &QTextBrowser::sourceChanged, this, &HilfeFenster::SeiteGewechselt);
 
     connect(m_inhalt, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (!item) return;
@@ -106,8 +132,9 @@ bool HilfeFenster::ThemaZeigen(const QString& thema) {
 
 QUrl HilfeFenster::AktuelleSeite() const { return m_seite->source(); }
 
-void HilfeFenster::SeiteZeigen(const QUrl& adresse) {
-    m_seite->setSource(adresse);
+void HilfeFenster::SeiteZeigen(const QUrl& adresse) { m_seite->setSource(adresse); }
+
+void HilfeFenster::SeiteGewechselt(const QUrl& adresse) {
     const QString titel = m_seite->documentTitle();
     if (!titel.isEmpty()) setWindowTitle(QStringLiteral("Telidor Hilfe – ") + titel);
     InhaltMarkieren(adresse.path());

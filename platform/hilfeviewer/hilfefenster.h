@@ -1,7 +1,8 @@
 // The help viewer's window: the help file's contents list on the left, the
 // chosen page on the right. Pages, pictures and style sheets come straight out
 // of the compiled file; links to other pages stay inside it, web links open in
-// the browser.
+// the browser. "Zurück" and "Vorwärts" (Alt+Left, Alt+Right, and two buttons
+// of the tool bar) go through the pages shown, as in a web browser.
 #pragma once
 
 #include <QMainWindow>
@@ -10,6 +11,7 @@
 
 #include "platform/hilfeviewer/chm_datei.h"
 
+class QAction;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -46,12 +48,16 @@ public:
 
 private:
     void SeiteZeigen(const QUrl& adresse);
+    // Title and contents list follow the page shown, however it was reached.
+    void SeiteGewechselt(const QUrl& adresse);
     void InhaltMarkieren(const QString& pfad);
     void Verknuepfung(const QUrl& adresse);
 
     std::unique_ptr<ChmDatei> m_datei;
     QTreeWidget* m_inhalt = nullptr;
     Seitenansicht* m_seite = nullptr;
+    QAction* m_zurueck = nullptr;
+    QAction* m_vorwaerts = nullptr;
 };
 
 QUrl SeitenAdresse(const QString& pfad);

@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QTest>
+#include <QTextBlock>
+#include <QToolBar>
 #include <QTreeWidget>
 
 #include "attrappe.h"
@@ -28,6 +30,23 @@ const char* const kThemen[] = {
 };
 
 QString Programmordner() { return QCoreApplication::applicationDirPath(); }
+
+// Where the page shows the link to `ziel`, scrolled into view.
+QPoint LinkStelle(QTextBrowser* seite, const QString& ziel) {
+    QTextDocument* doc = seite->document();
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().anchorHref() != ziel) continue;
+            QTextCursor c(doc);
+            c.setPosition(f.position() + 1);
+            seite->setTextCursor(c);
+            seite->ensureCursorVisible();
+            return seite->cursorRect(c).center();
+        }
+    }
+    return {};
+}
 
 // Records the help viewer's start instead of starting it.
 struct StartRekorder {
@@ -135,6 +154,54 @@ private slots:
         QCOMPARE(viewer.AktuelleSeite().path(), QStringLiteral("/willkommen.htm"));
 
         QVERIFY(!viewer.DateiOeffnen(QStringLiteral("/nirgends/telidor01help.chm")));
+    }
+
+    // After following a link the viewer goes back and forward, by Alt+Left
+    // and Alt+Right and by the two buttons of its tool bar; title and
+    // contents list follow.
+    void zurueckUndVorwaerts() {
+        hilfe::HilfeFenster viewer;
+        QVERIFY(viewer.DateiOeffnen(platform::HilfedateiImProgrammordner()));
+        QVERIFY(viewer.ThemaZeigen(QLatin1String(ui::hilfethema::EingabeGrundparameter)));
+        viewer.show();
+        viewer.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&viewer));
+        auto* seite = viewer.findChild<QTextBrowser*>(QStringLiteral("Seite"));
+        auto* inhalt = viewer.findChild<QTreeWidget*>(QStringLiteral("Inhalt"));
+        auto* zurueck = viewer.findChild<QAction*>(QStringLiteral("aktZurueck"));
+        auto* vorwaerts = viewer.findChild<QAction*>(QStringLiteral("aktVorwaerts"));
+        QVERIFY(zurueck && vorwaerts);
+        QCOMPARE(zurueck->text(), QStringLiteral("Zurück"));
+        QCOMPARE(vorwaerts->text(), QStringLiteral("Vorwärts"));
+        QVERIFY(!zurueck->isEnabled() && !vorwaerts->isEnabled());
+
+        const QString start = hilfe::ThemaZuPfad(QLatin1String(ui::hilfethema::EingabeGrundparameter));
+        const QString ziel = hilfe::ThemaZuPfad(QLatin1String(ui::hilfethema::BerechnePerformance));
+        auto Gezeigt = [&](const QString& pfad) {
+            return viewer.AktuelleSeite().path() == pfad &&
+                   inhalt->currentItem()->data(0, Qt::UserRole).toString() == pfad &&
+                   viewer.windowTitle().endsWith(pfad.section(QLatin1Char('/'), -1).chopped(4));
+        };
+
+        seite->setFocus();
+        const QPoint link = LinkStelle(seite, QStringLiteral("Berechne%20Performance.htm"));
+        QVERIFY(!link.isNull());
+        QTest::mouseClick(seite->viewport(), Qt::LeftButton, {}, link);
+        QVERIFY(Gezeigt(ziel));
+        QVERIFY(zurueck->isEnabled() && !vorwaerts->isEnabled());
+
+        QTest::keyClick(seite, Qt::Key_Left, Qt::AltModifier);
+        QVERIFY(Gezeigt(start));
+        QVERIFY(!zurueck->isEnabled() && vorwaerts->isEnabled());
+        inhalt->setFocus();
+        QTest::keyClick(inhalt, Qt::Key_Right, Qt::AltModifier);
+        QVERIFY(Gezeigt(ziel));
+
+        auto* leiste = viewer.findChild<QToolBar*>(QStringLiteral("Navigation"));
+        QTest::mouseClick(leiste->widgetForAction(zurueck), Qt::LeftButton);
+        QVERIFY(Gezeigt(start));
+        QTest::mouseClick(leiste->widgetForAction(vorwaerts), Qt::LeftButton);
+        QVERIFY(Gezeigt(ziel));
     }
 
 private:
