@@ -12,4 +12,6 @@ if ! command -v xvfb-run >/dev/null 2>&1; then
   echo "xvfb-run is missing: GUI test under xcb skipped" >&2
   exit 77
 fi
-exec xvfb-run -a -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$@"
+# A free display from a random start, so that sessions testing side by side
+# on one machine seldom race for the same number.
+exec xvfb-run -a -n $((100 + RANDOM % 5000)) -s "-screen 0 1280x1024x24" env QT_QPA_PLATFORM=xcb "$@"
