@@ -1,6 +1,7 @@
 #include "platform/textfeld.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QMenu>
@@ -128,8 +129,14 @@ void TextFeld::focusInEvent(QFocusEvent* event) {
 }
 
 void TextFeld::focusOutEvent(QFocusEvent* event) {
-    if (FokusNurUnterbrochen(event->reason()))
-        window()->setProperty(kFokusBehalten, QVariant::fromValue(QPointer<QObject>(this)));
+    // A modal message box does not count: the refusals of an input report in
+    // one and then put the focus back into the box to correct, whose text is
+    // to be selected then, even where the box had the focus all along.
+    if (FokusNurUnterbrochen(event->reason())) {
+        const QWidget* jetzt = QApplication::activeWindow();
+        const bool modal = jetzt && jetzt != window() && jetzt->isModal();
+        window()->setProperty(kFokusBehalten, modal ? QVariant() : QVariant::fromValue(QPointer<QObject>(this)));
+    }
     m_fokusDurchKlick = false;
     m_enterFuerStandardknopf = false;
     m_kuerzelTasten.clear();

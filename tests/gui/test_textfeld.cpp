@@ -3,6 +3,7 @@
 // Enter presses the window's default button, and the release of that Enter is
 // not reported as a key released in the box (which would empty the results
 // the button just produced).
+#include <QDialog>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -46,6 +47,7 @@ private slots:
         };
         // The user edits in the middle of a's text.
         auto Bearbeiten = [&] {
+            a->setText(QStringLiteral("12,5"));
             a->setFocus();
             a->deselect();
             a->setCursorPosition(2);
@@ -77,6 +79,24 @@ private slots:
         QTRY_VERIFY(a->hasFocus());
         QVERIFY(!a->hasSelectedText());
         QCOMPARE(a->cursorPosition(), 2);
+
+        // Back from a modal message (a refusal of the input): selected, even
+        // in the box that had the focus all along.
+        Bearbeiten();
+        {
+            QDialog meldung(&fenster);
+            meldung.setModal(true);
+            (new QPushButton(QStringLiteral("OK"), &meldung))->setFocus();
+            meldung.show();
+            meldung.activateWindow();
+            // (A dialog counts as active with its parent window; wait for its own activation.)
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&meldung));
+            meldung.close();
+        }
+        fenster.activateWindow();  // as the window manager gives the focus back
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&fenster));
+        QTRY_VERIFY(a->hasFocus());
+        QCOMPARE(a->selectedText(), QStringLiteral("12,5"));
 
         // The program moves the focus: selected, also when it chose the box
         // while the window was inactive.
