@@ -150,7 +150,9 @@ void FrmGrafik::Aufbauen() {
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("flaeche"));
     setCentralWidget(m_client);
-    resize(TwipsZuPixelX(kBreite), TwipsZuPixelY(kHoehe) + menuBar()->sizeHint().height());
+    // The design size is the outer size, frame, title bar and menu bar
+    // included; the drawing area follows the client area by the resize rule.
+    platform::SetzeAnfangsgroesse(this, kBreite, kHoehe);
 
     m_picGrafikAusgabe = new Zeichenflaeche(m_client);
     m_picGrafikAusgabe->GeometrieSetzen(

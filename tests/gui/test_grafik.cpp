@@ -91,10 +91,11 @@ private slots:
         graph::FrmGrafik* f = a.Oeffnen(6);
         QVERIFY(f && f->isVisible());
         QCOMPARE(f->objectName(), QStringLiteral("frmGrafik"));
-        // Centred on the screen, with the client area of 9735 × 6255 twips.
+        // Centred on the screen, 9735 × 6255 twips with frame and menu bar.
         const QPoint mitte = QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY((f->frameGeometry().center() - mitte).manhattanLength() < 40);
-        QCOMPARE(f->centralWidget()->size(), QSize(platform::TwipsZuPixelX(9735), platform::TwipsZuPixelY(6255)));
+        QCOMPARE(platform::PixelZuTwipsX(f->frameGeometry().width()), 9735);
+        QCOMPARE(platform::PixelZuTwipsY(f->frameGeometry().height()), 6255);
         QCOMPARE(f->windowTitle(), QStringLiteral("Performance Grafik"));
         QCOMPARE(a.g->TSRPunkt, 6);
         QCOMPARE(static_cast<const datafiles::GrafikParDaten&>(*a.g), datafiles::GrafikParStandard());
@@ -120,8 +121,12 @@ private slots:
         }
         QCOMPARE(Kind<QPushButton>(f, QStringLiteral("cmdLoeschen"))->text(), QStringLiteral("Löschen"));
         QVERIFY(!Kind<QWidget>(f, QStringLiteral("txtHinweisErlangC"))->isVisible());
-        // The drawing area fills the window below the rows: 9495 × 4935 twips.
-        QCOMPARE(f->Flaeche().geometry(), platform::TwipsRechteck(120, 1200, 9495, 4935));
+        // The drawing area fills the window below the rows, 120 twips from the
+        // right edge and from the bottom of the client area.
+        const QSize client = f->centralWidget()->size();
+        QCOMPARE(f->Flaeche().geometry(),
+                 QRect(platform::TwipsZuPixelX(120), platform::TwipsZuPixelY(1200),
+                       client.width() - platform::TwipsZuPixelX(240), client.height() - platform::TwipsZuPixelY(1320)));
         QCOMPARE(Zeichnung(f).size(), f->Flaeche().size());
         QCOMPARE(Zeichnung(f), a.Soll(f));
     }
