@@ -95,6 +95,12 @@ OptimumErgebnis BerechneOptimum(std::optional<double> deckungsbeitrag, std::opti
     return r;
 }
 
+std::string DeckungsbeitragCaption(const std::string& waehrung) {
+    return "Durchschnittl. Deckungsbeitrag pro geführtem Gespräch (" + waehrung + "):";
+}
+
+std::string KostenTSRCaption(const std::string& waehrung) { return "Kosten eines TSR pro Stunde (" + waehrung + "):"; }
+
 Grenzwerte BerechneGrenzwerte(const Optimierung& o, const Grundparameter& gp, const std::string& waehrung,
                               const ZahlFormat& f) {
     Grenzwerte g;

@@ -69,6 +69,11 @@ struct Grenzwerte {
 Grenzwerte BerechneGrenzwerte(const Optimierung& o, const Grundparameter& gp, const std::string& waehrung,
                               const ZahlFormat& f);
 
+// The captions of the two money inputs, in the chosen currency (empty
+// brackets when none is chosen).
+std::string DeckungsbeitragCaption(const std::string& waehrung);
+std::string KostenTSRCaption(const std::string& waehrung);
+
 inline constexpr const char* kDeckungsbeitragZuHoch =
     "Der durchschnittliche Deckungsbeitrag pro Anruf ist zu hoch. Bitte kleineren Wert eingeben.";
 inline constexpr const char* kKostenZuHoch = "Die Kosten eines TSR /h sind zu hoch. Bitte kleineren Wert eingeben.";

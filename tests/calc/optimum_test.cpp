@@ -34,6 +34,12 @@ TEST(Optimum, RefusedInputs) {
         EXPECT_FALSE(BerechneOptimum(ok.first, ok.second, gp, kDeutsch).meldung);
 }
 
+TEST(Optimum, InputCaptionsCarryTheCurrency) {
+    EXPECT_EQ(DeckungsbeitragCaption("€"), "Durchschnittl. Deckungsbeitrag pro geführtem Gespräch (€):");
+    EXPECT_EQ(KostenTSRCaption("£"), "Kosten eines TSR pro Stunde (£):");
+    EXPECT_EQ(KostenTSRCaption(""), "Kosten eines TSR pro Stunde ():");
+}
+
 TEST(Optimum, NoMarginNoStaff) {
     for (double db : {0.0, -3.0}) {
         const auto r = BerechneOptimum(db, 1, Beispiel(), kDeutsch);
