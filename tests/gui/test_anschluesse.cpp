@@ -16,7 +16,7 @@ namespace {
 
 // The windows built so far; each window group adds its windows here when it
 // registers them.
-const Fenster kGebaut[] = {Fenster::About, Fenster::Grafik};
+const Fenster kGebaut[] = {Fenster::About, Fenster::Grafik, Fenster::Optimize, Fenster::Grenzwert};
 
 QString Liste(const std::vector<std::string>& namen) {
     QStringList l;

@@ -4,12 +4,14 @@
 #include "graph/frmgrafik.h"
 #include "ui/app/anwendung.h"
 #include "ui/main/frmabout.h"
+#include "ui/optimize/optimierung.h"
 
 namespace telidor::ui {
 
 void FensterAnschliessen(Anwendung& app) {
     AboutAnschliessen(app);
     graph::GrafikAnschliessen(app);
+    OptimierungAnschliessen(app);
 }
 
 }  // namespace telidor::ui

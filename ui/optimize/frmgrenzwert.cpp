@@ -1,0 +1,115 @@
+#include "ui/optimize/frmgrenzwert.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "platform/steuerelemente.h"
+#include "platform/twips.h"
+#include "ui/main/frmabout.h"
+#include "ui/main/hilfethemen.h"
+#include "ui/optimize/ausgabefeld.h"
+
+namespace telidor::ui {
+
+namespace {
+
+using platform::Beschriftung;
+
+// Geometry in twips. The window is opened taller than its layout so that the
+// footnote below the frame is shown.
+constexpr int kBreite = 4710;
+constexpr int kHoehe = 2850;
+constexpr int kZeilen[] = {360, 720, 1080};
+constexpr int kWertLinks = 3480;
+constexpr int kWertBreite = 735;
+constexpr int kBreitLinks = 3240;  // the total's box above 9999,99
+constexpr int kBreitBreite = 975;
+constexpr int kTextLinks = 120;
+constexpr int kTextBreite = 3060;  // ends left of the widened total box
+
+// The value in red: what the next TSR would lose.
+constexpr QRgb kRot = qRgb(255, 0, 0);
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+FrmGrenzwert::FrmGrenzwert(QWidget* eltern) : QMainWindow(eltern) {
+    setObjectName(QStringLiteral("frmGrenzwert"));
+    setWindowTitle(QStringLiteral("Grenzwerte im Optimum"));
+    setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    auto* flaeche = new QWidget(this);
+    flaeche->setObjectName(QStringLiteral("Grenzwertflaeche"));
+    setCentralWidget(flaeche);
+
+    Frame1 = new QGroupBox(flaeche);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    platform::SetzeGeometrie(Frame1, 120, 60, 4455, 1560);
+    auto Text = [&](const char* name, const QString& text, int zeile) {
+        return Beschriftung(Frame1, name, text, QRect(kTextLinks, kZeilen[zeile] + 37, kTextBreite, 240));
+    };
+    lblTSRWirt = Text("lblTSRWirt", QString(), 0);
+    lblDBLetzterTSR = Ausgabefeld(Frame1, "lblDBLetzterTSR", kWertLinks, kZeilen[0]);
+    lblTSRUnwirt = Text("lblTSRUnwirt", QString(), 1);
+    lblDBnaechsterTSR = Ausgabefeld(Frame1, "lblDBnaechsterTSR", kWertLinks, kZeilen[1]);
+    Text("conOutTSRKap(1)", QStringLiteral("...im Optimum insgesamt*:"), 2);
+    lblCCErgebnis = Ausgabefeld(Frame1, "lblCCErgebnis", kWertLinks, kZeilen[2]);
+
+    Beschriftung(flaeche, "lblFussnote", QStringLiteral("*) über die Kosten der TSRs"), QRect(180, 1680, 4395, 240));
+
+    QMenuBar* leiste = menuBar();
+    leiste->setObjectName(QStringLiteral("Menueleiste"));
+    QMenu* fenster = platform::Menue(leiste, "mnuFenster", QStringLiteral("Fenster"));
+    QAction* schliessen = platform::Eintrag(fenster, "mnuCloseWindow", QStringLiteral("Schließen"),
+                                            QKeySequence(Qt::CTRL | Qt::Key_S));
+    QMenu* hilfe = platform::Menue(leiste, "mnuHelp", QStringLiteral("Hilfe"));
+    QAction* themen =
+        platform::Eintrag(hilfe, "mnuHelpTopics", QStringLiteral("Hilfe Themen"), QKeySequence(Qt::Key_F1));
+    QAction* ueber =
+        platform::Eintrag(hilfe, "mnuAbout", QStringLiteral("Über Telidor"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    connect(schliessen, &QAction::triggered, this, &QWidget::close);
+    connect(themen, &QAction::triggered, this,
+            [this] { ShowHelp(this, QLatin1String(hilfethema::GrenzwerteImOptimum)); });
+    connect(ueber, &QAction::triggered, this, [] { UeberTelidorZeigen(); });
+
+    platform::SetzeFenstergroesse(this, kBreite, kHoehe);
+}
+
+void FrmGrenzwert::Zeigen(const calc::Grenzwerte& g) {
+    Frame1->setTitle(Q(g.Frame1));
+    lblTSRWirt->setText(Q(g.lblTSRWirt));
+    lblTSRUnwirt->setText(Q(g.lblTSRUnwirt));
+    lblDBLetzterTSR->setText(Q(g.lblDBLetzterTSR));
+    QPalette rot = lblDBnaechsterTSR->palette();
+    rot.setColor(QPalette::WindowText, QColor(kRot));
+    lblDBnaechsterTSR->setPalette(rot);
+    lblDBnaechsterTSR->setText(Q(g.lblDBnaechsterTSR));
+    if (g.breit)
+        platform::SetzeGeometrie(lblCCErgebnis, kBreitLinks, kZeilen[2], kBreitBreite, 315);
+    else
+        platform::SetzeGeometrie(lblCCErgebnis, kWertLinks, kZeilen[2], kWertBreite, 315);
+    lblCCErgebnis->setText(Q(g.lblCCErgebnis));
+}
+
+void FrmGrenzwert::Leeren() {
+    for (QLabel* l : {lblDBLetzterTSR, lblDBnaechsterTSR, lblTSRWirt, lblTSRUnwirt, lblCCErgebnis}) l->clear();
+}
+
+void FrmGrenzwert::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (beimSchliessen) {
+        const auto schliessen = std::move(beimSchliessen);
+        beimSchliessen = nullptr;
+        schliessen();
+    }
+}
+
+}  // namespace telidor::ui
