@@ -26,6 +26,8 @@
 #include "ui/main/frmabout.h"
 #include "ui/main/frmhaupt.h"
 #include "ui/main/frmsplash.h"
+#include "ui/optimize/frmgrenzwert.h"
+#include "ui/optimize/frmoptimize.h"
 
 using namespace telidor;
 
@@ -74,6 +76,26 @@ int main(int argc, char** argv) {
         kontext->popup(haupt->mapToGlobal(QPoint(0, 0)));
         Foto(kontext.get(), "frmHaupt_Kontextmenue.png");
     }
+
+    // The optimum and its marginal values, in euros and in dollars; the
+    // dollar case with a total above 9999,99 in the widened box.
+    auto Optimierung = [&](const char* waehrung, const char* deckungsbeitrag, const char* kosten, const char* datei,
+                           const char* grenzwertDatei) {
+        haupt->findChild<QAction*>(QLatin1String(waehrung))->trigger();
+        haupt->findChild<QPushButton*>(QStringLiteral("cmdOptimiere"))->click();
+        auto* opt = haupt->findChild<ui::FrmOptimize*>();
+        opt->txtDeckungsbeitrag->setText(QString::fromUtf8(deckungsbeitrag));
+        opt->txtKostenTSR->setText(QString::fromUtf8(kosten));
+        opt->cmdCalcOpt->setEnabled(true);
+        opt->cmdCalcOpt->click();
+        Foto(opt, datei);
+        opt->cmdGrenzwerte->click();
+        Foto(haupt->findChild<ui::FrmGrenzwert*>(), grenzwertDatei);
+        opt->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    Optimierung("mnuEuro", "12,50", "30", "frmOptimize_Euro.png", "frmGrenzwert_Euro.png");
+    Optimierung("mnuDollar", "30", "1,25", "frmOptimize_Dollar.png", "frmGrenzwert_Dollar.png");
 
     ui::UeberTelidorZeigen();
     Foto(haupt->findChild<ui::FrmAbout*>(), "frmAbout.png");
