@@ -166,6 +166,8 @@ private slots:
         QCOMPARE(platform::FensterLinks(opt), 300);
         QCOMPARE(platform::FensterOben(opt), 4320);
         QCOMPARE(a.app.OptimizeSlot, std::int16_t{1});
+        // The controls' area below the menu bar holds the buttons at the bottom.
+        QCOMPARE(Twips(opt->centralWidget()).size(), QSize(4710, 3495));
 
         const struct {
             const char* name;
@@ -344,7 +346,7 @@ private slots:
         QCOMPARE(g->windowTitle(), QStringLiteral("Grenzwerte im Optimum"));
         // Directly below the optimisation window.
         QCOMPARE(g->frameGeometry().topLeft(), opt->frameGeometry().bottomLeft() + QPoint(0, 1));
-        QCOMPARE(Twips(g->lblCCErgebnis), QRect(3480, 1080, 735, 315));
+        QCOMPARE(Twips(g->lblCCErgebnis), QRect(3480, 1020, 735, 315));
     }
 
     // The total's box widens to the left above 9999,99; the texts are
@@ -354,8 +356,8 @@ private slots:
         QTest::addColumn<QString>("kosten");
         QTest::addColumn<QString>("gesamt");
         QTest::addColumn<QRect>("feld");
-        QTest::newRow("9999,99") << "100,13" << "0,3924" << "9.999,99" << QRect(3480, 1080, 735, 315);
-        QTest::newRow("10000,00") << "100,12" << "0,3083" << "10.000,00" << QRect(3240, 1080, 975, 315);
+        QTest::newRow("9999,99") << "100,13" << "0,3924" << "9.999,99" << QRect(3480, 1020, 735, 315);
+        QTest::newRow("10000,00") << "100,12" << "0,3083" << "10.000,00" << QRect(3240, 1020, 975, 315);
     }
     void gesamtbetragBreite() {
         QFETCH(QString, deckungsbeitrag);
@@ -374,7 +376,7 @@ private slots:
         // The next run with a small total narrows it again.
         Tippen(a.opt, QStringLiteral("txtDeckungsbeitrag"), QStringLiteral("5"));
         a.Klick(a.opt->cmdCalcOpt);
-        QCOMPARE(Twips(a.Grenzwerte()->lblCCErgebnis), QRect(3480, 1080, 735, 315));
+        QCOMPARE(Twips(a.Grenzwerte()->lblCCErgebnis), QRect(3480, 1020, 735, 315));
     }
 
     // The three input messages; 999999 and −0 are accepted.

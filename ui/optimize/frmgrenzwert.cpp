@@ -20,11 +20,12 @@ namespace {
 
 using platform::Beschriftung;
 
-// Geometry in twips. The window is opened taller than its layout so that the
-// footnote below the frame is shown.
+// Geometry in twips. The window's outer height; its controls are laid out in
+// the area below the menu bar, which under a window manager's title bar is
+// about 2070 twips high.
 constexpr int kBreite = 4710;
 constexpr int kHoehe = 2850;
-constexpr int kZeilen[] = {360, 720, 1080};
+constexpr int kZeilen[] = {300, 660, 1020};
 constexpr int kWertLinks = 3480;
 constexpr int kWertBreite = 735;
 constexpr int kBreitLinks = 3240;  // the total's box above 9999,99
@@ -52,7 +53,7 @@ FrmGrenzwert::FrmGrenzwert(QWidget* eltern) : QMainWindow(eltern) {
 
     Frame1 = new QGroupBox(flaeche);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    platform::SetzeGeometrie(Frame1, 120, 60, 4455, 1560);
+    platform::SetzeGeometrie(Frame1, 120, 60, 4455, 1440);
     auto Text = [&](const char* name, const QString& text, int zeile) {
         return Beschriftung(Frame1, name, text, QRect(kTextLinks, kZeilen[zeile] + 37, kTextBreite, 240));
     };
@@ -63,7 +64,7 @@ FrmGrenzwert::FrmGrenzwert(QWidget* eltern) : QMainWindow(eltern) {
     Text("conOutTSRKap(1)", QStringLiteral("...im Optimum insgesamt*:"), 2);
     lblCCErgebnis = Ausgabefeld(Frame1, "lblCCErgebnis", kWertLinks, kZeilen[2]);
 
-    Beschriftung(flaeche, "lblFussnote", QStringLiteral("*) über die Kosten der TSRs"), QRect(180, 1680, 4395, 240));
+    Beschriftung(flaeche, "lblFussnote", QStringLiteral("*) über die Kosten der TSRs"), QRect(180, 1560, 4395, 240));
 
     QMenuBar* leiste = menuBar();
     leiste->setObjectName(QStringLiteral("Menueleiste"));

@@ -22,7 +22,7 @@ namespace {
 
 using platform::Beschriftung;
 
-// Geometry in twips.
+// Geometry in twips, relative to the area below the menu bar.
 constexpr int kBreite = 4710;
 constexpr int kHoehe = 3495;
 constexpr int kMaxZeichen = 6;
@@ -50,7 +50,11 @@ FrmOptimize::FrmOptimize(QWidget* eltern, const QString& waehrung) : QMainWindow
     Aufbauen();
     MenuesAufbauen();
     WaehrungZeigen(waehrung);
-    platform::SetzeFenstergroesse(this, kBreite, kHoehe);
+    // The design size is the area below the menu bar that the controls are
+    // laid out in: the two follow-on buttons end 120 twips above its bottom.
+    // The window is that area, the menu bar and whatever frame the platform
+    // draws around it.
+    setFixedSize(platform::TwipsZuPixelX(kBreite), platform::TwipsZuPixelY(kHoehe) + menuBar()->sizeHint().height());
 
     // Load: nothing to show yet, so nothing to follow up.
     for (QPushButton* k : {cmdGrafikOpt, cmdGrenzwerte}) k->setEnabled(false);
