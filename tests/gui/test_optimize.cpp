@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include "attrappe.h"
+#include "tastenkuerzel.h"
 #include "params/optpar_file.h"
 #include "platform/hilfe.h"
 #include "platform/regional.h"
@@ -545,23 +546,36 @@ private slots:
     }
 
     // The menu items do what their buttons do, by their shortcuts from the
-    // inputs.
+    // inputs. The keys of a shortcut are no key released in the box: a search
+    // started with Ctrl+B keeps its results.
     void tastenkuerzel() {
         Aufbau a(true);
         a.Grundparameter();
         a.Oeffnen();
         QVERIFY(a.aktiv);
         a.Eingeben(QStringLiteral("5"), QStringLiteral("20"));
-        QTest::keyPress(a.opt->txtKostenTSR, Qt::Key_B, Qt::ControlModifier);
-        QCOMPARE(a.opt->lblTSR->text(), QStringLiteral("7"));
-        QTest::keyPress(a.opt->txtKostenTSR, Qt::Key_O, Qt::ControlModifier);
-        QVERIFY(a.Grenzwert());
+        QTest::keyClick(a.opt->txtKostenTSR, Qt::Key_B, Qt::ControlModifier);
+        QCOMPARE(a.Ergebnisse(), QStringLiteral("7|83,6%|6,4%|66,9%|4,4|5,9s|25,3%"));
+        QCOMPARE(a.Folgebefehle(), QStringLiteral("1111"));
+        QTest::keyClick(a.opt->txtDeckungsbeitrag, Qt::Key_O, Qt::ControlModifier);
+        FrmGrenzwert* g = a.Grenzwert();
+        QVERIFY(g);
         QVERIFY(Aufbau::Aktivieren(a.opt));
-        QTest::keyPress(a.opt->txtKostenTSR, Qt::Key_G, Qt::ControlModifier);
+        QTest::keyClick(a.opt->txtKostenTSR, Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(a.log->filter(QStringLiteral("GrafikOptOeffnen")), QStringList({"GrafikOpt.GrafikOptOeffnen(7)"}));
-        QTest::keyPress(a.opt->txtKostenTSR, Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(!Aufbau::Offen<FrmOptimize>("frmOptimize"));
+        QCOMPARE(a.Folgebefehle(), QStringLiteral("1111"));
+
+        // Every shortcut from each input reaches its menu item.
+        MenuekuerzelAusEingaben(a.opt, {"Ctrl+S", "Ctrl+B", "Ctrl+O", "Ctrl+G", "F1", "Ctrl+U"});
+
+        // The marginal values close with their own Ctrl+S.
+        QVERIFY(Aufbau::Aktivieren(g));
+        QTest::keyClick(g, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!a.Grenzwert());
+        QVERIFY(Aufbau::Aktivieren(a.opt));
+        QTest::keyClick(a.opt->txtKostenTSR, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(!Aufbau::Offen<FrmOptimize>("frmOptimize"));
+        QVERIFY(!a.app.OptimizeOpened);
     }
 
     // The cost/benefit graph: the command stays disabled until a graph is
