@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -91,6 +92,9 @@ int main(int argc, char** argv) {
         Foto(opt, datei);
         opt->cmdGrenzwerte->click();
         Foto(haupt->findChild<ui::FrmGrenzwert*>(), grenzwertDatei);
+        // The three windows as they lie on the screen (under an X server).
+        if (QScreen* bildschirm = QGuiApplication::primaryScreen())
+            bildschirm->grabWindow(0).save(ziel + QStringLiteral("/Bildschirm_") + QLatin1String(datei));
         opt->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };

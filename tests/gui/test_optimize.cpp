@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
@@ -252,6 +253,32 @@ private slots:
         QCOMPARE(hilfethemen, QStringList({"::fenster\\KostenNutzen Optimierung.htm"}));
         opt->mnuAbout->trigger();
         QVERIFY(Aufbau::Offen<QWidget>("frmAbout"));
+    }
+
+    // Sizes: the optimisation window's controls need its whole design size
+    // below the menu bar; the marginal values have their outer height and
+    // their controls leave room for a title bar and frame of 30 pixels. Both
+    // stay clear of the main window.
+    void fenstergroessen() {
+        Aufbau a;
+        a.Grundparameter();
+        FrmOptimize* opt = a.Oeffnen();
+        a.Berechne(QStringLiteral("5"), QStringLiteral("20"));
+        FrmGrenzwert* g = a.Grenzwerte();
+        QVERIFY(QTest::qWaitForWindowExposed(g));
+        QTRY_COMPARE(g->frameGeometry().size(),
+                     QSize(platform::TwipsZuPixelX(4710), platform::TwipsZuPixelY(2850)));
+        for (QWidget* fenster : {static_cast<QWidget*>(opt), static_cast<QWidget*>(g)}) {
+            auto* w = static_cast<QMainWindow*>(fenster);
+            int unten = 0;
+            for (QWidget* c : w->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+                QVERIFY2(w->centralWidget()->rect().contains(c->geometry()), qPrintable(c->objectName()));
+                unten = std::max(unten, c->geometry().bottom() + 1);
+            }
+            if (w == g) QVERIFY(g->menuBar()->height() + unten + 30 <= platform::TwipsZuPixelY(2850));
+            QVERIFY(!w->frameGeometry().intersects(a.haupt->frameGeometry()));
+        }
+        QCOMPARE(g->frameGeometry().top(), opt->frameGeometry().bottom() + 1);
     }
 
     // The captions follow the currency each time the main window's command

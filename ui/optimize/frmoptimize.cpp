@@ -50,10 +50,11 @@ FrmOptimize::FrmOptimize(QWidget* eltern, const QString& waehrung) : QMainWindow
     Aufbauen();
     MenuesAufbauen();
     WaehrungZeigen(waehrung);
-    // The design size is the area below the menu bar that the controls are
-    // laid out in: the two follow-on buttons end 120 twips above its bottom.
-    // The window is that area, the menu bar and whatever frame the platform
-    // draws around it.
+    // The controls, placed as designed, need the whole design size below the
+    // menu bar: the two follow-on buttons end 120 twips above its bottom, so
+    // they could not lie below a title bar and menu bar within it. The design
+    // size is therefore the area below the menu bar; the window is that area,
+    // the menu bar and whatever frame the platform draws around it.
     setFixedSize(platform::TwipsZuPixelX(kBreite), platform::TwipsZuPixelY(kHoehe) + menuBar()->sizeHint().height());
 
     // Load: nothing to show yet, so nothing to follow up.

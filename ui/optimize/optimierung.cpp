@@ -249,8 +249,7 @@ void Optimierungsfenster::Grenzwerte() {
                                                         m_app.WaehrungsSymbol.toStdString(), platform::Zahlformat());
     FrmGrenzwert& gw = GrenzwertWidget();
     gw.Zeigen(g);
-    const QRect oben = w->frameGeometry();
-    gw.move(oben.left(), oben.top() + oben.height());
+    platform::PlatziereFenster(&gw, platform::FensterLinks(w), platform::FensterOben(w) + platform::FensterHoehe(w));
     gw.show();
     gw.raise();
     gw.activateWindow();
