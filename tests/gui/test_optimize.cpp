@@ -595,8 +595,24 @@ private slots:
         // Every shortcut from each input reaches its menu item.
         MenuekuerzelAusEingaben(a.opt, {"Ctrl+S", "Ctrl+B", "Ctrl+O", "Ctrl+G", "F1", "Ctrl+U"});
 
-        // The marginal values close with their own Ctrl+S.
+        // The marginal values: their menus, help by F1, closing by Ctrl+S.
+        const struct {
+            const char* name;
+            const char* text;
+            QKeySequence taste;
+        } menue[] = {{"mnuFenster", "Fenster", {}},
+                     {"mnuCloseWindow", "Schließen", QKeySequence("Ctrl+S")},
+                     {"mnuHelp", "Hilfe", {}},
+                     {"mnuHelpTopics", "Hilfe Themen", QKeySequence("F1")},
+                     {"mnuAbout", "Über Telidor", QKeySequence("Ctrl+U")}};
+        for (const auto& m : menue) {
+            auto* act = g->findChild<QAction*>(QLatin1String(m.name));
+            QVERIFY2(act && act->text() == QString::fromUtf8(m.text) && act->shortcut() == m.taste, m.name);
+        }
         QVERIFY(Aufbau::Aktivieren(g));
+        hilfethemen.clear();
+        QTest::keyClick(g, Qt::Key_F1);
+        QCOMPARE(hilfethemen, QStringList({"::fenster\\Grenzwerte im Optimum.htm"}));
         QTest::keyClick(g, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!a.Grenzwert());
         QVERIFY(Aufbau::Aktivieren(a.opt));
