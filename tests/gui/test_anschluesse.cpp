@@ -67,6 +67,7 @@ private slots:
             std::span<const Schritt> schritte;
         } ablaeufe[] = {{"kClearFields", ui::kClearFields},           {"kResetSchliessen", ui::kResetSchliessen},
                         {"kResetEingabenLeeren", ui::kResetEingabenLeeren}, {"kResetDaten", ui::kResetDaten},
+                        {"kBeendenSchaetzungUebergeben", ui::kBeendenSchaetzungUebergeben},
                         {"kBeendenSchliessen", ui::kBeendenSchliessen}, {"kNotSaveSettings", ui::kNotSaveSettings},
                         {"kNotSaveData", ui::kNotSaveData}};
         for (const auto& ablauf : ablaeufe)
@@ -79,7 +80,9 @@ private slots:
         for (Fenster f : kAlleFenster) {
             if (!(ui::PflichtHaken(f) & static_cast<std::uint32_t>(Haken::DateiSchreiben))) continue;
             bool geschlossen = false;
-            for (const Schritt& s : ui::kBeendenSchliessen) geschlossen |= s.fenster == f && s.haken == Haken::Schliessen;
+            for (std::span<const Schritt> ablauf : {std::span<const Schritt>(ui::kBeendenSchaetzungUebergeben),
+                                                    std::span<const Schritt>(ui::kBeendenSchliessen)})
+                for (const Schritt& s : ablauf) geschlossen |= s.fenster == f && s.haken == Haken::Schliessen;
             QVERIFY2(geschlossen, qPrintable(FensterText(f)));
         }
     }

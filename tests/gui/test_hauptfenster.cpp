@@ -604,15 +604,21 @@ private slots:
             a.Menue("mnuEuro")->trigger();
             a.Klick("cmdPerf");
             a.Klick("cmdTSR");
-            // The first window to close finds both main files written.
-            bool dateienDa = false;
-            FensterAnschluss estimate = *a.app.Anschluss(Fenster::EstimateATA);
-            auto schliessen = estimate.Schliessen;
-            estimate.Schliessen = [&, schliessen] {
-                dateienDa = QFile::exists(QStringLiteral("Settings.dat")) && QFile::exists(QStringLiteral("GrundPar.dat"));
-                schliessen();
-            };
-            a.app.Anschliessen(Fenster::EstimateATA, estimate);
+            // The estimate closes between the two main files, so that what it
+            // hands over is stored in GrundPar.dat; the next window to close
+            // finds both written.
+            QStringList dateienDa;
+            for (Fenster f : {Fenster::EstimateATA, Fenster::Grafik}) {
+                FensterAnschluss anschluss = *a.app.Anschluss(f);
+                anschluss.Schliessen = [&dateienDa, schliessen = anschluss.Schliessen] {
+                    QStringList da;
+                    for (const char* datei : {"Settings.dat", "GrundPar.dat"})
+                        if (QFile::exists(QLatin1String(datei))) da << QLatin1String(datei);
+                    dateienDa << da.join(QLatin1Char('+'));
+                    schliessen();
+                };
+                a.app.Anschliessen(f, anschluss);
+            }
             a.log->clear();
 
             if (weg == 0)
@@ -620,7 +626,7 @@ private slots:
             else
                 a.haupt->close();
 
-            QVERIFY(dateienDa);
+            QCOMPARE(dateienDa.mid(0, 2), QStringList({"Settings.dat", "Settings.dat+GrundPar.dat"}));
             QCOMPARE(a.beendet, 1);
             QVERIFY(!a.haupt->isVisible());
             ablauf[weg] = *a.log;

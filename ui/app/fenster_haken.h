@@ -101,12 +101,19 @@ inline constexpr Schritt kResetDaten[] = {
     {Haken::InitializeData, Fenster::CalcTSR},         {Haken::DateiSchreiben, Fenster::CalcTSR, true},
 };
 
-// Shut-down, after Settings.dat and GrundPar.dat: the windows that own a data
-// file close and write it.
+// Shut-down, after Settings.dat and before GrundPar.dat: the estimate closes
+// first, so that an estimate it hands to the ATA input is stored with the
+// other base parameters.
+inline constexpr Schritt kBeendenSchaetzungUebergeben[] = {
+    {Haken::Schliessen, Fenster::EstimateATA},
+};
+
+// Shut-down, after GrundPar.dat: the other windows that own a data file close
+// and write it.
 inline constexpr Schritt kBeendenSchliessen[] = {
-    {Haken::Schliessen, Fenster::EstimateATA}, {Haken::Schliessen, Fenster::Grafik},
-    {Haken::Schliessen, Fenster::GrafikOpt},   {Haken::Schliessen, Fenster::Optimize},
-    {Haken::Schliessen, Fenster::CalcPerf},    {Haken::Schliessen, Fenster::CalcTSR},
+    {Haken::Schliessen, Fenster::Grafik},   {Haken::Schliessen, Fenster::GrafikOpt},
+    {Haken::Schliessen, Fenster::Optimize}, {Haken::Schliessen, Fenster::CalcPerf},
+    {Haken::Schliessen, Fenster::CalcTSR},
 };
 
 // Shut-down without saving the settings: both graphs store their defaults.

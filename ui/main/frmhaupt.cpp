@@ -448,6 +448,7 @@ void FrmHaupt::NotSaveData() {
 
 void FrmHaupt::Beenden() {
     const bool settings = SettingsSchreiben();
+    m_app.Ablauf(kBeendenSchaetzungUebergeben);
     const bool grundpar = DateiSchreiben();
     m_app.Ablauf(kBeendenSchliessen);
     if (!m_mnuSaveSettings->isChecked()) NotSaveSettings();
