@@ -2,11 +2,13 @@
 // looking at captions and layout:  gui_bildschirmfotos FOLDER
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QCheckBox>
+#include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -24,6 +26,7 @@
 #include "platform/textfeld.h"
 #include "platform/uebersetzung.h"
 #include "ui/app/anwendung.h"
+#include "ui/estimate/frmestimateata.h"
 #include "ui/main/frmabout.h"
 #include "ui/main/frmhaupt.h"
 #include "ui/main/frmsplash.h"
@@ -100,6 +103,25 @@ int main(int argc, char** argv) {
     };
     Optimierung("mnuEuro", "12,50", "30", "frmOptimize_Euro.png", "frmGrenzwert_Euro.png");
     Optimierung("mnuDollar", "30", "1,25", "frmOptimize_Dollar.png", "frmGrenzwert_Dollar.png");
+
+    // The estimate beside the main window, with an accepted estimate; the
+    // two side by side as they stand on the screen.
+    haupt->cmdEstimate_Click();
+    if (auto* schaetzen = haupt->findChild<ui::FrmEstimateATA*>(QStringLiteral("frmEstimateATA"))) {
+        schaetzen->txtLCMeasure->setText(QStringLiteral("12,5"));
+        schaetzen->txtATAMeasure->setText(QStringLiteral("38,5"));
+        schaetzen->cmdCalculate->click();
+        Foto(schaetzen, "frmEstimateATA.png");
+        const QRect flaeche = haupt->frameGeometry().united(schaetzen->frameGeometry());
+        QPixmap beide(flaeche.size());
+        beide.fill(Qt::darkGray);
+        QPainter maler(&beide);
+        for (QWidget* w : {static_cast<QWidget*>(haupt), static_cast<QWidget*>(schaetzen)})
+            maler.drawPixmap(w->geometry().topLeft() - flaeche.topLeft(), w->grab());
+        maler.end();
+        beide.save(ziel + QStringLiteral("/frmEstimateATA_neben_frmHaupt.png"));
+        schaetzen->close();
+    }
 
     ui::UeberTelidorZeigen();
     Foto(haupt->findChild<ui::FrmAbout*>(), "frmAbout.png");

@@ -16,7 +16,8 @@ namespace {
 
 // The windows built so far; each window group adds its windows here when it
 // registers them.
-const Fenster kGebaut[] = {Fenster::About, Fenster::Grafik, Fenster::Optimize, Fenster::Grenzwert};
+const Fenster kGebaut[] = {Fenster::About, Fenster::Grafik, Fenster::Optimize, Fenster::Grenzwert,
+                           Fenster::EstimateATA};
 
 QString Liste(const std::vector<std::string>& namen) {
     QStringList l;

@@ -3,6 +3,7 @@
 // window's commands.
 #include "graph/frmgrafik.h"
 #include "ui/app/anwendung.h"
+#include "ui/estimate/estimateata.h"
 #include "ui/main/frmabout.h"
 #include "ui/optimize/optimierung.h"
 
@@ -12,6 +13,7 @@ void FensterAnschliessen(Anwendung& app) {
     AboutAnschliessen(app);
     graph::GrafikAnschliessen(app);
     OptimierungAnschliessen(app);
+    EstimateATAAnschliessen(app);
 }
 
 }  // namespace telidor::ui

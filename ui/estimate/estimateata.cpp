@@ -1,0 +1,108 @@
+#include "ui/estimate/estimateata.h"
+
+#include <memory>
+
+#include "calc/schaetzung.h"
+#include "platform/regional.h"
+#include "platform/textfeld.h"
+#include "ui/app/anwendung.h"
+#include "ui/estimate/frmestimateata.h"
+#include "ui/main/frmhaupt.h"
+
+namespace telidor::ui {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+EstimateATA::EstimateATA(Anwendung& app) : m_app(app) {}
+
+// The widget is a child of the main window and normally gone with it; one
+// without a parent goes here, without its closing handling.
+EstimateATA::~EstimateATA() { delete m_widget.data(); }
+
+FrmEstimateATA* EstimateATA::Widget() const { return m_widget; }
+
+void EstimateATA::Laden() {
+    if (m_geladen) return;
+    m_geladen = true;
+    TakeOver = false;
+    DateiLesen();
+}
+
+void EstimateATA::Anzeigen() {
+    Laden();
+    if (!m_widget) {
+        m_widget = new FrmEstimateATA(*this, m_app.Haupt());
+        // Beside the main window, over its right half.
+        m_widget->Platzieren(m_app.Haupt());
+        m_widget->SetzeTexte(Q(m_texte.txtLCMeasure), Q(m_texte.txtATAMeasure));
+    }
+    m_widget->show();
+    m_widget->raise();
+    m_widget->activateWindow();
+}
+
+void EstimateATA::Schliessen() {
+    if (m_widget)
+        m_widget->close();  // its closeEvent runs Geschlossen
+    else if (m_geladen)
+        Geschlossen();
+}
+
+void EstimateATA::Geschlossen() {
+    if (!m_geladen || m_schliesst) return;
+    m_schliesst = true;
+    // The hand-over. Setting the text is a change of a base parameter: the
+    // main window's change handling runs (commands enabled, results emptied).
+    if (FrmHaupt* haupt = m_app.Haupt()) {
+        platform::TextFeld* ata = haupt->AtaEingabe();
+        if (TakeOver) ata->setText(Q(calc::SchaetzungText(ATAEstimate, platform::Zahlformat())));
+        haupt->activateWindow();
+        ata->setFocus(Qt::OtherFocusReason);
+    }
+    DateiSchreiben();
+    m_widget = nullptr;
+    m_geladen = false;
+    m_schliesst = false;
+}
+
+datafiles::EstimateParDaten EstimateATA::Texte() const {
+    if (!m_widget) return m_texte;
+    return {m_widget->txtLCMeasure->text().toStdString(), m_widget->txtATAMeasure->text().toStdString()};
+}
+
+void EstimateATA::SetzeTexte(const datafiles::EstimateParDaten& texte) {
+    m_texte = texte;
+    if (m_widget) m_widget->SetzeTexte(Q(texte.txtLCMeasure), Q(texte.txtATAMeasure));
+}
+
+void EstimateATA::DateiLesen() { SetzeTexte(datafiles::EstimateParLesen()); }
+
+void EstimateATA::DateiSchreiben() {
+    Laden();
+    // Not reported: the next start then shows the inputs of the file before.
+    (void)datafiles::EstimateParSchreiben(Texte());
+}
+
+void EstimateATA::InitializeData() {
+    Laden();
+    SetzeTexte({});
+}
+
+void EstimateATAAnschliessen(Anwendung& app) {
+    auto fenster = std::make_shared<EstimateATA>(app);
+    FensterAnschluss a;
+    a.Anzeigen = [fenster] { fenster->Anzeigen(); };
+    a.Schliessen = [fenster] { fenster->Schliessen(); };
+    a.DateiLesen = [fenster] { fenster->DateiLesen(); };
+    // The estimate writes its file whenever it is asked to; it has no opened
+    // flag of the main window.
+    a.DateiSchreiben = [fenster](bool) { fenster->DateiSchreiben(); };
+    a.InitializeData = [fenster] { fenster->InitializeData(); };
+    app.Anschliessen(Fenster::EstimateATA, std::move(a));
+}
+
+}  // namespace telidor::ui
