@@ -15,7 +15,8 @@ inline QLabel* Ausgabefeld(QWidget* flaeche, const char* name, int links, int ob
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     l->setLineWidth(1);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setContentsMargins(0, 0, 2, 0);
+    // Keeps the text off the border; contents margins would cut the frame.
+    l->setIndent(2);
     platform::SetzeGeometrie(l, links, oben, breite, hoehe);
     return l;
 }
