@@ -46,6 +46,10 @@ ErlangCTexte ErlangCAnzeige(std::int32_t N, const ErlangCWerte& w, const ZahlFor
     return t;
 }
 
+ErlangCTexte ErlangCErgebnisse(std::int32_t N, const Grundparameter& gp, const ZahlFormat& f) {
+    return ErlangCAnzeige(N, CalcErlangCMetrics(N, TalkanteilVon(gp), gp), f);
+}
+
 ErlangCListe BerechneErlangCListe(const Grundparameter& gp, const ZahlFormat& f) {
     ErlangCListe r;
     r.Talkanteil = TalkanteilVon(gp);

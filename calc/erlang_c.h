@@ -27,6 +27,10 @@ struct ErlangCTexte {
 };
 ErlangCTexte ErlangCAnzeige(std::int32_t N, const ErlangCWerte& w, const ZahlFormat& f);
 
+// What the Erlang C results window shows for N TSRs under the record, with
+// the talk share of that record.
+ErlangCTexte ErlangCErgebnisse(std::int32_t N, const Grundparameter& gp, const ZahlFormat& f);
+
 struct ErlangCListe {
     std::string kopf, zeilen;
     std::int32_t TSRMax = 0, TSR = 0;

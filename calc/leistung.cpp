@@ -113,4 +113,11 @@ LeistungsBefehl BerechneLeistung(std::optional<double> zahl, const Grundparamete
     return r;
 }
 
+std::int32_t TSRPunktAus(std::optional<double> zahl) {
+    if (!zahl) return -1;
+    const double gerundet = std::nearbyint(*zahl);  // halves to the even neighbour
+    if (!(gerundet >= INT32_MIN && gerundet <= INT32_MAX)) return -1;
+    return static_cast<std::int32_t>(gerundet);
+}
+
 }  // namespace telidor::calc

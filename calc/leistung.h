@@ -81,6 +81,11 @@ struct LeistungsBefehl {
 // asks for the result list; the list itself is built by Ergebnisliste).
 LeistungsBefehl BerechneLeistung(std::optional<double> zahl, const Grundparameter& gp, const ZahlFormat& f);
 
+// The count the performance graph marks for the count box read as a number:
+// rounded as "Berechne" rounds it, with no range test; -1 (no mark) when the
+// box holds no number or a count beyond 32 bits.
+std::int32_t TSRPunktAus(std::optional<double> zahl);
+
 inline constexpr const char* kTsrZuHoch =
     "Die Anzahl TSRs im Verhältnis zu den eingegebenen Grundparametern ist zu hoch. Bitte kleineren Wert "
     "eingeben.";

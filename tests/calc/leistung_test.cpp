@@ -129,6 +129,16 @@ TEST(Leistung, CountBox) {
     EXPECT_EQ(BerechneLeistung(6.0, gp, kDeutsch).texte.SL, "70,9%");
 }
 
+// The graph marks the count as "Berechne" would round it, without its range
+// test; no number, or one beyond 32 bits, marks nothing.
+TEST(Leistung, GraphMark) {
+    const struct { std::optional<double> zahl; std::int32_t punkt; } cases[] = {
+        {std::nullopt, -1}, {12.0, 12}, {12.5, 12}, {13.5, 14}, {12.6, 13}, {0.0, 0},
+        {-3.0, -3}, {99999999.0, 99999999}, {2147483647.0, 2147483647}, {2147483648.0, -1}, {-9e9, -1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TSRPunktAus(c.zahl), c.punkt) << (c.zahl ? *c.zahl : -1);
+}
+
 // The largest count the window accepts, 35 × AHT, on the longest handling time.
 TEST(Leistung, HugeStaffComputesAndShowsFiniteTexts) {
     auto gp = Beispiel();

@@ -107,6 +107,14 @@ TEST(ErlangC, WorkedValues) {
         EXPECT_EQ(t.ASA, r.t.ASA);
         EXPECT_EQ(t.P0, r.t.P0);
     }
+    // The results window takes the talk share from the record.
+    for (const auto& r : rows) {
+        const auto t = ErlangCErgebnisse(r.N, gp, kDeutsch);
+        auto Zeile = [](const ErlangCTexte& x) {
+            return x.TSR + "|" + x.SL + "|" + x.LC + "|" + x.OCC + "|" + x.TKLD + "|" + x.ASA + "|" + x.P0;
+        };
+        EXPECT_EQ(Zeile(t), Zeile(r.t));
+    }
     // Stable under Erlang C although the abandonment model calls it overloaded.
     auto gp2 = gp;
     gp2.Anzahl = 10000;
