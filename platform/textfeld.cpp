@@ -159,8 +159,10 @@ namespace {
 bool IstEnter(const QKeyEvent* event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
 
 QPushButton* Standardknopf(QWidget* fenster) {
+    // Windows opened from this one are its children too; their buttons are
+    // not this window's.
     for (QPushButton* k : fenster->findChildren<QPushButton*>())
-        if (k->isDefault() && k->isEnabled() && k->isVisible()) return k;
+        if (k->window() == fenster && k->isDefault() && k->isEnabled() && k->isVisible()) return k;
     return nullptr;
 }
 

@@ -153,6 +153,24 @@ private slots:
         QCOMPARE(anderGeklickt.size(), 0);
         QCOMPARE(losgelassen.size(), 1);
     }
+
+    // A window opened from this one is its child; its default button is not
+    // this window's, so Enter here is an ordinary key.
+    void enterDruecktNurDenEigenenKnopf() {
+        QWidget haupt;
+        auto* feld = new TextFeld(&haupt);
+        QWidget kind(&haupt, Qt::Dialog);
+        auto* knopf = new QPushButton(QStringLiteral("Berechne"), &kind);
+        knopf->setDefault(true);
+        haupt.show();
+        kind.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&kind));
+        QSignalSpy geklickt(knopf, &QPushButton::clicked);
+        QSignalSpy losgelassen(feld, &TextFeld::tasteLosgelassen);
+        QTest::keyClick(feld, Qt::Key_Return);
+        QCOMPARE(geklickt.size(), 0);
+        QCOMPARE(losgelassen.size(), 1);
+    }
 };
 
 QTEST_MAIN(TestTextfeld)
