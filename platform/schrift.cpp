@@ -24,6 +24,16 @@ QFont ArialOderLiberation(double punkte, bool fett) {
     return f;
 }
 
+QFont Listenschrift() {
+    const QString familie = QStringLiteral("DejaVu Sans Mono");
+    QFont f = QFontDatabase::families().contains(familie) ? QFont(familie)
+                                                          : QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    f.setStyleHint(QFont::Monospace);
+    f.setFixedPitch(true);
+    f.setPointSizeF(9);
+    return f;
+}
+
 void OberflaecheEinrichten() {
     // One style everywhere, so that the control sizes the layout relies on do
     // not change with the desktop's theme.

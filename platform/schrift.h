@@ -13,6 +13,11 @@ QFont Dialogschrift();
 // Arial where installed, Liberation Sans otherwise, at the given size.
 QFont ArialOderLiberation(double punkte, bool fett);
 
+// The fixed-pitch font of the result lists, so that their columns line up:
+// DejaVu Sans Mono at 9 points (installed with fonts-dejavu-core), or the
+// system's fixed-pitch font where it is missing.
+QFont Listenschrift();
+
 // Puts the dialog font and the widget style in place for the whole program.
 void OberflaecheEinrichten();
 

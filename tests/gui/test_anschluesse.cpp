@@ -16,8 +16,9 @@ namespace {
 
 // The windows built so far; each window group adds its windows here when it
 // registers them.
-const Fenster kGebaut[] = {Fenster::About, Fenster::Grafik, Fenster::Optimize, Fenster::Grenzwert,
-                           Fenster::EstimateATA};
+const Fenster kGebaut[] = {Fenster::About,         Fenster::Grafik,              Fenster::Optimize,
+                           Fenster::Grenzwert,     Fenster::EstimateATA,         Fenster::CalcPerf,
+                           Fenster::ErgebnisListe, Fenster::ErgebnisListeErlang, Fenster::ErgebnisseErlang};
 
 QString Liste(const std::vector<std::string>& namen) {
     QStringList l;

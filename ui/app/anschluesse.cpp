@@ -6,6 +6,7 @@
 #include "ui/estimate/estimateata.h"
 #include "ui/main/frmabout.h"
 #include "ui/optimize/optimierung.h"
+#include "ui/perf/anschluss.h"
 
 namespace telidor::ui {
 
@@ -14,6 +15,7 @@ void FensterAnschliessen(Anwendung& app) {
     graph::GrafikAnschliessen(app);
     OptimierungAnschliessen(app);
     EstimateATAAnschliessen(app);
+    PerfAnschliessen(app);
 }
 
 }  // namespace telidor::ui

@@ -1,0 +1,266 @@
+#include "ui/perf/frmcalcperf.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "calc/ergebnisliste.h"
+#include "calc/erlang_c.h"
+#include "calc/leistung.h"
+#include "platform/meldung.h"
+#include "platform/regional.h"
+#include "platform/steuerelemente.h"
+#include "platform/textfeld.h"
+#include "platform/twips.h"
+#include "ui/app/anwendung.h"
+#include "ui/main/frmabout.h"
+#include "ui/main/frmhaupt.h"
+#include "ui/main/hilfethemen.h"
+#include "ui/perf/bausteine.h"
+#include "ui/perf/calcperf.h"
+#include "ui/perf/frmergebnisliste.h"
+
+namespace telidor::ui {
+
+namespace {
+
+using platform::SetzeGeometrie;
+
+// Geometry in twips, inside the window's area below the menu. The count box
+// and "Berechne" at the top; the frame with two columns of results and the
+// probability of waiting across its bottom; the two follow-on commands below.
+constexpr int kBreite = 4710;
+constexpr int kHoehe = 3495;
+
+constexpr int kZeilenhoehe = 315;
+constexpr int kRahmenLinks = 120;
+constexpr int kRahmenOben = 540;
+constexpr int kRahmenBreite = 4395;
+constexpr int kRahmenHoehe = 1650;
+// Inside the frame.
+constexpr int kLinksCaption = 30;
+constexpr int kLinksAusgabe = 1080;
+constexpr int kRechtsCaption = 1890;
+constexpr int kRechtsAusgabe = 3540;
+constexpr int kAusgabeBreite = 735;
+constexpr int kZeilenOben[4] = {255, 585, 915, 1245};
+constexpr int kKnopfOben = 2280;
+
+// The count box takes 8 characters for the first key after it gains the
+// focus, 6 for every further key.
+constexpr int kMaxLaengeFokus = 8;
+constexpr int kMaxLaengeTippen = 6;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+}  // namespace
+
+FrmCalcPerf::FrmCalcPerf(CalcPerf& stand, QWidget* parent) : QMainWindow(parent), m_stand(stand) {
+    setObjectName(QStringLiteral("frmCalcPerf"));
+    setWindowTitle(QStringLiteral("Berechne Performance"));
+    FensterRahmen(this, true);
+    Aufbauen();
+    MenuesAufbauen();
+    Verbinden();
+    platform::SetzeFenstergroesse(this, kBreite, kHoehe);
+
+    // Loading: no result yet to compare; Enter in the count box calculates.
+    m_mnuVglErlangC->setEnabled(false);
+    m_cmdVglErlangCPerf->setEnabled(false);
+    m_cmdCalcPerf->setDefault(true);
+    RechnenFreigeben(m_stand.App().RechnenFreigegeben);
+}
+
+void FrmCalcPerf::Aufbauen() {
+    auto* flaeche = new QWidget(this);
+    flaeche->setObjectName(QStringLiteral("Flaeche"));
+    setCentralWidget(flaeche);
+
+    // Creation order is the tab order: the count box, "Berechne", the
+    // follow-on commands.
+    platform::Beschriftung(flaeche, "lblInTSR", QStringLiteral("Anzahl TSRs:"), QRect(120, 120, 1020, kZeilenhoehe),
+                           Qt::AlignRight | Qt::AlignVCenter);
+    m_txtInTSR = platform::Eingabefeld(flaeche, "txtInTSR", QRect(1200, 120, 1095, kZeilenhoehe), kMaxLaengeFokus);
+    m_cmdCalcPerf = platform::Knopf(flaeche, "cmdCalcPerf", QStringLiteral("Berechne"), QRect(3300, 90, 1215, 375));
+
+    auto* rahmen = new QGroupBox(QStringLiteral("Ergebnisse"), flaeche);
+    rahmen->setObjectName(QStringLiteral("frmErgebnissePerf"));
+    SetzeGeometrie(rahmen, kRahmenLinks, kRahmenOben, kRahmenBreite, kRahmenHoehe);
+    // A caption reaches left as far as the row leaves room: the left column
+    // has two rows, so the third row's caption and the bottom row's run
+    // further.
+    auto Zeile = [&](int links, int zeile, int ausgabeLinks, const char* caption, const char* text,
+                     const char* ausgabe) {
+        const int oben = kZeilenOben[zeile];
+        platform::Beschriftung(rahmen, caption, QString::fromUtf8(text),
+                               QRect(links, oben, ausgabeLinks - 60 - links, kZeilenhoehe),
+                               Qt::AlignRight | Qt::AlignVCenter);
+        return Ausgabe(rahmen, ausgabe, QRect(ausgabeLinks, oben, kAusgabeBreite, kZeilenhoehe));
+    };
+    m_lblOutSLPerf = Zeile(kLinksCaption, 0, kLinksAusgabe, "conOutSLPerf", "Service Level:", "lblOutSLPerf");
+    m_lblOutLCPerf = Zeile(kLinksCaption, 1, kLinksAusgabe, "conOutLCPerf", "Lost Calls:", "lblOutLCPerf");
+    m_lblOutOCCPerf = Zeile(kRechtsCaption, 0, kRechtsAusgabe, "conOutOCCPerf", "Auslastung:", "lblOutOCCPerf");
+    m_lblOutTKLDPerf = Zeile(kRechtsCaption, 1, kRechtsAusgabe, "conOutTKLDPerf", "Trunk Load:", "lblOutTKLDPerf");
+    m_lblOutASAPerf =
+        Zeile(kLinksAusgabe, 2, kRechtsAusgabe, "conOutASAPerf", "Durchschnittl. Wartezeit:", "lblOutASAPerf");
+    m_lblOutP0Perf = Zeile(kLinksCaption, 3, kRechtsAusgabe, "conOutP0Perf",
+                           "Wahrscheinlichkeit, dass Wartezeit auftritt:", "lblOutP0Perf");
+
+    m_cmdVglErlangCPerf = platform::Knopf(flaeche, "cmdVglErlangCPerf", QStringLiteral("Vergleich mit Erlang C"),
+                                          QRect(120, kKnopfOben, 2130, 360));
+    m_cmdGrafik = platform::Knopf(flaeche, "cmdGrafik", QStringLiteral("Performance Grafik"),
+                                  QRect(2385, kKnopfOben, 2130, 360));
+}
+
+void FrmCalcPerf::MenuesAufbauen() {
+    using platform::Eintrag;
+    QMenuBar* leiste = menuBar();
+    leiste->setObjectName(QStringLiteral("Menueleiste"));
+    QMenu* fenster = platform::Menue(leiste, "mnuFenster", QStringLiteral("Fenster"));
+    m_mnuCloseWindow = Eintrag(fenster, "mnuCloseWindow", QStringLiteral("Schließen"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    QMenu* exe = platform::Menue(leiste, "mnuExe", QStringLiteral("Ausführen"));
+    m_mnuCalcPerf = Eintrag(exe, "mnuCalcPerf", QStringLiteral("Berechnung"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    m_mnuGrafik = Eintrag(exe, "mnuGrafik", QStringLiteral("Performance Grafik zeichnen"),
+                          QKeySequence(Qt::CTRL | Qt::Key_G));
+    m_mnuVglErlangC =
+        Eintrag(exe, "mnuVglErlangC", QStringLiteral("Erlang C Vergleich"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    QMenu* hilfe = platform::Menue(leiste, "mnuHelp", QStringLiteral("Hilfe"));
+    m_mnuHelpTopics = Eintrag(hilfe, "mnuHelpTopics", QStringLiteral("Hilfe Themen"), QKeySequence(Qt::Key_F1));
+    m_mnuAbout = Eintrag(hilfe, "mnuAbout", QStringLiteral("Über Telidor"), QKeySequence(Qt::CTRL | Qt::Key_U));
+}
+
+void FrmCalcPerf::Verbinden() {
+    connect(m_txtInTSR, &platform::TextFeld::tasteLosgelassen, this, &FrmCalcPerf::txtInTSR_KeyUp);
+    connect(m_txtInTSR, &platform::TextFeld::fokusVerloren, this, &FrmCalcPerf::txtInTSR_LostFocus);
+
+    connect(m_cmdCalcPerf, &QPushButton::clicked, this, &FrmCalcPerf::cmdCalcPerf_Click);
+    connect(m_cmdVglErlangCPerf, &QPushButton::clicked, this, &FrmCalcPerf::cmdVglErlangCPerf_Click);
+    connect(m_cmdGrafik, &QPushButton::clicked, this, [this] { m_stand.cmdGrafik_Click(); });
+
+    connect(m_mnuCloseWindow, &QAction::triggered, this, &FrmCalcPerf::mnuCloseWindow_Click);
+    connect(m_mnuCalcPerf, &QAction::triggered, this, &FrmCalcPerf::cmdCalcPerf_Click);
+    connect(m_mnuGrafik, &QAction::triggered, this, [this] { m_stand.cmdGrafik_Click(); });
+    connect(m_mnuVglErlangC, &QAction::triggered, this, &FrmCalcPerf::cmdVglErlangCPerf_Click);
+    connect(m_mnuHelpTopics, &QAction::triggered, this,
+            [this] { ShowHelp(this, QLatin1String(hilfethema::BerechnePerformance)); });
+    connect(m_mnuAbout, &QAction::triggered, this, [] { UeberTelidorZeigen(); });
+}
+
+// --- Commands --------------------------------------------------------------
+
+void FrmCalcPerf::cmdCalcPerf_Click() {
+    Anwendung& app = m_stand.App();
+    FrmHaupt* haupt = app.Haupt();
+    if (!haupt || !haupt->Prolog()) return;
+    const calc::ZahlFormat format = platform::Zahlformat();
+    const calc::LeistungsBefehl r =
+        calc::BerechneLeistung(platform::LiesZahl(m_txtInTSR->text().toStdString()), app.Grundparameter, format);
+
+    if (r.art == calc::LeistungsBefehl::Art::Liste) {
+        const calc::Ergebnisliste liste = calc::BerechneErgebnisliste(app.Grundparameter, format);
+        m_stand.Talkanteil = liste.Talkanteil;
+        m_stand.Lost = liste.Lost;
+        m_stand.P0 = liste.P0;
+        m_stand.TSR = liste.TSR;
+        m_stand.TSRMax = liste.TSRMax;
+        m_stand.Liste().Zeigen(liste.kopf, liste.zeilen);
+        VergleichFreigeben(true);
+        return;
+    }
+
+    m_stand.TSR = r.TSR;
+    // A count with a fraction is written back rounded before it is checked.
+    if (r.rewrittenTSR) {
+        m_txtInTSR->setText(Q(*r.rewrittenTSR));
+        FokusInsFeld();
+    }
+    if (r.art == calc::LeistungsBefehl::Art::Abgelehnt) {
+        platform::Fehlermeldung(this, Q(r.meldung->titel), Q(r.meldung->text));
+        FokusInsFeld();
+        return;
+    }
+    m_stand.Talkanteil = r.Talkanteil;
+    m_stand.Lost = r.werte.Lost;
+    m_stand.P0 = r.werte.P0;
+    m_lblOutSLPerf->setText(Q(r.texte.SL));
+    m_lblOutLCPerf->setText(Q(r.texte.LC));
+    m_lblOutOCCPerf->setText(Q(r.texte.OCC));
+    m_lblOutTKLDPerf->setText(Q(r.texte.TKLD));
+    m_lblOutASAPerf->setText(Q(r.texte.ASA));
+    m_lblOutP0Perf->setText(Q(r.texte.P0));
+    VergleichFreigeben(true);
+}
+
+void FrmCalcPerf::cmdVglErlangCPerf_Click() {
+    Anwendung& app = m_stand.App();
+    FrmHaupt* haupt = app.Haupt();
+    if (!haupt || !haupt->Prolog()) return;
+    m_stand.Lost = 0;
+    if (platform::LiesZahl(m_txtInTSR->text().toStdString())) {
+        // The count of the last calculation; the box is not read again.
+        app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::ErgebnisseErlangZeigen, m_stand.TSR,
+                 static_cast<const QWidget*>(this), std::int16_t{1});
+        return;
+    }
+    const calc::ErlangCListe liste = calc::BerechneErlangCListe(app.Grundparameter, platform::Zahlformat());
+    m_stand.Talkanteil = liste.Talkanteil;
+    m_stand.P0 = liste.P0;
+    m_stand.TSR = liste.TSR;
+    m_stand.TSRMax = liste.TSRMax;
+    m_stand.ListeErlang().Zeigen(liste.kopf, liste.zeilen);
+}
+
+void FrmCalcPerf::mnuCloseWindow_Click() {
+    Anwendung& app = m_stand.App();
+    close();
+    app.Rufe(Fenster::ErgebnisListe, &FensterAnschluss::Schliessen);
+}
+
+// --- The count box ---------------------------------------------------------
+
+void FrmCalcPerf::txtInTSR_KeyUp() {
+    m_txtInTSR->SetzeMaxLaenge(kMaxLaengeTippen);
+    Anwendung& app = m_stand.App();
+    if (app.ErgebnisseErlangQuelle == 1) app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::Schliessen);
+    VergleichFreigeben(false);
+    ErgebnisseLeeren();
+}
+
+void FrmCalcPerf::txtInTSR_LostFocus() { m_txtInTSR->SetzeMaxLaenge(kMaxLaengeFokus); }
+
+void FrmCalcPerf::FokusInsFeld() { platform::FokusZurKorrektur(m_txtInTSR); }
+
+// --- State of the controls -------------------------------------------------
+
+void FrmCalcPerf::ErgebnisseLeeren() {
+    for (QLabel* l :
+         {m_lblOutASAPerf, m_lblOutLCPerf, m_lblOutOCCPerf, m_lblOutP0Perf, m_lblOutSLPerf, m_lblOutTKLDPerf})
+        l->clear();
+}
+
+void FrmCalcPerf::VergleichKnopfSperren() { m_cmdVglErlangCPerf->setEnabled(false); }
+
+void FrmCalcPerf::VergleichFreigeben(bool frei) {
+    m_cmdVglErlangCPerf->setEnabled(frei);
+    m_mnuVglErlangC->setEnabled(frei);
+}
+
+void FrmCalcPerf::RechnenFreigeben(bool numerisch) {
+    m_cmdCalcPerf->setEnabled(numerisch);
+    m_cmdGrafik->setEnabled(numerisch);
+    m_mnuCalcPerf->setEnabled(numerisch);
+    m_mnuGrafik->setEnabled(numerisch);
+    if (!numerisch) m_mnuVglErlangC->setEnabled(false);
+}
+
+void FrmCalcPerf::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (m_entladen) return;
+    m_entladen = true;
+    m_stand.Entladen();
+}
+
+}  // namespace telidor::ui

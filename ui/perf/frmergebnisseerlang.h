@@ -1,0 +1,56 @@
+// frmErgebnisseErlang ("Ergebnisse Erlang C"): the plain Erlang C values of
+// one TSR count beside a result of the performance or the staffing window,
+// placed directly below the window that asked for them.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <cstdint>
+
+#include "calc/erlang_c.h"
+
+class QLabel;
+
+namespace telidor::ui {
+
+class Anwendung;
+
+class FrmErgebnisseErlang : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit FrmErgebnisseErlang(QWidget* parent);
+
+    // The seven outputs, written in the order count, SL, OCC, trunk load,
+    // ASA, LC, P(0).
+    void Anzeigen(const calc::ErlangCTexte& texte);
+
+private:
+    QLabel* m_lblOutTSRErlang = nullptr;
+    QLabel* m_lblOutSLErlang = nullptr;
+    QLabel* m_lblOutLCErlang = nullptr;
+    QLabel* m_lblOutOCCErlang = nullptr;
+    QLabel* m_lblOutTKLDErlang = nullptr;
+    QLabel* m_lblOutASAErlang = nullptr;
+    QLabel* m_lblOutP0Erlang = nullptr;
+};
+
+// The results window of an application.
+class ErgebnisseErlangFenster {
+public:
+    explicit ErgebnisseErlangFenster(Anwendung& app) : m_app(app) {}
+
+    // Fills the window with the Erlang C values of N TSRs under the base
+    // parameters as last read, places it directly below `aufrufer` (same left
+    // edge, top at the caller's outer bottom edge), shows it without blocking
+    // and records `quelle` (1 performance, 2 staffing) as the window that
+    // filled it.
+    void Zeigen(std::int32_t N, const QWidget* aufrufer, std::int16_t quelle);
+    void Schliessen();
+    FrmErgebnisseErlang* Widget() const { return m_fenster; }
+
+private:
+    Anwendung& m_app;
+    QPointer<FrmErgebnisseErlang> m_fenster;
+};
+
+}  // namespace telidor::ui
