@@ -1,19 +1,29 @@
 // Saves pictures of the shell's windows as PNG files into a folder, for
 // looking at captions and layout:  gui_bildschirmfotos FOLDER
+//
+// It also logs how long the result list at the load limit (706 Erlangs, 771
+// rows) takes from the click on "Berechne" to the painted list.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <vector>
 
 #include "graph/frmcolor.h"
 #include "graph/frmgrafik.h"
@@ -34,6 +44,30 @@
 #include "ui/optimize/frmoptimize.h"
 
 using namespace telidor;
+
+namespace {
+
+// Notes when the rows of a result list have been painted.
+class ListeGemalt : public QObject {
+public:
+    bool gemalt = false;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override {
+        if (event->type() == QEvent::Paint && objekt->parent() &&
+            objekt->parent()->objectName() == QLatin1String("txtErgebnisListe"))
+            gemalt = true;
+        return false;
+    }
+};
+
+QWidget* OffenesFenster(const char* name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == QLatin1String(name)) return w;
+    return nullptr;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
@@ -123,6 +157,81 @@ int main(int argc, char** argv) {
         schaetzen->close();
     }
 
+    // The performance window with the results of the worked example for 6
+    // TSRs, the Erlang C results below it.
+    const char* beispiel[][2] = {{"txtInAnzahl", "100"}, {"txtInTalktime", "150"}, {"txtInWrapup", "30"},
+                                 {"txtInSLO", "20"},     {"txtInSofortaufleger", "10"},
+                                 {"txtInATA", "60"},     {"txtRetryProb", "30"}};
+    auto Eingeben = [&](const char* anzahl) {
+        for (const auto& w : beispiel)
+            haupt->findChild<QLineEdit*>(QLatin1String(w[0]))->setText(QString::fromUtf8(w[1]));
+        haupt->findChild<QLineEdit*>(QStringLiteral("txtInAnzahl"))->setText(QLatin1String(anzahl));
+    };
+    Eingeben("100");
+    QTest::mouseClick(haupt->findChild<QPushButton*>(QStringLiteral("cmdPerf")), Qt::LeftButton);
+    QWidget* perf = OffenesFenster("frmCalcPerf");
+    auto* tsr = perf->findChild<QLineEdit*>(QStringLiteral("txtInTSR"));
+    tsr->setText(QStringLiteral("6"));
+    QTest::mouseClick(perf->findChild<QPushButton*>(QStringLiteral("cmdCalcPerf")), Qt::LeftButton);
+    Foto(perf, "frmCalcPerf.png");
+    QTest::mouseClick(perf->findChild<QPushButton*>(QStringLiteral("cmdVglErlangCPerf")), Qt::LeftButton);
+    QWidget* erlang = OffenesFenster("frmErgebnisseErlang");
+    Foto(erlang, "frmErgebnisseErlang.png");
+    {
+        // Both windows where they stand on the screen.
+        QTest::qWait(50);
+        const QRect flaeche = perf->frameGeometry().united(erlang->frameGeometry());
+        QPixmap beide(flaeche.size());
+        beide.fill(Qt::darkGray);
+        QPainter maler(&beide);
+        for (QWidget* w : {perf, erlang}) maler.drawPixmap(w->geometry().topLeft() - flaeche.topLeft(), w->grab());
+        maler.end();
+        beide.save(ziel + QStringLiteral("/frmCalcPerf_mit_Erlang_C.png"));
+    }
+
+    // The result lists at the load limit: 14120 calls per hour.
+    Eingeben("14120");
+    tsr->setText(QStringLiteral("beliebig"));
+    // From the click to the painted list, the list window closed before each
+    // run; wall-clock and CPU time, each the median of five runs (the machine
+    // is shared, so single runs vary).
+    std::vector<double> wand, cpu;
+    int zeilen = 0;
+    QWidget* liste = nullptr;
+    for (int lauf = 0; lauf < 5; ++lauf) {
+        if (liste) {
+            liste->close();
+            QTest::qWait(50);
+        }
+        ListeGemalt gemalt;
+        qapp.installEventFilter(&gemalt);
+        QElapsedTimer uhr;
+        uhr.start();
+        const std::clock_t c0 = std::clock();
+        QTest::mouseClick(perf->findChild<QPushButton*>(QStringLiteral("cmdCalcPerf")), Qt::LeftButton);
+        while (!gemalt.gemalt && uhr.elapsed() < 10000) QCoreApplication::processEvents();
+        wand.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+        cpu.push_back(1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC);
+        qapp.removeEventFilter(&gemalt);
+        liste = OffenesFenster("frmErgebnisListe");
+        zeilen = liste ? liste->findChild<QPlainTextEdit*>(QStringLiteral("txtErgebnisListe"))->blockCount() : 0;
+    }
+    auto Median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    std::printf("Ergebnisliste an der Lastgrenze: %d Zeilen, Klick bis gemalte Liste %.1f ms (CPU %.1f ms), "
+                "Median aus %zu Läufen\n",
+                zeilen, Median(wand), Median(cpu), wand.size());
+    Foto(liste, "frmErgebnisListe.png");
+    // Where the counts pass the traffic: the numbers of every column.
+    if (auto* kasten = liste->findChild<QPlainTextEdit*>(QStringLiteral("txtErgebnisListe"))) {
+        kasten->verticalScrollBar()->setValue(700);
+        Foto(liste, "frmErgebnisListe_706_Erlang.png");
+    }
+    QTest::mouseClick(perf->findChild<QPushButton*>(QStringLiteral("cmdVglErlangCPerf")), Qt::LeftButton);
+    Foto(OffenesFenster("frmErgebnisListeErlang"), "frmErgebnisListeErlang.png");
+
     ui::UeberTelidorZeigen();
     Foto(haupt->findChild<ui::FrmAbout*>(), "frmAbout.png");
 
@@ -133,9 +242,6 @@ int main(int argc, char** argv) {
     datafiles::GrafikParDaten alle = datafiles::GrafikParStandard();
     for (graph::Kurve k : graph::kKurven) graph::Mitglieder(alle, k).Zeichne = 1;
     datafiles::GrafikParSchreiben(alle);
-    const char* beispiel[][2] = {{"txtInAnzahl", "100"},         {"txtInTalktime", "150"}, {"txtInWrapup", "30"},
-                                 {"txtInSLO", "20"},             {"txtInSofortaufleger", "10"},
-                                 {"txtInATA", "60"},             {"txtRetryProb", "30"}};
     auto Grafik = [&](const char* (*eingaben)[2], int anzahl, std::int32_t tsrPunkt) {
         for (int i = 0; i < anzahl; ++i)
             haupt->findChild<QLineEdit*>(QLatin1String(eingaben[i][0]))->setText(QString::fromUtf8(eingaben[i][1]));
