@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
-#include <QMenu>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
@@ -48,8 +48,17 @@ TextFeld::TextFeld(QWidget* parent) : QLineEdit(parent) { setValidator(new Laeng
 
 namespace {
 
+// The window a menu item belongs to: the first window among its parents that
+// is not a menu (a menu is a window of its own while it is open).
+const QWidget* FensterVon(const QObject* aktion) {
+    for (const QObject* p = aktion->parent(); p; p = p->parent())
+        if (auto* w = qobject_cast<const QWidget*>(p); w && w->isWindow() && !qobject_cast<const QMenu*>(w)) return w;
+    return nullptr;
+}
+
 // Whether an enabled, visible menu item of the window would take the key as
-// its shortcut.
+// its shortcut. Windows opened from this one are its children too; their
+// menu items are not this window's.
 bool IstMenuekuerzel(QWidget* fenster, const QKeySequence& taste) {
     auto Traegt = [&](const QAction* a) {
         return a->isEnabled() && a->isVisible() &&
@@ -59,7 +68,7 @@ bool IstMenuekuerzel(QWidget* fenster, const QKeySequence& taste) {
     for (const QAction* a : fenster->actions())
         if (Traegt(a)) return true;
     for (const QAction* a : fenster->findChildren<QAction*>())
-        if (Traegt(a)) return true;
+        if (Traegt(a) && FensterVon(a) == fenster) return true;
     return false;
 }
 

@@ -3,6 +3,9 @@
 // Enter presses the window's default button, and the release of that Enter is
 // not reported as a key released in the box (which would empty the results
 // the button just produced).
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDialog>
 #include <QMainWindow>
 #include <QMenu>
@@ -154,22 +157,35 @@ private slots:
         QCOMPARE(losgelassen.size(), 1);
     }
 
-    // A window opened from this one is its child; its default button is not
-    // this window's, so Enter here is an ordinary key.
-    void enterDruecktNurDenEigenenKnopf() {
-        QWidget haupt;
+    // A window opened from this one is its child; its default button and its
+    // menu shortcuts are not this window's: Enter here is an ordinary key and
+    // Ctrl+V pastes.
+    void nurDesEigenenFensters() {
+        QMainWindow haupt;
         auto* feld = new TextFeld(&haupt);
-        QWidget kind(&haupt, Qt::Dialog);
+        haupt.setCentralWidget(feld);
+        QMainWindow kind(&haupt, Qt::Dialog);
         auto* knopf = new QPushButton(QStringLiteral("Berechne"), &kind);
         knopf->setDefault(true);
-        haupt.show();
+        kind.setCentralWidget(knopf);
+        QAction* vergleich = kind.menuBar()->addMenu(QStringLiteral("Ausführen"))->addAction(QStringLiteral("Vergleich"));
+        vergleich->setShortcut(QKeySequence(QStringLiteral("Ctrl+V")));
         kind.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&kind));
+        haupt.show();
+        haupt.activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == &haupt; }));
+        feld->setFocus();
         QSignalSpy geklickt(knopf, &QPushButton::clicked);
+        QSignalSpy verglichen(vergleich, &QAction::triggered);
         QSignalSpy losgelassen(feld, &TextFeld::tasteLosgelassen);
         QTest::keyClick(feld, Qt::Key_Return);
         QCOMPARE(geklickt.size(), 0);
         QCOMPARE(losgelassen.size(), 1);
+        QApplication::clipboard()->setText(QStringLiteral("12"));
+        QTest::keyClick(feld, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(feld->text(), QStringLiteral("12"));
+        QCOMPARE(verglichen.size(), 0);
+        QVERIFY(losgelassen.size() > 1);
     }
 };
 
