@@ -36,6 +36,19 @@ TextFeld* Eingabefeld(QWidget* flaeche, const char* name, QRect twips, int maxZe
     return t;
 }
 
+QLabel* Ausgabefeld(QWidget* flaeche, const char* name, QRect twips) {
+    auto* l = new QLabel(flaeche);
+    l->setObjectName(QLatin1String(name));
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    l->setLineWidth(1);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Room between text and border on the aligned side; contents margins
+    // would cut the frame's edges.
+    l->setIndent(3);
+    Setze(l, twips);
+    return l;
+}
+
 QPushButton* Knopf(QWidget* flaeche, const char* name, const QString& text, QRect twips) {
     auto* k = new QPushButton(text, flaeche);
     k->setObjectName(QLatin1String(name));

@@ -27,6 +27,10 @@ QLabel* Beschriftung(QWidget* flaeche, const char* name, const QString& text, QR
 // A right-aligned input box that takes at most `maxZeichen` typed characters.
 TextFeld* Eingabefeld(QWidget* flaeche, const char* name, QRect twips, int maxZeichen);
 
+// An output label showing a result: single sunken border, right-aligned
+// text kept a little off the border.
+QLabel* Ausgabefeld(QWidget* flaeche, const char* name, QRect twips);
+
 // A command button.
 QPushButton* Knopf(QWidget* flaeche, const char* name, const QString& text, QRect twips);
 

@@ -89,16 +89,7 @@ FrmEstimateATA::FrmEstimateATA(EstimateATA& fenster, QWidget* haupt)
                            QStringLiteral("Geschätzte durchschnittl. Warte- zeit bis Abbruch aller Anrufer:"),
                            Caption(2), Qt::AlignLeft | Qt::AlignVCenter, true);
     // The estimate: a bordered label the size of an input.
-    lblATAEstimate = new QLabel(this);
-    lblATAEstimate->setObjectName(QStringLiteral("lblATAEstimate"));
-    lblATAEstimate->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    lblATAEstimate->setLineWidth(1);
-    lblATAEstimate->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // A little room between text and border on the aligned side (contents
-    // margins would drop the frame's edges).
-    lblATAEstimate->setIndent(3);
-    const QRect wert = Wert(2);
-    platform::SetzeGeometrie(lblATAEstimate, wert.x(), wert.y(), wert.width(), wert.height());
+    lblATAEstimate = platform::Ausgabefeld(this, "lblATAEstimate", Wert(2));
     platform::Beschriftung(this, "lblEinheitATAEstimate", QStringLiteral("Sekunden"), Einheit(2));
 
     auto Knopf = [&](const char* name, const QString& text, int i) {

@@ -12,7 +12,6 @@
 #include "platform/twips.h"
 #include "ui/main/frmabout.h"
 #include "ui/main/hilfethemen.h"
-#include "ui/optimize/ausgabefeld.h"
 
 namespace telidor::ui {
 
@@ -28,6 +27,7 @@ constexpr int kHoehe = 2850;
 constexpr int kZeilen[] = {300, 660, 1020};
 constexpr int kWertLinks = 3480;
 constexpr int kWertBreite = 735;
+constexpr int kAusgabeHoehe = 315;
 constexpr int kBreitLinks = 3240;  // the total's box above 9999,99
 constexpr int kBreitBreite = 975;
 constexpr int kTextLinks = 120;
@@ -58,11 +58,14 @@ FrmGrenzwert::FrmGrenzwert(QWidget* eltern) : QMainWindow(eltern) {
         return Beschriftung(Frame1, name, text, QRect(kTextLinks, kZeilen[zeile] + 37, kTextBreite, 240));
     };
     lblTSRWirt = Text("lblTSRWirt", QString(), 0);
-    lblDBLetzterTSR = Ausgabefeld(Frame1, "lblDBLetzterTSR", kWertLinks, kZeilen[0]);
+    lblDBLetzterTSR =
+        platform::Ausgabefeld(Frame1, "lblDBLetzterTSR", QRect(kWertLinks, kZeilen[0], kWertBreite, kAusgabeHoehe));
     lblTSRUnwirt = Text("lblTSRUnwirt", QString(), 1);
-    lblDBnaechsterTSR = Ausgabefeld(Frame1, "lblDBnaechsterTSR", kWertLinks, kZeilen[1]);
+    lblDBnaechsterTSR =
+        platform::Ausgabefeld(Frame1, "lblDBnaechsterTSR", QRect(kWertLinks, kZeilen[1], kWertBreite, kAusgabeHoehe));
     Text("conOutTSRKap(1)", QStringLiteral("...im Optimum insgesamt*:"), 2);
-    lblCCErgebnis = Ausgabefeld(Frame1, "lblCCErgebnis", kWertLinks, kZeilen[2]);
+    lblCCErgebnis =
+        platform::Ausgabefeld(Frame1, "lblCCErgebnis", QRect(kWertLinks, kZeilen[2], kWertBreite, kAusgabeHoehe));
 
     Beschriftung(flaeche, "lblFussnote", QStringLiteral("*) über die Kosten der TSRs"), QRect(180, 1560, 4395, 240));
 
@@ -94,9 +97,9 @@ void FrmGrenzwert::Zeigen(const calc::Grenzwerte& g) {
     lblDBnaechsterTSR->setPalette(rot);
     lblDBnaechsterTSR->setText(Q(g.lblDBnaechsterTSR));
     if (g.breit)
-        platform::SetzeGeometrie(lblCCErgebnis, kBreitLinks, kZeilen[2], kBreitBreite, 315);
+        platform::SetzeGeometrie(lblCCErgebnis, kBreitLinks, kZeilen[2], kBreitBreite, kAusgabeHoehe);
     else
-        platform::SetzeGeometrie(lblCCErgebnis, kWertLinks, kZeilen[2], kWertBreite, 315);
+        platform::SetzeGeometrie(lblCCErgebnis, kWertLinks, kZeilen[2], kWertBreite, kAusgabeHoehe);
     lblCCErgebnis->setText(Q(g.lblCCErgebnis));
 }
 

@@ -14,7 +14,6 @@
 #include "platform/twips.h"
 #include "ui/main/frmabout.h"
 #include "ui/main/hilfethemen.h"
-#include "ui/optimize/ausgabefeld.h"
 
 namespace telidor::ui {
 
@@ -32,6 +31,7 @@ constexpr int kMaxZeichen = 6;
 constexpr int kLinkeSpalte = 1320;
 constexpr int kRechteSpalte = 3480;
 constexpr int kZeilen[] = {360, 720, 1080, 1440};
+constexpr int kAusgabeBreite = 735;
 constexpr int kAusgabeHoehe = 315;
 constexpr int kAbstand = 60;  // between a caption and its output
 
@@ -92,19 +92,19 @@ void FrmOptimize::Aufbauen() {
                      zweizeilig);
     };
     Kap("conOutTSRKap(1)", "Anzahl TSRs:", 60, kLinkeSpalte, 0);
-    lblTSR = Ausgabefeld(f, "lblTSR", kLinkeSpalte, kZeilen[0]);
+    lblTSR = platform::Ausgabefeld(f, "lblTSR", QRect(kLinkeSpalte, kZeilen[0], kAusgabeBreite, kAusgabeHoehe));
     Kap("conOutSLKap(0)", "Service Level:", 60, kLinkeSpalte, 1);
-    lblSL = Ausgabefeld(f, "lblSL", kLinkeSpalte, kZeilen[1]);
+    lblSL = platform::Ausgabefeld(f, "lblSL", QRect(kLinkeSpalte, kZeilen[1], kAusgabeBreite, kAusgabeHoehe));
     Kap("conOutLCKap", "Lost Calls:", 60, kLinkeSpalte, 2);
-    lblLC = Ausgabefeld(f, "lblLC", kLinkeSpalte, kZeilen[2]);
+    lblLC = platform::Ausgabefeld(f, "lblLC", QRect(kLinkeSpalte, kZeilen[2], kAusgabeBreite, kAusgabeHoehe));
     Kap("conOutOCCKap", "Auslastung:", 2160, kRechteSpalte, 0);
-    lblOCC = Ausgabefeld(f, "lblOCC", kRechteSpalte, kZeilen[0]);
+    lblOCC = platform::Ausgabefeld(f, "lblOCC", QRect(kRechteSpalte, kZeilen[0], kAusgabeBreite, kAusgabeHoehe));
     Kap("conOutTKLDKap", "Trunk Load:", 2160, kRechteSpalte, 1);
-    lblTKLD = Ausgabefeld(f, "lblTKLD", kRechteSpalte, kZeilen[1]);
+    lblTKLD = platform::Ausgabefeld(f, "lblTKLD", QRect(kRechteSpalte, kZeilen[1], kAusgabeBreite, kAusgabeHoehe));
     Kap("conOutASAKap", "Durchschittl. Wartezeit:", 2160, kRechteSpalte, 2, true);
-    lblASA = Ausgabefeld(f, "lblASA", kRechteSpalte, kZeilen[2]);
+    lblASA = platform::Ausgabefeld(f, "lblASA", QRect(kRechteSpalte, kZeilen[2], kAusgabeBreite, kAusgabeHoehe));
     Kap("conOutP0Kap", "Wahrscheinlichkeit, dass Wartezeit auftritt:", 60, kRechteSpalte, 3);
-    lblP0 = Ausgabefeld(f, "lblP0", kRechteSpalte, kZeilen[3]);
+    lblP0 = platform::Ausgabefeld(f, "lblP0", QRect(kRechteSpalte, kZeilen[3], kAusgabeBreite, kAusgabeHoehe));
 
     cmdGrenzwerte =
         platform::Knopf(flaeche, "cmdGrenzwerte", QStringLiteral("Grenzwerte im Optimum"), QRect(120, 3000, 2175, 375));

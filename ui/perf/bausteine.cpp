@@ -21,16 +21,6 @@ void FensterRahmen(QMainWindow* fenster, bool fest) {
     fenster->setAttribute(Qt::WA_DeleteOnClose);
 }
 
-QLabel* Ausgabe(QWidget* flaeche, const char* name, QRect twips) {
-    auto* l = new QLabel(flaeche);
-    l->setObjectName(QLatin1String(name));
-    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setIndent(3);
-    platform::SetzeGeometrie(l, twips.x(), twips.y(), twips.width(), twips.height());
-    return l;
-}
-
 void Blassgelb(QLabel* label) {
     QPalette p = label->palette();
     p.setColor(QPalette::Window, QColor(255, 255, 128));

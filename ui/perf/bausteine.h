@@ -1,5 +1,5 @@
 // What the windows of the performance group share: the frame of their
-// windows, the output labels that show a result, the pale yellow Erlang C
+// windows, the pale yellow Erlang C
 // note, and the menus "Fenster" and "Hilfe" of the small result windows.
 #pragma once
 
@@ -17,10 +17,6 @@ namespace telidor::ui {
 // has no task-bar entry of its own), with title and close box, no minimise or
 // maximise button; `fest` gives it a fixed border.
 void FensterRahmen(QMainWindow* fenster, bool fest);
-
-// An output label: single border, right-aligned text, at `twips` inside its
-// area.
-QLabel* Ausgabe(QWidget* flaeche, const char* name, QRect twips);
 
 // The pale yellow of the Erlang C note and of its lost-calls output
 // (red 255, green 255, blue 128).

@@ -98,7 +98,7 @@ void FrmCalcPerf::Aufbauen() {
         platform::Beschriftung(rahmen, caption, QString::fromUtf8(text),
                                QRect(links, oben, ausgabeLinks - 60 - links, kZeilenhoehe),
                                Qt::AlignRight | Qt::AlignVCenter);
-        return Ausgabe(rahmen, ausgabe, QRect(ausgabeLinks, oben, kAusgabeBreite, kZeilenhoehe));
+        return platform::Ausgabefeld(rahmen, ausgabe, QRect(ausgabeLinks, oben, kAusgabeBreite, kZeilenhoehe));
     };
     m_lblOutSLPerf = Zeile(kLinksCaption, 0, kLinksAusgabe, "conOutSLPerf", "Service Level:", "lblOutSLPerf");
     m_lblOutLCPerf = Zeile(kLinksCaption, 1, kLinksAusgabe, "conOutLCPerf", "Lost Calls:", "lblOutLCPerf");

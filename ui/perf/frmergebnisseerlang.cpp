@@ -49,7 +49,7 @@ FrmErgebnisseErlang::FrmErgebnisseErlang(QWidget* parent) : QMainWindow(parent) 
         const int breite = rechts ? kRechtsCaption + kRechtsCaptionBreite - links : kLinksCaptionBreite;
         platform::Beschriftung(flaeche, caption, QString::fromUtf8(text), QRect(links, oben, breite, kZeilenhoehe),
                                Qt::AlignRight | Qt::AlignVCenter);
-        return Ausgabe(flaeche, ausgabe,
+        return platform::Ausgabefeld(flaeche, ausgabe,
                        QRect(rechts ? kRechtsAusgabe : kLinksAusgabe, oben, kAusgabeBreite, kZeilenhoehe));
     };
     m_lblOutTSRErlang = Zeile(false, 0, "conOutTSRErlang", "Anzahl TSRs:", "lblOutTSRErlang");
