@@ -19,6 +19,20 @@ Geld ZuGeldImBereich(double x) {
 
 Geld Mal(Geld g, std::int32_t n) { return {g.zehntausendstel * n}; }
 
+Geld SummeImBereich(Geld a, Geld b) {
+    std::int64_t r = 0;
+    if (__builtin_add_overflow(a.zehntausendstel, b.zehntausendstel, &r))
+        return {b.zehntausendstel < 0 ? INT64_MIN : INT64_MAX};
+    return {r};
+}
+
+Geld DifferenzImBereich(Geld a, Geld b) {
+    std::int64_t r = 0;
+    if (__builtin_sub_overflow(a.zehntausendstel, b.zehntausendstel, &r))
+        return {b.zehntausendstel > 0 ? INT64_MIN : INT64_MAX};
+    return {r};
+}
+
 namespace {
 
 std::string Gruppiert(std::uint64_t ganz, const ZahlFormat& f) {

@@ -32,6 +32,12 @@ Geld ZuGeldImBereich(double x);
 // The product of money and a whole count, exact.
 Geld Mal(Geld g, std::int32_t n);
 
+// a + b and a − b, held at the ends of the money range where the exact
+// result lies beyond them (amounts that were themselves held there, such as
+// the contribution of millions of calls at a margin far below zero).
+Geld SummeImBereich(Geld a, Geld b);
+Geld DifferenzImBereich(Geld a, Geld b);
+
 // Exactly two decimals, grouped, with the regional separators; the exact
 // value rounded half away from zero: −12.5 → "-12,50", 12345.678 → "12.345,68".
 std::string Geld2Text(Geld g, const ZahlFormat& f);

@@ -16,6 +16,14 @@ double Stundenaufkommen(const Grundparameter& gp) {
     return static_cast<double>(static_cast<std::int64_t>(gp.Anzahl) * 60) / gp.Laenge;
 }
 
+Geld OppCostBei(double H, Geld deckungsbeitrag, double L) {
+    return ZuGeldImBereich(H * deckungsbeitrag.alsDouble() * L);
+}
+
+Geld RealisierterDeckungsbeitrag(double H, Geld deckungsbeitrag, Geld kostenTSR, std::int32_t N, double L) {
+    return DifferenzImBereich(ZuGeldImBereich(H * deckungsbeitrag.alsDouble() * (1 - L)), Mal(kostenTSR, N));
+}
+
 std::optional<Meldung> PruefeGeldEingaben(std::optional<double> deckungsbeitrag, std::optional<double> kostenTSR,
                                           Geld& dbGeld, Geld& kostenGeld) {
     const Geld grenze = Geld::Einheiten(999999);
@@ -44,14 +52,13 @@ OptimumErgebnis BerechneOptimum(std::optional<double> deckungsbeitrag, std::opti
     o.Talkanteil = TalkanteilVon(gp);
 
     const double H = Stundenaufkommen(gp);
-    const double dbWert = o.Deckungsbeitrag.alsDouble();
     const double A0 = BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, 0);
     LostVorrat lost(gp);
     PFolge pErlang(A0);  // P(A0, 1), P(A0, 2), …
 
     o.TSR = 0;
     o.Lost = 1;
-    o.OppCost = ZuGeldImBereich(H * dbWert);
+    o.OppCost = OppCostBei(H, o.Deckungsbeitrag, 1);
     o.LostSofortAnteil = 0;
     for (;;) {
         o.LostPrevious = o.Lost;
@@ -61,7 +68,7 @@ OptimumErgebnis BerechneOptimum(std::optional<double> deckungsbeitrag, std::opti
         const double s = SofortAnteil(o.Lost, pw, gp);
         o.OppCostPreviousPrevious = o.OppCostPrevious;
         o.OppCostPrevious = o.OppCost;
-        o.OppCost = ZuGeldImBereich(H * dbWert * o.Lost);
+        o.OppCost = OppCostBei(H, o.Deckungsbeitrag, o.Lost);
         const bool ersparnisReicht = o.OppCostPrevious - o.OppCost > o.KostenTSR;
         const bool unterGrenze = (o.TSR == 1 ? P(A0, 0) : pErlang.naechstes()) >= 0.01;
         if (!(ersparnisReicht && unterGrenze)) break;
@@ -116,8 +123,7 @@ Grenzwerte BerechneGrenzwerte(const Optimierung& o, const Grundparameter& gp, co
     g.naechsterTSR = (o.OppCostPrevious - o.OppCost) - o.KostenTSR;
     g.lblDBnaechsterTSR = Geld2Text(g.naechsterTSR < Geld{} ? g.naechsterTSR : Geld{}, f);
     const double L = LostDynamisch(gp.AHT, gp.Anzahl, gp.Laenge, o.TSROpt, gp.ATA, gp.LostSofort, gp);
-    g.gesamt = ZuGeldImBereich(Stundenaufkommen(gp) * o.Deckungsbeitrag.alsDouble() * (1 - L)) -
-               Mal(o.KostenTSR, o.TSROpt);
+    g.gesamt = RealisierterDeckungsbeitrag(Stundenaufkommen(gp), o.Deckungsbeitrag, o.KostenTSR, o.TSROpt, L);
     g.breit = g.gesamt > Geld{99999900};
     g.lblCCErgebnis = Geld2Text(o.TSROpt != 0 ? g.gesamt : Geld{}, f);
     return g;

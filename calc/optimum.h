@@ -45,6 +45,15 @@ struct OptimumErgebnis {
 // Calls per hour: (Anzahl × 60) ÷ Laenge.
 double Stundenaufkommen(const Grundparameter& gp);
 
+// The contribution per hour that the lost callers take with them, when a
+// share L of the H calls per hour is lost: to money(H × Deckungsbeitrag × L),
+// left to right. With L = 1 every call is lost.
+Geld OppCostBei(double H, Geld deckungsbeitrag, double L);
+
+// The contribution per hour that remains after the staff cost of N TSRs:
+// to money(H × Deckungsbeitrag × (1 − L)) − KostenTSR × N.
+Geld RealisierterDeckungsbeitrag(double H, Geld deckungsbeitrag, Geld kostenTSR, std::int32_t N, double L);
+
 // The check of the two money inputs: the margin and the cost as money, or
 // the message that refuses one of them (nullopt for a value outside the money
 // range: refused as too high, a cost far below zero as negative).

@@ -3,6 +3,7 @@
 #include "beispiel.h"
 #include "calc/geld.h"
 #include "calc/liste.h"
+#include "calc/optimum.h"
 #include "calc/zahlformat.h"
 
 namespace telidor::calc {
@@ -66,6 +67,23 @@ TEST(Geld, RoundingAndTexts) {
     EXPECT_EQ(Geld2Text(Geld{0}, kDeutsch), "0,00");
     EXPECT_EQ(GeldDezimal(Geld{-125000}), "-12.5000");
     EXPECT_EQ(GeldDezimal(Geld{7}), "0.0007");
+}
+
+// Sums and differences beyond the money range stay at its ends.
+TEST(Geld, SumsAndDifferencesHeldInRange) {
+    EXPECT_EQ(SummeImBereich(Geld{5}, Geld{-7}), Geld{-2});
+    EXPECT_EQ(DifferenzImBereich(Geld{5}, Geld{7}), Geld{-2});
+    EXPECT_EQ(SummeImBereich(Geld{INT64_MAX}, Geld{1}), Geld{INT64_MAX});
+    EXPECT_EQ(SummeImBereich(Geld{INT64_MIN}, Geld{-1}), Geld{INT64_MIN});
+    EXPECT_EQ(DifferenzImBereich(Geld{INT64_MIN}, Geld{1}), Geld{INT64_MIN});
+    EXPECT_EQ(DifferenzImBereich(Geld{10}, Geld{INT64_MIN}), Geld{INT64_MAX});
+    // The realised contribution of a margin so far below zero that its amount
+    // is held at the end: it stays there after the staff cost.
+    EXPECT_EQ(RealisierterDeckungsbeitrag(1e6, Geld::Einheiten(-900000000000), Geld::Einheiten(30), 50, 0),
+              Geld{INT64_MIN});
+    EXPECT_EQ(RealisierterDeckungsbeitrag(100, Geld::Einheiten(5), Geld::Einheiten(30), 7, 0.25),
+              Geld::Einheiten(375 - 210));
+    EXPECT_EQ(OppCostBei(100, Geld::Einheiten(5), 0.25), Geld::Einheiten(125));
 }
 
 }  // namespace
