@@ -18,6 +18,14 @@ QString ProzentLabel(int n) {
     return t;
 }
 
+// A label right-aligned by leading blanks: the blanks become figure spaces,
+// as wide as a digit, so that right edges line up in the proportional font.
+QString Ziffernbuendig(const std::string& text) {
+    QString t = QString::fromStdString(text);
+    for (qsizetype i = 0; i < t.size() && t[i] == QLatin1Char(' '); ++i) t[i] = QChar(0x2007);
+    return t;
+}
+
 }  // namespace
 
 void TSRAchseZeichnen(Leinwand& l, const TSRAchse& achse, double y0, const Bereichsfarben& farben) {
@@ -47,6 +55,25 @@ void ZeichneKSProzent(Leinwand& l, const TSRAchse& achse, const Bereichsfarben& 
     Gerade(l, 7, 110, 7, 8, farben.KS);
     Gerade(l, 6, 10, 112, 10, farben.KS);
     TSRAchseZeichnen(l, achse, 10, farben);
+    l.ZeichenmodusSetzen(drawMode);
+}
+
+void ZeichneKSGeld(Leinwand& l, const TSRAchse& achse, const GeldAchse& geld, const Bereichsfarben& farben,
+                   std::int16_t drawMode, const std::string& einheit) {
+    l.ZeichenmodusSetzen(kModusStiftKopieren);
+    l.StiftSetzen(1, kStyleAusgefuellt);
+    l.HintergrundSetzen(farben.Hintergrund);
+    l.SchriftfarbeSetzen(farben.Schrift);
+    l.Text(QPointF(2, 118), Ziffernbuendig(einheit));
+    for (const Gitterlinie& g : Gitterlinien(geld)) {
+        Gerade(l, 6, g.y, 112, g.y, farben.Raster);
+        Gerade(l, 6, g.y, 7, g.y, farben.KS);
+        l.Text(QPointF(1, g.y + 2), Ziffernbuendig(g.beschriftung));
+    }
+    const double y0 = NullHoehe(geld);
+    Gerade(l, 7, 110, 7, 8, farben.KS);
+    Gerade(l, 6, y0, 112, y0, farben.KS);
+    TSRAchseZeichnen(l, achse, y0, farben);
     l.ZeichenmodusSetzen(drawMode);
 }
 

@@ -1,11 +1,14 @@
 // The coordinate systems of the graph windows: the TSR axis along the bottom
-// (or along the zero level of a money axis) and the percentage axis of the
-// performance graph, with grid, ticks and labels.
+// (or along the zero level of a money axis), the percentage axis of the
+// performance graph and the money axis of the cost/benefit graph, with grid,
+// ticks and labels.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "graph/achsen.h"
+#include "graph/geldachse.h"
 #include "graph/leinwand.h"
 
 namespace telidor::graph {
@@ -29,5 +32,14 @@ void TSRAchseZeichnen(Leinwand& l, const TSRAchse& achse, double y0, const Berei
 // grid with its labels, and leaves the drawing mode at `drawMode` for the
 // curves that follow.
 void ZeichneKSProzent(Leinwand& l, const TSRAchse& achse, const Bereichsfarben& farben, std::int16_t drawMode);
+
+// The coordinate system of the cost/benefit graph: fills the area with the
+// background, writes the unit (`einheit`, UTF-8) above the money axis, draws its
+// grid with the labels from the top edge down to the bottom edge, the
+// vertical axis, the horizontal axis at the zero level with the TSR grid,
+// ticks and labels hanging below that level, and leaves the drawing mode at
+// `drawMode` for the curves that follow.
+void ZeichneKSGeld(Leinwand& l, const TSRAchse& achse, const GeldAchse& geld, const Bereichsfarben& farben,
+                   std::int16_t drawMode, const std::string& einheit);
 
 }  // namespace telidor::graph

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "graph/koordinatensystem.h"
+#include "graph/kurvendarstellung.h"
 #include "graph/leinwand.h"
 #include "graph/leistungskurven.h"
 #include "params/grafikpar_file.h"
@@ -27,29 +28,12 @@ inline constexpr std::array<Kurve, 8> kKurven = {Kurve::SL,       Kurve::LC,    
 const char* KurvenSchluessel(Kurve k);
 const char* KurvenBeschriftung(Kurve k);
 
-// The appearance members of one curve: Color, Breite, Style and Zeichne
-// followed by the curve key.
-struct KurvenMitglieder {
-    std::int32_t& Color;
-    std::int16_t& Breite;
-    std::int16_t& Style;
-    std::int16_t& Zeichne;
-};
+// The appearance members of one curve, and their values.
 KurvenMitglieder Mitglieder(datafiles::GrafikParDaten& d, Kurve k);
-
-// Their values.
-struct KurvenDarstellung {
-    std::int32_t Color;
-    std::int16_t Breite, Style, Zeichne;
-};
 KurvenDarstellung Darstellung(const datafiles::GrafikParDaten& d, Kurve k);
 
 Bereichsfarben Farben(const datafiles::GrafikParDaten& d);
 
-// What a drawing pass did to the caption colour of a curve's check box, the
-// graph's legend: left it, gave it the curve's colour, or gave it the normal
-// button-text colour.
-enum class Legendenfarbe { Unveraendert, Kurvenfarbe, Normal };
 using Legende = std::array<Legendenfarbe, 8>;  // indexed like kKurven
 
 // The coordinate system of the values' axis, plainly, leaving the drawing
