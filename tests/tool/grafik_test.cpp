@@ -1,5 +1,6 @@
-// telidor-calc grafik: the performance graph as a PNG, without a display, with
-// the curve settings of GrafikPar.dat in the current directory.
+// telidor-calc grafik and grafik-opt: the performance graph and the
+// cost/benefit graph as PNG pictures, without a display, with the settings of
+// GrafikPar.dat and GrafikOptPar.dat in the current directory.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -10,8 +11,11 @@
 #include <QTemporaryDir>
 #include <sstream>
 
+#include "calc/optimum.h"
 #include "cli.h"
+#include "graph/kostengrafik.h"
 #include "graph/leistungsgrafik.h"
+#include "params/grafikoptpar_file.h"
 #include "params/grafikpar_file.h"
 
 namespace telidor::tool {
@@ -122,6 +126,76 @@ TEST(GrafikBefehl, RefusedInputsAndUsageErrors) {
         for (const QString& a : f.args)
             if (const auto pos = args.indexOf(a); a.startsWith(QLatin1String("--")) && pos >= 0) args.remove(pos, 2);
         const Lauf r = Programm(ordner.path(), f.args + args);
+        EXPECT_EQ(r.code, f.code) << f.args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(f.meldung))) << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("x.png"))));
+    }
+}
+
+// The optimum of the worked example as the optimisation window finds it.
+graph::KostenEingaben Optimum(double db, double kosten) {
+    const calc::OptimumErgebnis r = calc::BerechneOptimum(db, kosten, Beispiel(), calc::ZahlFormat{});
+    return {r.stand.TSROpt, r.stand.Deckungsbeitrag, r.stand.KostenTSR};
+}
+
+TEST(GrafikOptBefehl, DrawsTheSettingsOfGrafikOptParDatWithoutADisplay) {
+    QTemporaryDir ordner;
+    const QString alt = QDir::currentPath();
+    QDir::setCurrent(ordner.path());
+    datafiles::GrafikOptParDaten d = datafiles::GrafikOptParStandard();
+    d.ColorKostenTSR = 128;
+    d.StyleOppCost = 1;
+    d.ZeichneCCErgebnis = 0;
+    d.DrawModeIndex = 7;
+    ASSERT_TRUE(datafiles::GrafikOptParSchreiben(d));
+    QDir::setCurrent(alt);
+
+    const Lauf r = Programm(ordner.path(), QStringList{"grafik-opt", "--png", "bild.png", "--breite", "800", "--hoehe",
+                                                       "400", "--deckungsbeitrag", "5", "--kosten", "30",
+                                                       "--waehrung", "€"} +
+                                               kBeispiel);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, QString());
+    const QImage bild = Geladen(ordner.filePath(QStringLiteral("bild.png")));
+    ASSERT_EQ(bild.size(), QSize(800, 400));
+    EXPECT_EQ(bild, graph::KostengrafikBild(Beispiel(), Optimum(5, 30), d, "€", QSize(800, 400)));
+}
+
+TEST(GrafikOptBefehl, DefaultsWithoutGrafikOptParDat) {
+    QTemporaryDir ordner;
+    const Lauf r = Programm(ordner.path(), QStringList{"--json", "grafik-opt", "--png", "bild.png",
+                                                       "--deckungsbeitrag", "5", "--kosten", "60"} +
+                                               kBeispiel);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out.toStdString(),
+              "{\"MaxY\":750,\"MinY\":-250,\"MultiplikatorY\":1,\"StepLenX\":1,\"StepLenY\":50,\"TSRMax\":12,"
+              "\"TSROpt\":4,\"command\":\"grafik-opt\",\"height\":329,\"png\":\"bild.png\",\"unit\":\" x 1 /h\","
+              "\"width\":633}\n");
+    EXPECT_EQ(Geladen(ordner.filePath(QStringLiteral("bild.png"))),
+              graph::KostengrafikBild(Beispiel(), Optimum(5, 60), datafiles::GrafikOptParStandard(), "",
+                                      QSize(633, 329)));
+    EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("GrafikOptPar.dat"))));
+}
+
+TEST(GrafikOptBefehl, RefusedInputsAndUsageErrors) {
+    QTemporaryDir ordner;
+    const QStringList geld = {"--deckungsbeitrag", "5", "--kosten", "30"};
+    const struct {
+        QStringList args;
+        int code;
+        const char* meldung;
+    } faelle[] = {
+        {QStringList{"grafik-opt"} + geld, 1, "telidor-calc: grafik-opt needs --png FILE"},
+        {{"grafik-opt", "--png", "x.png", "--kosten", "30"}, 2, "Eingabefehler"},
+        {{"grafik-opt", "--png", "x.png", "--deckungsbeitrag", "5", "--kosten", "-1"}, 2,
+         "Überlauf: Die Kosten eines TSR /h dürfen nicht negativ sein."},
+        {{"grafik-opt", "--png", "x.png", "--deckungsbeitrag", "1E6", "--kosten", "1"}, 2,
+         "Überlauf: Der durchschnittliche Deckungsbeitrag pro Anruf ist zu hoch."},
+        {QStringList{"grafik-opt", "--png", "x.png", "--hoehe", "0"} + geld, 1, "--hoehe must be a whole number"},
+        {QStringList{"grafik-opt", "--png", "fehlt/x.png"} + geld, 2, "Dateifehler: Die Grafik konnte nicht"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf r = Programm(ordner.path(), f.args + kBeispiel);
         EXPECT_EQ(r.code, f.code) << f.args.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(f.meldung))) << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("x.png"))));

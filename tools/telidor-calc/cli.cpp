@@ -87,6 +87,14 @@ const std::vector<Befehl>& Befehle() {
           {"hoehe", "PX", "its height in pixels (default 329)"},
           {"tsr", "T", "the count marked with dots (none when not numeric)"}},
          Grafik},
+        {"grafik-opt", "the cost/benefit graph of the optimum as a PNG picture, with the settings of GrafikOptPar.dat",
+         {{"png", "FILE", "the picture to write"},
+          kDeckungsbeitrag,
+          kKosten,
+          {"waehrung", "SYMBOL", "currency symbol of the money axis' unit"},
+          {"breite", "PX", "its width in pixels (default 633)"},
+          {"hoehe", "PX", "its height in pixels (default 329)"}},
+         GrafikOpt},
 #endif
     };
     return befehle;
@@ -127,9 +135,12 @@ std::string OptionenText(const std::vector<Option>& optionen) {
 
 std::string Hilfe() {
     std::string h = "telidor-calc [--locale NAME] [--json] COMMAND [OPTIONS]\n\nCommands:\n";
+    // The purposes in one column, two blanks after the longest name.
+    std::size_t spalte = 0;
+    for (const auto& b : Befehle()) spalte = std::max(spalte, std::string(b.name).size() + 2);
     for (const auto& b : Befehle()) {
         std::string name = b.name;
-        name.resize(10, ' ');
+        name.resize(spalte, ' ');
         h += "  " + name + b.zweck + "\n";
     }
     h += "\n\"telidor-calc COMMAND --help\" shows the options of a command.\n"

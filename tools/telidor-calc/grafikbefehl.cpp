@@ -5,8 +5,11 @@
 #include <memory>
 
 #include "befehle.h"
+#include "calc/optimum.h"
+#include "graph/kostengrafik.h"
 #include "graph/leistungsgrafik.h"
 #include "json.h"
+#include "params/grafikoptpar_file.h"
 #include "params/grafikpar_file.h"
 #include "params/zahlen.h"
 #include "platform/regional.h"
@@ -15,17 +18,17 @@ namespace telidor::tool {
 
 namespace {
 
-// The drawing area of the graph window at its first size, 9495 × 4935 twips
-// at 96 dots per inch.
+// The drawing area of the graph windows at their first size, 9495 × 4935
+// twips at 96 dots per inch.
 constexpr int kBreite = 633;
 constexpr int kHoehe = 329;
 constexpr int kGroessteSeite = 10000;
 
 // Text needs a QGuiApplication. Without one, one is made on the offscreen
 // platform, so that no display is needed.
-std::unique_ptr<QGuiApplication> GuiAnwendung() {
+std::unique_ptr<QGuiApplication> GuiAnwendung(const Aufruf& a) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
-    if (QCoreApplication::instance()) throw Nutzungsfehler{"grafik cannot draw inside this application"};
+    if (QCoreApplication::instance()) throw Nutzungsfehler{a.befehl + " cannot draw inside this application"};
     static int argc = 3;
     static char name[] = "telidor-calc", schalter[] = "-platform", plattform[] = "offscreen";
     static char* argv[] = {name, schalter, plattform, nullptr};
@@ -42,11 +45,28 @@ int Seite(const Aufruf& a, const char* option, int standard) {
     return *n;
 }
 
+// The file to write and the picture's size.
+std::string Ziel(const Aufruf& a) {
+    if (!a.hat("--png") || a.wert("--png").empty()) throw Nutzungsfehler{a.befehl + " needs --png FILE"};
+    return a.wert("--png");
+}
+
+QSize Groesse(const Aufruf& a) { return QSize(Seite(a, "--breite", kBreite), Seite(a, "--hoehe", kHoehe)); }
+
+void Speichern(const QImage& bild, const std::string& datei) {
+    QImageWriter schreiber(QString::fromUtf8(datei.data(), static_cast<qsizetype>(datei.size())), "png");
+    if (!schreiber.write(bild))
+        throw Abgelehnt{"Dateifehler", "Die Grafik konnte nicht als \"" + datei +
+                                           "\" gespeichert werden: " + schreiber.errorString().toStdString()};
+}
+
+QJsonValue Einheiten(calc::Geld g) { return JsonGanz(g.zehntausendstel / calc::Geld::Einheiten(1).zehntausendstel); }
+
 }  // namespace
 
 int Grafik(const Aufruf& a, Umgebung& u) {
-    if (!a.hat("--png") || a.wert("--png").empty()) throw Nutzungsfehler{"grafik needs --png FILE"};
-    const QSize groesse(Seite(a, "--breite", kBreite), Seite(a, "--hoehe", kHoehe));
+    const std::string datei = Ziel(a);
+    const QSize groesse = Groesse(a);
     const Grundparameter gp = LiesGrundparameter(a);
     // The count to mark, as the performance window hands its count box over:
     // rounded half to even when it is a number, otherwise none (-1). A count
@@ -55,17 +75,12 @@ int Grafik(const Aufruf& a, Umgebung& u) {
     if (const auto v = platform::LiesZahl(a.wert("--tsr")))
         if (const auto n = GanzeZahl(*v)) punkt = *n;
 
-    const auto gui = GuiAnwendung();
+    const auto gui = GuiAnwendung(a);
     const datafiles::GrafikParDaten d = datafiles::GrafikParLesen();
     const graph::LeistungsKurven w = graph::LeistungsKurvenBerechnen(gp, punkt);
     graph::Leinwand l(groesse);
     graph::LeistungsgrafikZeichnen(l, w, d);
-
-    const std::string datei = a.wert("--png");
-    QImageWriter schreiber(QString::fromUtf8(datei.data(), static_cast<qsizetype>(datei.size())), "png");
-    if (!schreiber.write(l.Bild()))
-        throw Abgelehnt{"Dateifehler", "Die Grafik konnte nicht als \"" + datei +
-                                           "\" gespeichert werden: " + schreiber.errorString().toStdString()};
+    Speichern(l.Bild(), datei);
     if (a.json)
         u.out << JsonKompakt({{"command", "grafik"},
                               {"png", JsonText(datei)},
@@ -74,6 +89,41 @@ int Grafik(const Aufruf& a, Umgebung& u) {
                               {"TSRPunkt", JsonGanz(punkt)},
                               {"TSRMax", JsonGanz(w.achse.TSRMax)},
                               {"StepLenX", JsonGanz(w.achse.StepLenX)}})
+              << '\n';
+    return 0;
+}
+
+int GrafikOpt(const Aufruf& a, Umgebung& u) {
+    const std::string datei = Ziel(a);
+    const QSize groesse = Groesse(a);
+    const Grundparameter gp = LiesGrundparameter(a);
+    // The search of the optimisation window, whose optimum the graph marks;
+    // its refusals are this command's.
+    const double db = ZahlOderAbgelehnt(a, "--deckungsbeitrag");
+    const double kosten = ZahlOderAbgelehnt(a, "--kosten");
+    const calc::OptimumErgebnis r = calc::BerechneOptimum(db, kosten, gp, u.format);
+    if (r.meldung) throw Abgelehnt{r.meldung->titel, r.meldung->text};
+    const graph::KostenEingaben e{r.stand.TSROpt, r.stand.Deckungsbeitrag, r.stand.KostenTSR};
+
+    const auto gui = GuiAnwendung(a);
+    const datafiles::GrafikOptParDaten d = datafiles::GrafikOptParLesen();
+    const graph::KostenKurven w = graph::KostenKurvenBerechnen(gp, e);
+    graph::Leinwand l(groesse);
+    graph::KostengrafikZeichnen(l, w, d, a.wert("--waehrung"));
+    Speichern(l.Bild(), datei);
+    if (a.json)
+        u.out << JsonKompakt({{"command", "grafik-opt"},
+                              {"png", JsonText(datei)},
+                              {"width", groesse.width()},
+                              {"height", groesse.height()},
+                              {"TSROpt", JsonGanz(e.TSROpt)},
+                              {"TSRMax", JsonGanz(w.achse.TSRMax)},
+                              {"StepLenX", JsonGanz(w.achse.StepLenX)},
+                              {"MultiplikatorY", JsonGanz(w.geld.MultiplikatorY)},
+                              {"StepLenY", JsonGanz(w.geld.StepLenY)},
+                              {"MaxY", Einheiten(w.geld.MaxY)},
+                              {"MinY", Einheiten(w.geld.MinY)},
+                              {"unit", JsonText(graph::EinheitText(w.geld.MultiplikatorY, a.wert("--waehrung")))}})
               << '\n';
     return 0;
 }

@@ -1,5 +1,6 @@
-// The command "grafik": the performance graph as a PNG picture, drawn without
-// a window. Built with the desktop program only, as drawing needs Qt GUI.
+// The commands "grafik" and "grafik-opt": the performance graph and the
+// cost/benefit graph as PNG pictures, drawn without a window. Built with the
+// desktop program only, as drawing needs Qt GUI.
 #pragma once
 
 #include "aufruf.h"
@@ -7,5 +8,6 @@
 namespace telidor::tool {
 
 int Grafik(const Aufruf& a, Umgebung& u);
+int GrafikOpt(const Aufruf& a, Umgebung& u);
 
 }  // namespace telidor::tool
