@@ -10,20 +10,18 @@
 // window is open.
 #pragma once
 
-#include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
-#include "graph/grafikmenues.h"
+#include "graph/grafikfenster.h"
 #include "graph/leistungsgrafik.h"
 #include "graph/leistungskurven.h"
 #include "params/grafikpar_file.h"
 
 class QPlainTextEdit;
-class QPushButton;
 
 namespace telidor::ui {
 class Anwendung;
@@ -32,8 +30,6 @@ class Anwendung;
 namespace telidor::graph {
 
 class FrmGrafik;
-class Kurvenzeile;
-class Zeichenflaeche;
 
 // The public members (the appearance members Color…, Breite…, Style…,
 // Zeichne… of the eight curves, the four area colours and DrawModeIndex come
@@ -83,7 +79,7 @@ private:
     Grundparameter m_werteFuer;
 };
 
-class FrmGrafik : public QMainWindow {
+class FrmGrafik : public GrafikFenster {
     Q_OBJECT
 public:
     // Loading the window: "Drucken" disabled, drawing mode 13.
@@ -91,59 +87,31 @@ public:
     ~FrmGrafik() override;
 
     // --- Drawing ---------------------------------------------------------
-    void ZeichneKS();
-    void RefreshPicture();
-    void RefreshGraphs();
+    void ZeichneKS() override;
+    void PlotGraphsAlle() override;
     void PlotGraphsErlang();
     void PlotGraphsErlost();
-    void HideOptionPanels();
+    // Also hides the Erlang C hint.
+    void HideOptionPanels() override;
 
     // --- Commands ----------------------------------------------------------
-    void cmdLoeschen_Click();
-    void mnuReset_Click();
-
-    // Sets each curve's check box to its Zeichne member; a change runs the
-    // box's handler.
-    void KontrollkaestchenSetzen();
+    void mnuReset_Click() override;
     // Each panel selects the option of its curve's width or style.
     void OptionenAuswaehlen();
 
-    Kurvenzeile& Zeile(Kurve k) const { return *m_zeilen[static_cast<std::size_t>(k)]; }
-    Zeichenflaeche& Flaeche() const { return *m_picGrafikAusgabe; }
+    Kurvenzeile& Zeile(Kurve k) const { return ZeileNr(static_cast<std::size_t>(k)); }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    KurvenMitglieder Mitglieder(std::size_t zeile) override;
+    std::int16_t Anfragecode(std::size_t zeile) const override;
+    void ZeichneGeaendert(std::size_t zeile, bool angehakt) override;
+    void FeldWirdGeoeffnet() override;
+    void Entladen() override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
-    void Aufbauen();
-    void Verbinden();
-    // The geometry rule of a new client size, then the full redraw.
-    void GroesseAnpassen();
-    void ZeichneGeaendert(Kurve k, bool angehakt);
-    void LegendeZeigen(const Legende& legende);
-    // A colour request with its code; the picker's top-left corner at (links,
-    // oben) in twips. After OK the member takes the colour; then, also after
-    // "Abbrechen", the graph is redrawn by `neuZeichnen`.
-    void FarbeWaehlen(std::int16_t code, std::int32_t Grafik::*member, int links, int oben,
-                      void (FrmGrafik::*neuZeichnen)());
-    void FarbeKurve(Kurve k);
-    void FarbeBereich(std::int16_t code, std::int32_t Grafik::*member);
-    // The full redraw of the "Farbe" menu: coordinate system and curves.
-    void KSUndKurven();
-
     Grafik& m_g;
-    GrafikMenues m_menues;
-    QWidget* m_client = nullptr;
-    std::array<Kurvenzeile*, 8> m_zeilen{};
-    QPushButton* m_cmdLoeschen = nullptr;
     QPlainTextEdit* m_txtHinweisErlangC = nullptr;
-    Zeichenflaeche* m_picGrafikAusgabe = nullptr;
-    // Colour requests of this window still waiting for the picker; a window
-    // closed meanwhile is destroyed once the last of them has returned.
-    int m_wartend = 0;
-    bool m_geschlossen = false;
 };
 
 // Registers the performance graph with the application object; the returned
