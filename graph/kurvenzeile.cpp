@@ -3,9 +3,12 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
 
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
@@ -26,6 +29,8 @@ QFrame* Feld(QWidget* flaeche, const QString& name, QPoint ecke, int breite, int
     f->setFrameShape(QFrame::Panel);
     f->setFrameShadow(QFrame::Raised);
     f->setAutoFillBackground(true);
+    // A click on the panel beside its options is no click on the window.
+    f->setAttribute(Qt::WA_NoMousePropagation);
     platform::SetzeGeometrie(f, ecke.x(), ecke.y(), breite, hoehe);
     f->hide();
     return f;
@@ -56,6 +61,36 @@ void Umschalten(QFrame* feld) {
     }
 }
 
+// The caption broken at blanks into lines of at most `breite` pixels (a word
+// wider than that keeps a line of its own).
+QString Umbrochen(const QString& text, const QFontMetrics& fm, int breite) {
+    QStringList zeilen;
+    QString zeile;
+    for (const QString& wort : text.split(QLatin1Char(' '))) {
+        const QString laenger = zeile.isEmpty() ? wort : zeile + QLatin1Char(' ') + wort;
+        if (!zeile.isEmpty() && fm.horizontalAdvance(laenger) > breite) {
+            zeilen << zeile;
+            zeile = wort;
+        } else {
+            zeile = laenger;
+        }
+    }
+    zeilen << zeile;
+    return zeilen.join(QLatin1Char('\n'));
+}
+
+// A check box as high as two lines or more takes a caption that does not fit
+// its width on several lines, up to the row's "Farbe" button.
+void BeschriftungEinpassen(QCheckBox* chk, const KurvenzeilenLage& l) {
+    const QFontMetrics fm(chk->font());
+    if (platform::TwipsZuPixelY(l.chk.height()) < 2 * fm.lineSpacing()) return;
+    const int rechts = std::min(l.chk.x() + l.chk.width(), l.farbeLinks);
+    const QStyle* stil = chk->style();
+    const int text = platform::TwipsZuPixelX(rechts - l.chk.x()) - stil->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, chk) -
+                     stil->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, chk) - fm.averageCharWidth();
+    if (fm.horizontalAdvance(chk->text()) > text) chk->setText(Umbrochen(chk->text(), fm, text));
+}
+
 }  // namespace
 
 Kurvenzeile::Kurvenzeile(QWidget* flaeche, const QString& schluessel, const QString& beschriftung,
@@ -64,6 +99,7 @@ Kurvenzeile::Kurvenzeile(QWidget* flaeche, const QString& schluessel, const QStr
     chk = new QCheckBox(beschriftung, flaeche);
     chk->setObjectName(QStringLiteral("chk") + schluessel);
     platform::SetzeGeometrie(chk, l.chk.x(), l.chk.y(), l.chk.width(), l.chk.height());
+    BeschriftungEinpassen(chk, l);
 
     auto Knopf = [&](const QString& name, const char* text, int links, int breite) {
         const QByteArray n = name.toLatin1();

@@ -28,6 +28,7 @@
 #include "graph/frmcolor.h"
 #include "graph/frmgrafik.h"
 #include "graph/leistungsgrafik.h"
+#include "params/grafikoptpar_file.h"
 #include "params/grafikpar_file.h"
 #include "platform/hilfe.h"
 #include "platform/hilfeviewer/hilfefenster.h"
@@ -281,6 +282,48 @@ int main(int argc, char** argv) {
     graph::LeistungsgrafikBild(app.Grundparameter, alle, 720, QSize(1200, 700))
         .save(ziel + QStringLiteral("/grafik_ohne_fenster.png"));
     app.Rufe(ui::Fenster::Grafik, &ui::FensterAnschluss::Schliessen);
+
+    // The cost/benefit graph of the worked example at a margin of 5 per call
+    // and 30 per TSR and hour, with a style panel open; at 60 per TSR the
+    // axis reaches below zero; at 400 no TSR pays and the optimum lies on the
+    // vertical axis; in dollars, mode XOR, a small and a large window.
+    Grafik(beispiel, 7, -1);
+    app.Rufe(ui::Fenster::Grafik, &ui::FensterAnschluss::Schliessen);
+    datafiles::GrafikOptParSchreiben(datafiles::GrafikOptParStandard());
+    auto KostenGrafik = [&](const char* waehrung, const char* kosten) -> QWidget* {
+        haupt->findChild<QAction*>(QLatin1String(waehrung))->trigger();
+        haupt->findChild<QPushButton*>(QStringLiteral("cmdOptimiere"))->click();
+        auto* opt = haupt->findChild<ui::FrmOptimize*>();
+        opt->txtDeckungsbeitrag->setText(QStringLiteral("5"));
+        opt->txtKostenTSR->setText(QString::fromUtf8(kosten));
+        opt->cmdCalcOpt->setEnabled(true);
+        opt->cmdCalcOpt->click();
+        app.Rufe(ui::Fenster::GrafikOpt, &ui::FensterAnschluss::Schliessen);
+        opt->cmdGrafikOpt->click();
+        QWidget* g = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("frmGrafikOpt") && w->isVisible()) g = w;
+        return g;
+    };
+    QWidget* kosten = KostenGrafik("mnuEuro", "30");
+    Foto(kosten, "frmGrafikOpt.png");
+    if (QScreen* bildschirm = QGuiApplication::primaryScreen())
+        bildschirm->grabWindow(0).save(ziel + QStringLiteral("/Bildschirm_frmGrafikOpt.png"));
+    QTest::mouseClick(kosten->findChild<QPushButton*>(QStringLiteral("cmdStyleOppCost")), Qt::LeftButton);
+    Foto(kosten, "frmGrafikOpt_Style.png");
+    QTest::mouseClick(kosten->findChild<QPushButton*>(QStringLiteral("cmdBreiteCCErgebnis")), Qt::LeftButton);
+    Foto(kosten, "frmGrafikOpt_Breite.png");
+    kosten = KostenGrafik("mnuEuro", "60");
+    Foto(kosten, "frmGrafikOpt_negativ.png");
+    kosten = KostenGrafik("mnuDollar", "400");
+    Foto(kosten, "frmGrafikOpt_null.png");
+    kosten->findChild<QAction*>(QStringLiteral("mnuDrawModeValue(7)"))->trigger();
+    Foto(kosten, "frmGrafikOpt_xor.png");
+    kosten->resize(420, 300);
+    Foto(kosten, "frmGrafikOpt_klein.png");
+    kosten->resize(1400, 900);
+    Foto(kosten, "frmGrafikOpt_gross.png");
+    app.Rufe(ui::Fenster::GrafikOpt, &ui::FensterAnschluss::Schliessen);
 
     hilfe::HilfeFenster viewer;
     if (viewer.DateiOeffnen(platform::HilfedateiImProgrammordner()) &&

@@ -16,9 +16,10 @@ namespace {
 
 // The windows built so far; each window group adds its windows here when it
 // registers them.
-const Fenster kGebaut[] = {Fenster::About,         Fenster::Grafik,              Fenster::Optimize,
-                           Fenster::Grenzwert,     Fenster::EstimateATA,         Fenster::CalcPerf,
-                           Fenster::ErgebnisListe, Fenster::ErgebnisListeErlang, Fenster::ErgebnisseErlang};
+const Fenster kGebaut[] = {Fenster::About,         Fenster::Grafik,              Fenster::GrafikOpt,
+                           Fenster::Optimize,      Fenster::Grenzwert,           Fenster::EstimateATA,
+                           Fenster::CalcPerf,      Fenster::ErgebnisListe,       Fenster::ErgebnisListeErlang,
+                           Fenster::ErgebnisseErlang};
 
 QString Liste(const std::vector<std::string>& namen) {
     QStringList l;

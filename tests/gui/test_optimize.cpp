@@ -38,8 +38,8 @@ const QStringList kEingaben = {"txtInAnzahl",         "txtInTalktime", "txtInWra
 // immediate hang-ups, 60 s patience, 30 % who call again.
 const QStringList kBeispiel = {"100", "150", "30", "20", "10", "60", "30"};
 
-// The windows as the program registers them; the cost/benefit graph, not
-// built yet, stood in for where a test asks for it.
+// The windows as the program registers them; the cost/benefit graph stood in
+// by a recorder where a test asks for it.
 struct Aufbau {
     explicit Aufbau(bool mitGrafik = false) : log(std::make_shared<QStringList>()) {
         app.ProgrammBeenden = [] {};
@@ -365,7 +365,7 @@ private slots:
         a.Berechne(deckungsbeitrag, kosten);
         QVERIFY(a.meldungen.meldungen.isEmpty());
         QCOMPARE(a.Ergebnisse(), ergebnisse);
-        QCOMPARE(a.Folgebefehle(), QStringLiteral("1100"));
+        QCOMPARE(a.Folgebefehle(), QStringLiteral("1111"));
 
         FrmGrenzwert* g = a.Grenzwerte();
         QVERIFY(g);
@@ -472,7 +472,7 @@ private slots:
         a.Klick(a.opt->cmdCalcOpt);
         QCOMPARE(a.meldungen.meldungen.size(), 1);
         QCOMPARE(a.Ergebnisse(), vorher);
-        QCOMPARE(a.Folgebefehle(), QStringLiteral("1100"));
+        QCOMPARE(a.Folgebefehle(), QStringLiteral("1111"));
         QCOMPARE(Aufbau::Zeilen(a.Grenzwerte()), grenzwerte);
     }
 
@@ -569,7 +569,7 @@ private slots:
         a.Eingeben(QStringLiteral("5"), QStringLiteral("20"));
         QTest::keyClick(a.opt->txtKostenTSR, Qt::Key_Return);
         QCOMPARE(a.Ergebnisse(), QStringLiteral("7|83,6%|6,4%|66,9%|4,4|5,9s|25,3%"));
-        QCOMPARE(a.Folgebefehle(), QStringLiteral("1100"));
+        QCOMPARE(a.Folgebefehle(), QStringLiteral("1111"));
     }
 
     // The menu items do what their buttons do, by their shortcuts from the
@@ -621,15 +621,15 @@ private slots:
         QVERIFY(!a.app.OptimizeOpened);
     }
 
-    // The cost/benefit graph: the command stays disabled until a graph is
-    // registered; then a search enables it and it hands over the optimum.
+    // The cost/benefit graph: a search enables its command, which hands over
+    // the optimum, with the graph the program registers as with a recorder.
     void kostenNutzenGrafik() {
         {
             Aufbau ohne;
             ohne.Grundparameter();
             ohne.Oeffnen();
             ohne.Berechne(QStringLiteral("5"), QStringLiteral("20"));
-            QCOMPARE(ohne.Folgebefehle(), QStringLiteral("1100"));
+            QCOMPARE(ohne.Folgebefehle(), QStringLiteral("1111"));
         }
         Aufbau a(true);
         a.Grundparameter();
@@ -661,7 +661,7 @@ private slots:
         slo->end(false);
         QTest::keyClick(slo, Qt::Key_5);
         QCOMPARE(a.Ergebnisse(), QStringLiteral("||||||"));
-        QCOMPARE(a.Folgebefehle(), QStringLiteral("0100"));
+        QCOMPARE(a.Folgebefehle(), QStringLiteral("0101"));
         QVERIFY(a.RechnenFrei());
         QCOMPARE(a.Grenzwert(), g);
         QCOMPARE(Aufbau::Zeilen(g), QStringLiteral("||||"));

@@ -2,6 +2,7 @@
 // windows here; a window not yet registered is simply skipped by the main
 // window's commands.
 #include "graph/frmgrafik.h"
+#include "graph/frmgrafikopt.h"
 #include "ui/app/anwendung.h"
 #include "ui/estimate/estimateata.h"
 #include "ui/main/frmabout.h"
@@ -13,6 +14,7 @@ namespace telidor::ui {
 void FensterAnschliessen(Anwendung& app) {
     AboutAnschliessen(app);
     graph::GrafikAnschliessen(app);
+    graph::GrafikOptAnschliessen(app);
     OptimierungAnschliessen(app);
     EstimateATAAnschliessen(app);
     PerfAnschliessen(app);

@@ -1,0 +1,125 @@
+// frmGrafikOpt, "Kosten/Nutzen Grafik": the contribution lost with the callers
+// who abandon, the staff cost, their sum and the contribution realised after
+// the staff cost, in money per hour over the number of TSRs, with the optimum
+// of the last search marked. The user ticks the curves and sets each one's
+// colour, line style and width, the colours of the area and the drawing mode;
+// GrafikOptPar.dat keeps these settings from one closing of the window to its
+// next opening.
+//
+// The optimisation window opens it after a search; it stays open when that
+// window closes, and closes when an input of that window, a base parameter or
+// the main window's Reset changes what it shows, and at the end.
+//
+// The window's public members and its data file live in a GrafikOpt object
+// that exists from the registration on; the widget FrmGrafikOpt exists while
+// the window is open.
+#pragma once
+
+#include <QPointer>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "calc/geld.h"
+#include "graph/grafikfenster.h"
+#include "graph/kostengrafik.h"
+#include "graph/kostenkurven.h"
+#include "params/grafikoptpar_file.h"
+#include "params/grundparameter.h"
+#include "ui/app/anwendung.h"
+
+namespace telidor::graph {
+
+class FrmGrafikOpt;
+
+// The public members (the appearance members Color…, Breite…, Style…,
+// Zeichne… of the four curves, the four area colours and DrawModeIndex come
+// from the settings record) and the procedures that work with or without the
+// widget.
+class GrafikOpt : public datafiles::GrafikOptParDaten {
+public:
+    explicit GrafikOpt(ui::Anwendung& app);
+    ~GrafikOpt();
+    GrafikOpt(const GrafikOpt&) = delete;
+    GrafikOpt& operator=(const GrafikOpt&) = delete;
+
+    // The search whose optimum the graph shows: TSROpt, Deckungsbeitrag and
+    // KostenTSR as the optimisation window handed them over.
+    ui::OptimumStand Optimum;
+
+    // The drawing's members, as the last redraw left them.
+    std::int16_t TSRMax = 1;
+    std::int32_t StepLenX = 1;
+    double Lost = 0;  // lost fraction of the last count drawn
+    // At TSROpt: the lost contribution, the staff cost and their sum.
+    calc::Geld OppCost, KumuliertKostenTSR, KostenGesamt;
+    // The money axis: the lost contribution with every call lost, the staff
+    // cost at the end of the axis, top and bottom in axis units, the money
+    // per axis unit, the grid step in axis units.
+    calc::Geld MaxOppCost, MaxKostenTSR, MaxY, MinY;
+    std::int32_t MultiplikatorY = 1, StepLenY = 10, QuotientGanzzahl = 0;
+
+    // GrafikOptPar.dat into the members; touches no control.
+    void DateiLesen();
+    void DateiSchreiben();
+    // Every appearance member back to its default; touches no control.
+    void InitializeSettings();
+
+    // Shown by the optimisation window after a search: a closed window is
+    // loaded (settings read, check boxes set, drawn) and shown centred; an
+    // open one only comes to the front.
+    void Oeffnen(const ui::OptimumStand& optimum);
+    // Closes the window (which writes its settings); nothing when closed.
+    void Schliessen();
+
+    // The open window, or nullptr.
+    FrmGrafikOpt* Fenster() const;
+    ui::Anwendung& App() const { return m_app; }
+
+    // The curve values of the base parameters as they stand in the
+    // application's record, and of the optimum. They are kept while both stay
+    // the same, so that a redraw for a new size or colour draws at once.
+    const KostenKurven& Werte();
+
+private:
+    friend class FrmGrafikOpt;
+    ui::Anwendung& m_app;
+    QPointer<FrmGrafikOpt> m_fenster;
+    std::optional<KostenKurven> m_werte;
+    Grundparameter m_werteFuer;
+};
+
+class FrmGrafikOpt : public GrafikFenster {
+    Q_OBJECT
+public:
+    // Loading the window: "Drucken" disabled, drawing mode 13.
+    FrmGrafikOpt(GrafikOpt& grafik, QWidget* parent = nullptr);
+    ~FrmGrafikOpt() override;
+
+    // --- Drawing ---------------------------------------------------------
+    // The coordinate system with the money axis, its unit in the currency
+    // chosen in the main window now.
+    void ZeichneKS() override;
+    // The four curves, the marker of the optimum and its two dots.
+    void PlotGraphs();
+    void PlotGraphsAlle() override { PlotGraphs(); }
+
+    // --- Commands ----------------------------------------------------------
+    void mnuReset_Click() override;
+
+    Kurvenzeile& Zeile(KostenKurve k) const { return ZeileNr(static_cast<std::size_t>(k)); }
+
+protected:
+    KurvenMitglieder Mitglieder(std::size_t zeile) override;
+    std::int16_t Anfragecode(std::size_t zeile) const override;
+    void Entladen() override;
+
+private:
+    GrafikOpt& m_g;
+};
+
+// Registers the cost/benefit graph with the application object; the returned
+// object is the window's, reachable through the registration's hooks.
+std::shared_ptr<GrafikOpt> GrafikOptAnschliessen(ui::Anwendung& app);
+
+}  // namespace telidor::graph
