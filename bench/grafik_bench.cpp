@@ -1,12 +1,14 @@
-// A full redraw of the performance graph at the largest load the
-// base-parameter check accepts (14120 calls per hour at 180 s handling time,
-// 706 Erlangs, axis to 780 TSRs), all eight curves ticked: the curve values
-// and the drawing onto an offscreen image of the window's first size. And the
-// redraw from kept values, as when the window is resized.
+// A full redraw of the performance graph and of the cost/benefit graph at the
+// largest load the base-parameter check accepts (14120 calls per hour at 180 s
+// handling time, 706 Erlangs, axis to 780 TSRs), every curve ticked: the curve
+// values and the drawing onto an offscreen image of the windows' first size.
+// And the redraw from kept values, as when a window is resized.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 
+#include "calc/optimum.h"
+#include "graph/kostengrafik.h"
 #include "graph/leistungsgrafik.h"
 
 namespace {
@@ -54,6 +56,33 @@ void BM_GrafikAusBehaltenenWerten(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(graph::LeistungsgrafikZeichnen(l, w, d));
 }
 BENCHMARK(BM_GrafikAusBehaltenenWerten)->Unit(benchmark::kMillisecond);
+
+// The optimum of a margin of 5 per call at 1 per TSR and hour, as the
+// optimisation window hands it over (the search is not part of a redraw).
+graph::KostenEingaben Optimum() {
+    const calc::OptimumErgebnis r = calc::BerechneOptimum(5, 1, Lastgrenze(), calc::ZahlFormat{});
+    return {r.stand.TSROpt, r.stand.Deckungsbeitrag, r.stand.KostenTSR};
+}
+
+void BM_GrafikOptNeuZeichnen(benchmark::State& state) {
+    const auto gp = Lastgrenze();
+    const auto e = Optimum();
+    const auto d = datafiles::GrafikOptParStandard();  // all four curves ticked
+    graph::Leinwand l(kFlaeche);
+    for (auto _ : state) {
+        const graph::KostenKurven w = graph::KostenKurvenBerechnen(gp, e);
+        benchmark::DoNotOptimize(graph::KostengrafikZeichnen(l, w, d, "€"));
+    }
+}
+BENCHMARK(BM_GrafikOptNeuZeichnen)->Unit(benchmark::kMillisecond);
+
+void BM_GrafikOptAusBehaltenenWerten(benchmark::State& state) {
+    const auto d = datafiles::GrafikOptParStandard();
+    const graph::KostenKurven w = graph::KostenKurvenBerechnen(Lastgrenze(), Optimum());
+    graph::Leinwand l(kFlaeche);
+    for (auto _ : state) benchmark::DoNotOptimize(graph::KostengrafikZeichnen(l, w, d, "€"));
+}
+BENCHMARK(BM_GrafikOptAusBehaltenenWerten)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
