@@ -340,7 +340,8 @@ private slots:
     void groesseAendern() {
         Aufbau a;
         graph::FrmGrafikOpt* f = a.Oeffnen();
-        const graph::KostenKurven* werte = &a.g->Werte();
+        // The values kept (a new computation would bring new ones).
+        const graph::KostenWerte* werte = a.g->Werte().werte.data();
         f->resize(900, 600);
         QTest::qWait(20);
         QWidget* client = f->centralWidget();
@@ -348,7 +349,7 @@ private slots:
         QCOMPARE(f->Flaeche().height(), client->height() - platform::TwipsZuPixelY(1320));
         QCOMPARE(Zeichnung(f).size(), f->Flaeche().size());
         QCOMPARE(Zeichnung(f), a.Soll(f));
-        QCOMPARE(&a.g->Werte(), werte);
+        QCOMPARE(a.g->Werte().werte.data(), werte);
         const int hoehe = f->Flaeche().height();
         a.g->ColorHintergrund = 0x00FFFF;  // not drawn yet
         a.app.WaehrungsSymbol = QStringLiteral("£");
