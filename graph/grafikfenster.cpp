@@ -74,7 +74,6 @@ GrafikFenster::~GrafikFenster() {
 Kurvenzeile& GrafikFenster::ZeileAnlegen(const QString& schluessel, const QString& beschriftung,
                                          const KurvenzeilenLage& lage) {
     m_zeilen.push_back(new Kurvenzeile(m_client, schluessel, beschriftung, lage));
-    // The panels open over the drawing area and the other rows.
     return *m_zeilen.back();
 }
 
@@ -110,7 +109,8 @@ void GrafikFenster::Verbinden() {
     connect(m.mnuDrawMode, &QMenu::aboutToShow, this, [this] { DrawModeHaken(m_menues, m_e.DrawModeIndex); });
     connect(m.mnuReset, &QAction::triggered, this, &GrafikFenster::mnuReset_Click);
     connect(m.mnuCloseWindow, &QAction::triggered, this, &QWidget::close);
-    connect(m.mnuHGFarbe, &QAction::triggered, this, [this] { FarbeBereich(m_codes.Hintergrund, m_e.ColorHintergrund); });
+    connect(m.mnuHGFarbe, &QAction::triggered, this,
+            [this] { FarbeBereich(m_codes.Hintergrund, m_e.ColorHintergrund); });
     connect(m.mnuKSFarbe, &QAction::triggered, this, [this] { FarbeBereich(m_codes.KS, m_e.ColorKS); });
     connect(m.mnuRasterFarbe, &QAction::triggered, this, [this] { FarbeBereich(m_codes.Raster, m_e.ColorRaster); });
     connect(m.mnuSchriftFarbe, &QAction::triggered, this, [this] { FarbeBereich(m_codes.Schrift, m_e.ColorSchrift); });

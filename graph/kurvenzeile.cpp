@@ -86,7 +86,8 @@ void BeschriftungEinpassen(QCheckBox* chk, const KurvenzeilenLage& l) {
     if (platform::TwipsZuPixelY(l.chk.height()) < 2 * fm.lineSpacing()) return;
     const int rechts = std::min(l.chk.x() + l.chk.width(), l.farbeLinks);
     const QStyle* stil = chk->style();
-    const int text = platform::TwipsZuPixelX(rechts - l.chk.x()) - stil->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, chk) -
+    const int text = platform::TwipsZuPixelX(rechts - l.chk.x()) -
+                     stil->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, chk) -
                      stil->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, chk) - fm.averageCharWidth();
     if (fm.horizontalAdvance(chk->text()) > text) chk->setText(Umbrochen(chk->text(), fm, text));
 }
