@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QMenuBar>
 #include <QPushButton>
 
 #include "calc/ergebnisliste.h"
@@ -16,10 +15,9 @@
 #include "platform/textfeld.h"
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
-#include "ui/main/frmabout.h"
+#include "ui/app/fensterbausteine.h"
 #include "ui/main/frmhaupt.h"
 #include "ui/main/hilfethemen.h"
-#include "ui/perf/bausteine.h"
 #include "ui/perf/calcperf.h"
 #include "ui/perf/frmergebnisliste.h"
 
@@ -116,20 +114,12 @@ void FrmCalcPerf::Aufbauen() {
 }
 
 void FrmCalcPerf::MenuesAufbauen() {
-    using platform::Eintrag;
-    QMenuBar* leiste = menuBar();
-    leiste->setObjectName(QStringLiteral("Menueleiste"));
-    QMenu* fenster = platform::Menue(leiste, "mnuFenster", QStringLiteral("Fenster"));
-    m_mnuCloseWindow = Eintrag(fenster, "mnuCloseWindow", QStringLiteral("Schließen"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    QMenu* exe = platform::Menue(leiste, "mnuExe", QStringLiteral("Ausführen"));
-    m_mnuCalcPerf = Eintrag(exe, "mnuCalcPerf", QStringLiteral("Berechnung"), QKeySequence(Qt::CTRL | Qt::Key_B));
-    m_mnuGrafik = Eintrag(exe, "mnuGrafik", QStringLiteral("Performance Grafik zeichnen"),
-                          QKeySequence(Qt::CTRL | Qt::Key_G));
-    m_mnuVglErlangC =
-        Eintrag(exe, "mnuVglErlangC", QStringLiteral("Erlang C Vergleich"), QKeySequence(Qt::CTRL | Qt::Key_V));
-    QMenu* hilfe = platform::Menue(leiste, "mnuHelp", QStringLiteral("Hilfe"));
-    m_mnuHelpTopics = Eintrag(hilfe, "mnuHelpTopics", QStringLiteral("Hilfe Themen"), QKeySequence(Qt::Key_F1));
-    m_mnuAbout = Eintrag(hilfe, "mnuAbout", QStringLiteral("Über Telidor"), QKeySequence(Qt::CTRL | Qt::Key_U));
+    m_mnuCloseWindow = FensterMenue(this);
+    const AusfuehrenEintraege exe = AusfuehrenMenue(this, "mnuCalcPerf");
+    m_mnuCalcPerf = exe.berechnung;
+    m_mnuGrafik = exe.grafik;
+    m_mnuVglErlangC = exe.vergleich;
+    HilfeMenue(this, hilfethema::BerechnePerformance);
 }
 
 void FrmCalcPerf::Verbinden() {
@@ -144,9 +134,6 @@ void FrmCalcPerf::Verbinden() {
     connect(m_mnuCalcPerf, &QAction::triggered, this, &FrmCalcPerf::cmdCalcPerf_Click);
     connect(m_mnuGrafik, &QAction::triggered, this, [this] { m_stand.cmdGrafik_Click(); });
     connect(m_mnuVglErlangC, &QAction::triggered, this, &FrmCalcPerf::cmdVglErlangCPerf_Click);
-    connect(m_mnuHelpTopics, &QAction::triggered, this,
-            [this] { ShowHelp(this, QLatin1String(hilfethema::BerechnePerformance)); });
-    connect(m_mnuAbout, &QAction::triggered, this, [] { UeberTelidorZeigen(); });
 }
 
 // --- Commands --------------------------------------------------------------

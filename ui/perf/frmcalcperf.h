@@ -73,8 +73,6 @@ private:
     QAction* m_mnuCalcPerf = nullptr;
     QAction* m_mnuGrafik = nullptr;
     QAction* m_mnuVglErlangC = nullptr;
-    QAction* m_mnuHelpTopics = nullptr;
-    QAction* m_mnuAbout = nullptr;
 };
 
 }  // namespace telidor::ui

@@ -6,9 +6,9 @@
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
+#include "ui/app/fensterbausteine.h"
 #include "ui/main/frmhaupt.h"
 #include "ui/main/hilfethemen.h"
-#include "ui/perf/bausteine.h"
 
 namespace telidor::ui {
 

@@ -1,4 +1,4 @@
-#include "ui/perf/bausteine.h"
+#include "ui/app/fensterbausteine.h"
 
 #include <QAction>
 #include <QLabel>
@@ -42,14 +42,23 @@ QLabel* HinweisErlangC(QWidget* flaeche, QRect twips) {
     return l;
 }
 
-void FensterUndHilfeMenue(QMainWindow* fenster, const char* hilfethema) {
+namespace {
+
+QMenuBar* Leiste(QMainWindow* fenster) {
     QMenuBar* leiste = fenster->menuBar();
     leiste->setObjectName(QStringLiteral("Menueleiste"));
-    QMenu* menue = platform::Menue(leiste, "mnuFenster", QStringLiteral("Fenster"));
-    QAction* schliessen = platform::Eintrag(menue, "mnuCloseWindow", QStringLiteral("Schließen"),
-                                            QKeySequence(Qt::CTRL | Qt::Key_S));
-    QObject::connect(schliessen, &QAction::triggered, fenster, &QWidget::close);
-    QMenu* hilfe = platform::Menue(leiste, "mnuHelp", QStringLiteral("Hilfe"));
+    return leiste;
+}
+
+}  // namespace
+
+QAction* FensterMenue(QMainWindow* fenster) {
+    QMenu* menue = platform::Menue(Leiste(fenster), "mnuFenster", QStringLiteral("Fenster"));
+    return platform::Eintrag(menue, "mnuCloseWindow", QStringLiteral("Schließen"), QKeySequence(Qt::CTRL | Qt::Key_S));
+}
+
+void HilfeMenue(QMainWindow* fenster, const char* hilfethema) {
+    QMenu* hilfe = platform::Menue(Leiste(fenster), "mnuHelp", QStringLiteral("Hilfe"));
     QAction* themen =
         platform::Eintrag(hilfe, "mnuHelpTopics", QStringLiteral("Hilfe Themen"), QKeySequence(Qt::Key_F1));
     const QString thema = QLatin1String(hilfethema);
@@ -57,6 +66,23 @@ void FensterUndHilfeMenue(QMainWindow* fenster, const char* hilfethema) {
     QAction* about =
         platform::Eintrag(hilfe, "mnuAbout", QStringLiteral("Über Telidor"), QKeySequence(Qt::CTRL | Qt::Key_U));
     QObject::connect(about, &QAction::triggered, fenster, [] { UeberTelidorZeigen(); });
+}
+
+void FensterUndHilfeMenue(QMainWindow* fenster, const char* hilfethema) {
+    QObject::connect(FensterMenue(fenster), &QAction::triggered, fenster, &QWidget::close);
+    HilfeMenue(fenster, hilfethema);
+}
+
+AusfuehrenEintraege AusfuehrenMenue(QMainWindow* fenster, const char* berechnung) {
+    using platform::Eintrag;
+    QMenu* exe = platform::Menue(Leiste(fenster), "mnuExe", QStringLiteral("Ausführen"));
+    AusfuehrenEintraege e;
+    e.berechnung = Eintrag(exe, berechnung, QStringLiteral("Berechnung"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    e.grafik = Eintrag(exe, "mnuGrafik", QStringLiteral("Performance Grafik zeichnen"),
+                       QKeySequence(Qt::CTRL | Qt::Key_G));
+    e.vergleich =
+        Eintrag(exe, "mnuVglErlangC", QStringLiteral("Erlang C Vergleich"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    return e;
 }
 
 }  // namespace telidor::ui
