@@ -11,6 +11,32 @@
 
 namespace telidor::calc {
 
+ZielBeschriftung ZielBeschriftungFuer(ZielArt art) {
+    switch (art) {
+        case ZielArt::ServiceLevel: return {"Mindestens", "Prozent"};
+        case ZielArt::LostCalls: return {"Maximal", "Prozent"};
+        case ZielArt::Auslastung: return {"Mindestens", "Prozent"};
+        case ZielArt::TrunkLoad: return {"Maximal", "Leitungen"};
+        case ZielArt::ASA: return {"Maximal", "Sekunden"};
+        case ZielArt::P0: return {"Maximal", "Prozent"};
+    }
+    return {"", ""};
+}
+
+std::optional<bool> ZielwertZulaessig(std::optional<ZielArt> art, std::optional<double> v) {
+    if (!v) return false;
+    if (!art) return std::nullopt;
+    switch (*art) {
+        case ZielArt::ServiceLevel:
+        case ZielArt::LostCalls:
+        case ZielArt::Auslastung:
+        case ZielArt::P0: return 0 <= *v / 100 && *v / 100 <= 1;
+        case ZielArt::TrunkLoad:
+        case ZielArt::ASA: return *v >= 0;
+    }
+    return std::nullopt;
+}
+
 Personalbedarf SuchePersonalbedarf(std::optional<ZielArt> art, double v, const Grundparameter& gp,
                                    const ZahlFormat& f) {
     Personalbedarf r;

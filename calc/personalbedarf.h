@@ -36,6 +36,22 @@ struct Personalbedarf {
     bool vergleichMoeglich = false;
 };
 
+// The captions of the target row for a kind: "Mindestens" for a metric that
+// must reach the value, "Maximal" for one that must stay below it, and the
+// unit the value is typed in.
+struct ZielBeschriftung {
+    const char* Bedingung;  // lblVariableBeschriftung
+    const char* Einheit;    // lblEinheit
+};
+ZielBeschriftung ZielBeschriftungFuer(ZielArt art);
+
+// Whether a typed target allows the search. `v` is the target text read as a
+// number (nullopt: no number, or empty). A percentage must lie within 0 to
+// 100 % (v / 100 from 0 to 1, both ends included), a trunk load or an ASA
+// must not be negative; no number never allows it. nullopt when the kind
+// names none: the command is then left as it is.
+std::optional<bool> ZielwertZulaessig(std::optional<ZielArt> art, std::optional<double> v);
+
 // `art` nullopt: a kind text that names none; the search then runs to the 1 % bound.
 Personalbedarf SuchePersonalbedarf(std::optional<ZielArt> art, double zielwert, const Grundparameter& gp,
                                    const ZahlFormat& f);

@@ -17,6 +17,38 @@ TEST(Personalbedarf, KindTexts) {
     EXPECT_FALSE(ZielArtAusText("Servicelevel"));
 }
 
+TEST(Personalbedarf, TargetRowCaptions) {
+    const struct { ZielArt art; const char* bedingung; const char* einheit; } cases[] = {
+        {ZielArt::ServiceLevel, "Mindestens", "Prozent"}, {ZielArt::LostCalls, "Maximal", "Prozent"},
+        {ZielArt::Auslastung, "Mindestens", "Prozent"},   {ZielArt::TrunkLoad, "Maximal", "Leitungen"},
+        {ZielArt::ASA, "Maximal", "Sekunden"},            {ZielArt::P0, "Maximal", "Prozent"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_STREQ(ZielBeschriftungFuer(c.art).Bedingung, c.bedingung) << ZielArtText(c.art);
+        EXPECT_STREQ(ZielBeschriftungFuer(c.art).Einheit, c.einheit) << ZielArtText(c.art);
+    }
+}
+
+// Percentages from 0 to 100 inclusive, trunk load and ASA from 0 up; no
+// number never; a kind that names none leaves the command alone.
+TEST(Personalbedarf, TargetValueAllowsTheSearch) {
+    const std::optional<double> keine;
+    const struct { std::optional<ZielArt> art; std::optional<double> v; std::optional<bool> frei; } cases[] = {
+        {ZielArt::ServiceLevel, 150, false}, {ZielArt::ServiceLevel, 100, true},
+        {ZielArt::ServiceLevel, -1, false},  {ZielArt::ServiceLevel, 0, true},
+        {ZielArt::LostCalls, 100.5, false},  {ZielArt::Auslastung, 99.9, true},
+        {ZielArt::P0, -0.1, false},          {ZielArt::P0, 0.5, true},
+        {ZielArt::ASA, 0, true},             {ZielArt::ASA, -0.5, false},
+        {ZielArt::ASA, 99999, true},         {ZielArt::TrunkLoad, 2.5, true},
+        {ZielArt::TrunkLoad, -1, false},     {ZielArt::ServiceLevel, keine, false},
+        {ZielArt::TrunkLoad, keine, false},  {std::nullopt, 80, std::nullopt},
+        {std::nullopt, keine, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZielwertZulaessig(c.art, c.v), c.frei)
+            << (c.art ? ZielArtText(*c.art) : "?") << " " << (c.v ? *c.v : -999);
+}
+
 TEST(Personalbedarf, WorkedTargets) {
     struct Case { ZielArt art; double ziel; std::int32_t N; const char* rueck; };
     const Case cases[] = {
