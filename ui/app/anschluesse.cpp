@@ -8,6 +8,7 @@
 #include "ui/main/frmabout.h"
 #include "ui/optimize/optimierung.h"
 #include "ui/perf/anschluss.h"
+#include "ui/staffing/anschluss.h"
 
 namespace telidor::ui {
 
@@ -18,6 +19,7 @@ void FensterAnschliessen(Anwendung& app) {
     OptimierungAnschliessen(app);
     EstimateATAAnschliessen(app);
     PerfAnschliessen(app);
+    StaffingAnschliessen(app);
 }
 
 }  // namespace telidor::ui

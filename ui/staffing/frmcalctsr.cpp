@@ -1,0 +1,300 @@
+#include "ui/staffing/frmcalctsr.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include "calc/leistung.h"
+#include "calc/personalbedarf.h"
+#include "platform/regional.h"
+#include "platform/steuerelemente.h"
+#include "platform/textfeld.h"
+#include "platform/twips.h"
+#include "ui/app/anwendung.h"
+#include "ui/app/fensterbausteine.h"
+#include "ui/main/frmhaupt.h"
+#include "ui/main/hilfethemen.h"
+#include "ui/staffing/calctsr.h"
+
+namespace telidor::ui {
+
+namespace {
+
+using platform::SetzeGeometrie;
+
+// Geometry in twips, inside the window's area below the menu. The target
+// kind and the target value in two rows with "Berechne" beside them; the
+// frame with two columns of three results and the probability of waiting
+// across its bottom; the two follow-on commands below.
+constexpr int kBreite = 4710;
+constexpr int kHoehe = 3495;
+
+constexpr int kZeilenhoehe = 315;
+constexpr int kZielLinks = 1320;    // the list and the target box
+constexpr int kZielZeilen[2] = {45, 420};
+constexpr int kRahmenLinks = 120;
+constexpr int kRahmenOben = 780;
+constexpr int kRahmenBreite = 4395;
+constexpr int kRahmenHoehe = 1530;
+// Inside the frame.
+constexpr int kAusgabeHoehe = 285;
+constexpr int kLinksCaption = 30;
+constexpr int kLinksAusgabe = 1080;
+constexpr int kRechtsCaption = 1890;
+constexpr int kRechtsAusgabe = 3540;
+constexpr int kAusgabeBreite = 735;
+constexpr int kZeilenOben[4] = {255, 555, 855, 1155};
+constexpr int kKnopfOben = 2370;
+constexpr int kKnopfHoehe = 330;
+
+// The target box takes six characters.
+constexpr int kMaxLaenge = 6;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+FrmCalcTSR::FrmCalcTSR(CalcTSR& stand, QWidget* parent) : QMainWindow(parent), m_stand(stand) {
+    setObjectName(QStringLiteral("frmCalcTSR"));
+    setWindowTitle(QStringLiteral("Plane Personalbedarf"));
+    FensterRahmen(this, true);
+    Aufbauen();
+    MenuesAufbauen();
+    Verbinden();
+    platform::SetzeFenstergroesse(this, kBreite, kHoehe);
+    RechnenFreigeben(m_stand.App().RechnenFreigegeben);
+
+    // Loading.
+    const FrmHaupt* haupt = m_stand.App().Haupt();
+    if (haupt && haupt->StandardEingabewerteAnzeigen()) {
+        ZielArtWaehlen(Q(telidor::ZielArtText(ZielArt::ServiceLevel)));
+        m_txtInZielSLLC->setText(QStringLiteral("80"));
+    }
+    VergleichFreigeben(false);
+    m_cmdCalcTSR->setDefault(true);
+}
+
+void FrmCalcTSR::Aufbauen() {
+    auto* flaeche = new QWidget(this);
+    flaeche->setObjectName(QStringLiteral("Flaeche"));
+    setCentralWidget(flaeche);
+
+    // Creation order is the tab order: the kind, the target, "Berechne", the
+    // follow-on commands.
+    const int captionBreite = kZielLinks - 60 - 120;
+    platform::Beschriftung(flaeche, "lblInZielSLLC", QStringLiteral("Zielvorgabe für"),
+                           QRect(120, kZielZeilen[0], captionBreite, kZeilenhoehe), Qt::AlignRight | Qt::AlignVCenter);
+    m_cmbZielSLLC = new QComboBox(flaeche);
+    m_cmbZielSLLC->setObjectName(QStringLiteral("cmbZielSLLC"));
+    for (std::string_view art : kZielArten) m_cmbZielSLLC->addItem(Q(art));
+    SetzeGeometrie(m_cmbZielSLLC, kZielLinks, kZielZeilen[0], 1395, kZeilenhoehe);
+    platform::Beschriftung(flaeche, "lblDoppelpunkt", QStringLiteral(" :"),
+                           QRect(kZielLinks + 1395, kZielZeilen[0], 180, kZeilenhoehe));
+
+    const calc::ZielBeschriftung sl = calc::ZielBeschriftungFuer(ZielArt::ServiceLevel);
+    m_lblVariableBeschriftung =
+        platform::Beschriftung(flaeche, "lblVariableBeschriftung", QString::fromUtf8(sl.Bedingung),
+                               QRect(120, kZielZeilen[1], captionBreite, kZeilenhoehe), Qt::AlignRight | Qt::AlignVCenter);
+    m_txtInZielSLLC = platform::Eingabefeld(flaeche, "txtInZielSLLC", QRect(kZielLinks, kZielZeilen[1], 735, kZeilenhoehe),
+                                            kMaxLaenge);
+    m_lblEinheit = platform::Beschriftung(flaeche, "lblEinheit", QString::fromUtf8(sl.Einheit),
+                                          QRect(kZielLinks + 795, kZielZeilen[1], 1020, kZeilenhoehe));
+    m_cmdCalcTSR = platform::Knopf(flaeche, "cmdCalcTSR", QStringLiteral("Berechne"),
+                                   QRect(3300, kZielZeilen[0], 1215, kZielZeilen[1] + kZeilenhoehe - kZielZeilen[0]));
+
+    auto* rahmen = new QGroupBox(QStringLiteral("Ergebnisse"), flaeche);
+    rahmen->setObjectName(QStringLiteral("frmErgebnisseKap"));
+    SetzeGeometrie(rahmen, kRahmenLinks, kRahmenOben, kRahmenBreite, kRahmenHoehe);
+    auto Zeile = [&](int links, int zeile, int ausgabeLinks, const char* caption, const char* text,
+                     const char* ausgabe) {
+        const int oben = kZeilenOben[zeile];
+        platform::Beschriftung(rahmen, caption, QString::fromUtf8(text),
+                               QRect(links, oben, ausgabeLinks - 60 - links, kAusgabeHoehe),
+                               Qt::AlignRight | Qt::AlignVCenter);
+        return platform::Ausgabefeld(rahmen, ausgabe, QRect(ausgabeLinks, oben, kAusgabeBreite, kAusgabeHoehe));
+    };
+    m_lblOutTSRKap = Zeile(kLinksCaption, 0, kLinksAusgabe, "conOutTSRKap", "Anzahl TSRs:", "lblOutTSRKap");
+    m_lblOutSLKap = Zeile(kLinksCaption, 1, kLinksAusgabe, "conOutSLKap", "Service Level:", "lblOutSLKap");
+    m_lblOutLCKap = Zeile(kLinksCaption, 2, kLinksAusgabe, "conOutLCKap", "Lost Calls:", "lblOutLCKap");
+    m_lblOutOCCKap = Zeile(kRechtsCaption, 0, kRechtsAusgabe, "conOutOCCKap", "Auslastung:", "lblOutOCCKap");
+    m_lblOutTKLDKap = Zeile(kRechtsCaption, 1, kRechtsAusgabe, "conOutTKLDKap", "Trunk Load:", "lblOutTKLDKap");
+    m_lblOutASAKap =
+        Zeile(kRechtsCaption, 2, kRechtsAusgabe, "conOutASAKap", "Durchschittl. Wartezeit:", "lblOutASAKap");
+    m_lblOutP0Kap = Zeile(kLinksCaption, 3, kRechtsAusgabe, "conOutP0Kap",
+                          "Wahrscheinlichkeit, dass Wartezeit auftritt:", "lblOutP0Kap");
+
+    m_cmdVglErlangCTSR = platform::Knopf(flaeche, "cmdVglErlangCTSR", QStringLiteral("Vergleich mit Erlang C"),
+                                         QRect(120, kKnopfOben, 2130, kKnopfHoehe));
+    m_cmdGrafik = platform::Knopf(flaeche, "cmdGrafik", QStringLiteral("Performance Grafik"),
+                                  QRect(2385, kKnopfOben, 2130, kKnopfHoehe));
+}
+
+void FrmCalcTSR::MenuesAufbauen() {
+    m_mnuCloseWindow = FensterMenue(this);
+    const AusfuehrenEintraege exe = AusfuehrenMenue(this, "mnuCalcTSR");
+    m_mnuCalcTSR = exe.berechnung;
+    m_mnuGrafik = exe.grafik;
+    m_mnuVglErlangC = exe.vergleich;
+    HilfeMenue(this, hilfethema::PlanePersonalbedarf);
+}
+
+void FrmCalcTSR::Verbinden() {
+    // A kind chosen by the user, also by the arrow keys or the wheel.
+    connect(m_cmbZielSLLC, &QComboBox::activated, this, &FrmCalcTSR::cmbZielSLLC_Click);
+    connect(m_txtInZielSLLC, &platform::TextFeld::tasteLosgelassen, this, &FrmCalcTSR::txtInZielSLLC_KeyUp);
+
+    connect(m_cmdCalcTSR, &QPushButton::clicked, this, &FrmCalcTSR::cmdCalcTSR_Click);
+    connect(m_cmdVglErlangCTSR, &QPushButton::clicked, this, &FrmCalcTSR::cmdVglErlangCTSR_Click);
+    connect(m_cmdGrafik, &QPushButton::clicked, this, &FrmCalcTSR::cmdGrafik_Click);
+
+    connect(m_mnuCloseWindow, &QAction::triggered, this, &QWidget::close);
+    connect(m_mnuCalcTSR, &QAction::triggered, this, &FrmCalcTSR::cmdCalcTSR_Click);
+    connect(m_mnuGrafik, &QAction::triggered, this, &FrmCalcTSR::cmdGrafik_Click);
+    connect(m_mnuVglErlangC, &QAction::triggered, this, &FrmCalcTSR::cmdVglErlangCTSR_Click);
+}
+
+// --- The target kind and the target box --------------------------------------
+
+QString FrmCalcTSR::ZielArtText() const { return m_cmbZielSLLC->currentText(); }
+
+std::optional<ZielArt> FrmCalcTSR::GewaehlteArt() const {
+    return ZielArtAusText(m_cmbZielSLLC->currentText().toStdString());
+}
+
+void FrmCalcTSR::ZielArtWaehlen(const QString& art) {
+    const int index = m_cmbZielSLLC->findText(art, Qt::MatchExactly);
+    if (index < 0) return;  // a selection-only list holds nothing else
+    m_cmbZielSLLC->setCurrentIndex(index);
+    cmbZielSLLC_Click();
+}
+
+void FrmCalcTSR::cmbZielSLLC_Click() {
+    if (const std::optional<ZielArt> art = GewaehlteArt()) {
+        const calc::ZielBeschriftung b = calc::ZielBeschriftungFuer(*art);
+        m_lblVariableBeschriftung->setText(QString::fromUtf8(b.Bedingung));
+        m_lblEinheit->setText(QString::fromUtf8(b.Einheit));
+        // Plain Erlang C loses no calls: nothing to compare a lost-call target with.
+        if (*art == ZielArt::LostCalls) VergleichFreigeben(false);
+    }
+    if (m_stand.DoNotChangeZielSLLC) return;
+    ErgebnisseLeeren();
+    m_txtInZielSLLC->clear();
+    ErlangCSchliessenWennEigene();
+    // Back with the first valid target typed.
+    BerechnenFreigeben(false);
+}
+
+void FrmCalcTSR::txtInZielSLLC_KeyUp() {
+    ErlangCSchliessenWennEigene();
+    const std::optional<bool> frei =
+        calc::ZielwertZulaessig(GewaehlteArt(), platform::LiesZahl(m_txtInZielSLLC->text().toStdString()));
+    if (frei) BerechnenFreigeben(*frei);
+    VergleichFreigeben(false);
+    ErgebnisseLeeren();
+}
+
+void FrmCalcTSR::ErlangCSchliessenWennEigene() {
+    Anwendung& app = m_stand.App();
+    if (app.ErgebnisseErlangQuelle == 2) app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::Schliessen);
+}
+
+// --- Commands --------------------------------------------------------------
+
+void FrmCalcTSR::cmdCalcTSR_Click() {
+    // The main window enables the command whenever its own inputs are numbers,
+    // whatever the target box holds: a target that is no number is refused
+    // without a word, and nothing changes.
+    const std::optional<double> ziel = platform::LiesZahl(m_txtInZielSLLC->text().toStdString());
+    if (!ziel) return;
+    Anwendung& app = m_stand.App();
+    FrmHaupt* haupt = app.Haupt();
+    if (!haupt || !haupt->Prolog()) return;
+
+    const calc::Personalbedarf r =
+        calc::SuchePersonalbedarf(GewaehlteArt(), *ziel, app.Grundparameter, platform::Zahlformat());
+    if (r.vergleichMoeglich) VergleichFreigeben(true);
+    m_stand.Grenzen = r.grenzen;
+    m_stand.Talkanteil = r.Talkanteil;
+    m_stand.TSR = r.TSR;
+    m_stand.Lost = r.werte.Lost;
+    m_stand.P0 = r.werte.P0;
+
+    m_lblOutTSRKap->setText(Q(r.TSRText));
+    m_lblOutSLKap->setText(Q(r.texte.SL));
+    m_lblOutLCKap->setText(Q(r.texte.LC));
+    m_lblOutOCCKap->setText(Q(r.texte.OCC));
+    m_lblOutTKLDKap->setText(Q(r.texte.TKLD));
+    m_lblOutASAKap->setText(Q(r.texte.ASA));
+    m_lblOutP0Kap->setText(Q(r.texte.P0));
+
+    // A target that cannot be reached before the probability of waiting falls
+    // below 1 % is answered with the value reached, selected for correction.
+    if (r.writeBack) {
+        m_txtInZielSLLC->setText(Q(*r.writeBack));
+        platform::FokusZurKorrektur(m_txtInZielSLLC);
+    }
+}
+
+void FrmCalcTSR::cmdVglErlangCTSR_Click() {
+    Anwendung& app = m_stand.App();
+    FrmHaupt* haupt = app.Haupt();
+    if (!haupt || !haupt->Prolog()) return;
+    m_stand.Lost = 0;
+    // The bounds of the last search; the talk share of the base parameters
+    // just read, with which the results window shows the count too.
+    const calc::PersonalbedarfErlangC e = calc::SuchePersonalbedarfErlangC(
+        m_stand.Grenzen, calc::TalkanteilVon(app.Grundparameter), app.Grundparameter, platform::Zahlformat());
+    m_stand.TSR = e.TSR;
+    m_stand.P0 = e.werte.P0;
+    app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::ErgebnisseErlangZeigen, e.TSR,
+             static_cast<const QWidget*>(this), std::int16_t{2});
+}
+
+void FrmCalcTSR::cmdGrafik_Click() {
+    Anwendung& app = m_stand.App();
+    FrmHaupt* haupt = app.Haupt();
+    if (!haupt || !haupt->Prolog()) return;
+    // The count found by the last search; none once the results are empty.
+    const std::int32_t punkt = calc::TSRPunktAus(platform::LiesZahl(m_lblOutTSRKap->text().toStdString()));
+    app.Rufe(Fenster::Grafik, &FensterAnschluss::GrafikOeffnen, punkt);
+}
+
+// --- State of the controls -------------------------------------------------
+
+void FrmCalcTSR::ErgebnisseLeeren() {
+    for (QLabel* l : {m_lblOutASAKap, m_lblOutLCKap, m_lblOutOCCKap, m_lblOutP0Kap, m_lblOutSLKap, m_lblOutTKLDKap,
+                      m_lblOutTSRKap})
+        l->clear();
+}
+
+void FrmCalcTSR::VergleichKnopfSperren() { m_cmdVglErlangCTSR->setEnabled(false); }
+
+void FrmCalcTSR::VergleichFreigeben(bool frei) {
+    m_cmdVglErlangCTSR->setEnabled(frei);
+    m_mnuVglErlangC->setEnabled(frei);
+}
+
+void FrmCalcTSR::BerechnenFreigeben(bool frei) {
+    m_cmdCalcTSR->setEnabled(frei);
+    m_mnuCalcTSR->setEnabled(frei);
+}
+
+void FrmCalcTSR::RechnenFreigeben(bool numerisch) {
+    BerechnenFreigeben(numerisch);
+    m_cmdGrafik->setEnabled(numerisch);
+    m_mnuGrafik->setEnabled(numerisch);
+    if (!numerisch) m_mnuVglErlangC->setEnabled(false);
+}
+
+void FrmCalcTSR::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (m_entladen) return;
+    m_entladen = true;
+    m_stand.Entladen();
+}
+
+}  // namespace telidor::ui
