@@ -1,71 +1,19 @@
 // The performance windows as the program has them, behind a main window
-// holding the worked example's base parameters: 100 calls per hour, 150 s
-// talk, 30 s wrap-up, 20 s acceptable wait, 10 % immediate hang-ups, 60 s
-// patience, 30 % who call again. The performance graph is stood in for, so
-// that the tests see what it is handed, unless a test asks for the real one.
+// holding the worked example's base parameters (beispiel_aufbau.h).
 #pragma once
 
-#include <QAction>
-#include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QPushButton>
-#include <QTest>
-
-#include "attrappe.h"
-#include "platform/textfeld.h"
-#include "platform/twips.h"
-#include "ui/main/frmhaupt.h"
+#include "beispiel_aufbau.h"
 
 namespace telidor::testhilfe {
 
-inline const char* const kBeispiel[][2] = {{"txtInAnzahl", "100"},        {"txtInTalktime", "150"},
-                                           {"txtInWrapup", "30"},         {"txtInSLO", "20"},
-                                           {"txtInSofortaufleger", "10"}, {"txtInATA", "60"},
-                                           {"txtRetryProb", "30"}};
-
-// The window with this name while it is open (a closed one may linger until
-// it is deleted, hidden).
-inline QWidget* Offen(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == name) return w;
-    return nullptr;
-}
-inline QMainWindow* OffenesFenster(const QString& name) {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->objectName() == name) return qobject_cast<QMainWindow*>(w);
-    return nullptr;
-}
-
-// Makes the window the active one, as a click into it does; shortcuts reach
-// only the active window.
-inline bool Aktivieren(QWidget* fenster) {
-    fenster->activateWindow();
-    return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; });
-}
-
-struct PerfAufbau {
-    // With `echteGrafik` the program's graph window stays registered.
-    explicit PerfAufbau(bool echteGrafik = false) : log(std::make_shared<QStringList>()) {
-        app.ProgrammBeenden = [] {};
-        ui::FensterAnschliessen(app);
-        if (!echteGrafik) grafik = std::make_unique<Attrappe>(app, Fenster::Grafik, log);
-        haupt = &app.HauptErzeugen();
-        haupt->show();
-        (void)QTest::qWaitForWindowExposed(haupt);
-        (void)Aktivieren(haupt);
-        for (const auto& w : kBeispiel) Tippen(haupt, QLatin1String(w[0]), QLatin1String(w[1]));
-    }
+struct PerfAufbau : BeispielAufbau {
+    using BeispielAufbau::BeispielAufbau;
 
     // "Berechne Performance" in the main window; the window it opens.
     QMainWindow* Oeffnen() {
-        QTest::mouseClick(haupt->findChild<QPushButton*>(QStringLiteral("cmdPerf")), Qt::LeftButton);
-        perf = OffenesFenster(QStringLiteral("frmCalcPerf"));
-        if (perf && !Aktivieren(perf)) return nullptr;
+        perf = BeispielAufbau::Oeffnen("cmdPerf", "frmCalcPerf");
         return perf;
     }
-
     platform::TextFeld* Box() const { return perf->findChild<platform::TextFeld*>(QStringLiteral("txtInTSR")); }
     QPushButton* Knopf(const char* name) const { return perf->findChild<QPushButton*>(QLatin1String(name)); }
     QAction* Menue(const char* name) const { return perf->findChild<QAction*>(QLatin1String(name)); }
@@ -93,50 +41,8 @@ struct PerfAufbau {
     void Berechnen() { QTest::mouseClick(Knopf("cmdCalcPerf"), Qt::LeftButton); }
     void Vergleichen() { QTest::mouseClick(Knopf("cmdVglErlangCPerf"), Qt::LeftButton); }
 
-    FrischesVerzeichnis verzeichnis;
-    MeldungsRekorder meldungen;
-    Anwendung app;
-    std::shared_ptr<QStringList> log;
-    std::unique_ptr<Attrappe> grafik;
-    ui::FrmHaupt* haupt = nullptr;
     QMainWindow* perf = nullptr;
 };
 
-// The window's outer size (frame, title bar and menu bar included) in pixels
-// for a design size in twips.
-inline QSize Aussen(int breite, int hoehe) {
-    return {platform::TwipsZuPixelX(breite), platform::TwipsZuPixelY(hoehe)};
-}
-
-// The controls lie inside the client area, with room left in the design
-// height for a title bar and frame of 30 pixels.
-inline QString PasstUnterTitel(QMainWindow* fenster, int hoehe) {
-    QWidget* flaeche = fenster->centralWidget();
-    int unten = 0;
-    for (QWidget* w : flaeche->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (!flaeche->rect().contains(w->geometry())) return w->objectName();
-        unten = std::max(unten, w->geometry().bottom() + 1);
-    }
-    const int titelUndRahmen = 30;
-    if (fenster->menuBar()->height() + unten + titelUndRahmen > platform::TwipsZuPixelY(hoehe))
-        return QStringLiteral("controls end %1 px below the menu bar").arg(unten);
-    return {};
-}
-
-// The captions, outputs and buttons of the window whose text does not fit.
-inline QStringList Abgeschnitten(QWidget* fenster) {
-    QStringList zu;
-    for (QLabel* l : fenster->findChildren<QLabel*>()) {
-        if (l->text().isEmpty()) continue;
-        const QRect innen = l->contentsRect();
-        const bool passt = l->wordWrap()
-                               ? l->heightForWidth(l->width()) <= l->height()
-                               : l->fontMetrics().horizontalAdvance(l->text()) + qMax(0, l->indent()) <= innen.width();
-        if (!passt) zu << l->objectName();
-    }
-    for (QPushButton* k : fenster->findChildren<QPushButton*>())
-        if (k->fontMetrics().horizontalAdvance(k->text()) + 12 > k->width()) zu << k->objectName();
-    return zu;
-}
 
 }  // namespace telidor::testhilfe

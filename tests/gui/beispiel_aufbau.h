@@ -1,0 +1,118 @@
+// The main window as the program has it, holding the worked example's base
+// parameters: 100 calls per hour, 150 s talk, 30 s wrap-up, 20 s acceptable
+// wait, 10 % immediate hang-ups, 60 s patience, 30 % who call again. The
+// performance graph is stood in for, so that the tests see what it is
+// handed, unless a test asks for the real one. And what the tests of the
+// calculation windows check on every window: its outer size, controls below
+// the title bar, captions not clipped.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "attrappe.h"
+#include "platform/textfeld.h"
+#include "platform/twips.h"
+#include "ui/main/frmhaupt.h"
+
+namespace telidor::testhilfe {
+
+inline const char* const kBeispiel[][2] = {{"txtInAnzahl", "100"},        {"txtInTalktime", "150"},
+                                           {"txtInWrapup", "30"},         {"txtInSLO", "20"},
+                                           {"txtInSofortaufleger", "10"}, {"txtInATA", "60"},
+                                           {"txtRetryProb", "30"}};
+
+// The window with this name while it is open (a closed one may linger until
+// it is deleted, hidden).
+inline QWidget* Offen(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == name) return w;
+    return nullptr;
+}
+inline QMainWindow* OffenesFenster(const QString& name) {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName() == name) return qobject_cast<QMainWindow*>(w);
+    return nullptr;
+}
+
+// Makes the window the active one, as a click into it does; shortcuts reach
+// only the active window.
+inline bool Aktivieren(QWidget* fenster) {
+    fenster->activateWindow();
+    return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; });
+}
+
+// The program's windows behind a main window holding the worked example.
+struct BeispielAufbau {
+    // With `echteGrafik` the program's graph window stays registered.
+    explicit BeispielAufbau(bool echteGrafik = false) : log(std::make_shared<QStringList>()) {
+        app.ProgrammBeenden = [] {};
+        ui::FensterAnschliessen(app);
+        if (!echteGrafik) grafik = std::make_unique<Attrappe>(app, Fenster::Grafik, log);
+        haupt = &app.HauptErzeugen();
+        haupt->show();
+        (void)QTest::qWaitForWindowExposed(haupt);
+        (void)Aktivieren(haupt);
+        for (const auto& w : kBeispiel) Tippen(haupt, QLatin1String(w[0]), QLatin1String(w[1]));
+    }
+
+    // A click on the main window's button `knopf`; the window `name` it
+    // opens, made the active one.
+    QMainWindow* Oeffnen(const char* knopf, const char* name) {
+        QTest::mouseClick(haupt->findChild<QPushButton*>(QLatin1String(knopf)), Qt::LeftButton);
+        QMainWindow* w = OffenesFenster(QLatin1String(name));
+        if (w && !Aktivieren(w)) return nullptr;
+        return w;
+    }
+
+    FrischesVerzeichnis verzeichnis;
+    MeldungsRekorder meldungen;
+    Anwendung app;
+    std::shared_ptr<QStringList> log;
+    std::unique_ptr<Attrappe> grafik;
+    ui::FrmHaupt* haupt = nullptr;
+};
+
+// The window's outer size (frame, title bar and menu bar included) in pixels
+// for a design size in twips.
+inline QSize Aussen(int breite, int hoehe) {
+    return {platform::TwipsZuPixelX(breite), platform::TwipsZuPixelY(hoehe)};
+}
+
+// The controls lie inside the client area, with room left in the design
+// height for a title bar and frame of 30 pixels.
+inline QString PasstUnterTitel(QMainWindow* fenster, int hoehe) {
+    QWidget* flaeche = fenster->centralWidget();
+    int unten = 0;
+    for (QWidget* w : flaeche->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!flaeche->rect().contains(w->geometry())) return w->objectName();
+        unten = std::max(unten, w->geometry().bottom() + 1);
+    }
+    const int titelUndRahmen = 30;
+    if (fenster->menuBar()->height() + unten + titelUndRahmen > platform::TwipsZuPixelY(hoehe))
+        return QStringLiteral("controls end %1 px below the menu bar").arg(unten);
+    return {};
+}
+
+// The captions, outputs and buttons of the window whose text does not fit.
+inline QStringList Abgeschnitten(QWidget* fenster) {
+    QStringList zu;
+    for (QLabel* l : fenster->findChildren<QLabel*>()) {
+        if (l->text().isEmpty()) continue;
+        const QRect innen = l->contentsRect();
+        const bool passt = l->wordWrap()
+                               ? l->heightForWidth(l->width()) <= l->height()
+                               : l->fontMetrics().horizontalAdvance(l->text()) + qMax(0, l->indent()) <= innen.width();
+        if (!passt) zu << l->objectName();
+    }
+    for (QPushButton* k : fenster->findChildren<QPushButton*>())
+        if (k->fontMetrics().horizontalAdvance(k->text()) + 12 > k->width()) zu << k->objectName();
+    return zu;
+}
+
+}  // namespace telidor::testhilfe
