@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -57,6 +58,20 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override {
         if (event->type() == QEvent::Paint && objekt->parent() &&
             objekt->parent()->objectName() == QLatin1String("txtErgebnisListe"))
+            gemalt = true;
+        return false;
+    }
+};
+
+// Notes when the count a staffing search found has been painted.
+class AusgabeGemalt : public QObject {
+public:
+    bool gemalt = false;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override {
+        if (event->type() == QEvent::Paint && objekt->objectName() == QLatin1String("lblOutTSRKap") &&
+            !static_cast<QLabel*>(objekt)->text().isEmpty())
             gemalt = true;
         return false;
     }
@@ -189,6 +204,73 @@ int main(int argc, char** argv) {
         maler.end();
         beide.save(ziel + QStringLiteral("/frmCalcPerf_mit_Erlang_C.png"));
     }
+
+    // The staffing window beside it: before a search, with the count for a
+    // service level of 80 % and the Erlang C count below it, and with a
+    // target it cannot reach written back.
+    QTest::mouseClick(haupt->findChild<QPushButton*>(QStringLiteral("cmdTSR")), Qt::LeftButton);
+    QWidget* tsrFenster = OffenesFenster("frmCalcTSR");
+    auto* art = tsrFenster->findChild<QComboBox*>(QStringLiteral("cmbZielSLLC"));
+    auto* zielFeld = tsrFenster->findChild<QLineEdit*>(QStringLiteral("txtInZielSLLC"));
+    auto* berechne = tsrFenster->findChild<QPushButton*>(QStringLiteral("cmdCalcTSR"));
+    auto Vorgabe = [&](const char* kind, const char* wert) {
+        art->setCurrentText(QString::fromUtf8(kind));
+        Q_EMIT art->activated(art->currentIndex());
+        zielFeld->setText(QString::fromUtf8(wert));
+        berechne->setEnabled(true);
+    };
+    Vorgabe("Trunk Load", "5");
+    Foto(tsrFenster, "frmCalcTSR_vorher.png");
+    Vorgabe("Service Level", "80");
+    QTest::mouseClick(berechne, Qt::LeftButton);
+    Foto(tsrFenster, "frmCalcTSR.png");
+    QTest::mouseClick(tsrFenster->findChild<QPushButton*>(QStringLiteral("cmdVglErlangCTSR")), Qt::LeftButton);
+    {
+        QWidget* erlangTSR = OffenesFenster("frmErgebnisseErlang");
+        QTest::qWait(50);
+        const QRect flaeche = tsrFenster->frameGeometry().united(erlangTSR->frameGeometry());
+        QPixmap beide(flaeche.size());
+        beide.fill(Qt::darkGray);
+        QPainter maler(&beide);
+        for (QWidget* w : {tsrFenster, erlangTSR})
+            maler.drawPixmap(w->geometry().topLeft() - flaeche.topLeft(), w->grab());
+        maler.end();
+        beide.save(ziel + QStringLiteral("/frmCalcTSR_mit_Erlang_C.png"));
+        if (QScreen* bildschirm = QGuiApplication::primaryScreen())
+            bildschirm->grabWindow(0).save(ziel + QStringLiteral("/Bildschirm_frmCalcTSR.png"));
+    }
+    Vorgabe("P(0)", "0,5");
+    QTest::mouseClick(berechne, Qt::LeftButton);
+    Foto(tsrFenster, "frmCalcTSR_umgeschrieben.png");
+
+    // The search for a service level of 100 % at the load limit runs to the
+    // 1 % bound at 770 TSRs: from the click to the painted count.
+    Eingeben("14120");
+    {
+        std::vector<double> wand, cpu;
+        QString gefunden;
+        for (int lauf = 0; lauf < 5; ++lauf) {
+            Vorgabe("Service Level", "100");
+            QTest::qWait(50);
+            AusgabeGemalt gemalt;
+            qapp.installEventFilter(&gemalt);
+            QElapsedTimer uhr;
+            uhr.start();
+            const std::clock_t c0 = std::clock();
+            QTest::mouseClick(berechne, Qt::LeftButton);
+            while (!gemalt.gemalt && uhr.elapsed() < 10000) QCoreApplication::processEvents();
+            wand.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+            cpu.push_back(1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC);
+            qapp.removeEventFilter(&gemalt);
+            gefunden = tsrFenster->findChild<QLabel*>(QStringLiteral("lblOutTSRKap"))->text();
+        }
+        std::sort(wand.begin(), wand.end());
+        std::sort(cpu.begin(), cpu.end());
+        std::printf("Personalbedarf an der Lastgrenze: %s TSRs, Klick bis gemalte Anzahl %.1f ms (CPU %.1f ms), "
+                    "Median aus %zu Läufen\n",
+                    qPrintable(gefunden), wand[wand.size() / 2], cpu[cpu.size() / 2], wand.size());
+    }
+    tsrFenster->close();
 
     // The result lists at the load limit: 14120 calls per hour.
     Eingeben("14120");
