@@ -54,6 +54,21 @@ struct KennzahlTexte {
 };
 using LeistungsTexte = KennzahlTexte;
 
+// The captions beside the count and the six metrics of a results panel. The
+// performance window writes "Durchschnittl."; the other panels' caption reads
+// "Durchschittl.".
+struct KennzahlBeschriftungen {
+    const char* TSR = "Anzahl TSRs:";
+    const char* SL = "Service Level:";
+    const char* LC = "Lost Calls:";
+    const char* OCC = "Auslastung:";
+    const char* TKLD = "Trunk Load:";
+    const char* ASA = "Durchschittl. Wartezeit:";
+    const char* P0 = "Wahrscheinlichkeit, dass Wartezeit auftritt:";
+};
+inline constexpr KennzahlBeschriftungen kBeschriftungen{};
+inline constexpr KennzahlBeschriftungen kBeschriftungenLeistung{.ASA = "Durchschnittl. Wartezeit:"};
+
 // What a panel shows for zero TSRs: the performance window shows the
 // occupancy of 100 %, "zu hoch" and "unendlich"; the staffing and optimisation
 // windows show "nicht def.", "unendlich" and "unendlich".

@@ -36,18 +36,16 @@ void Zeile(std::ostream& out, const std::string& beschriftung, const std::string
 
 void JsonAusgabe(std::ostream& out, const QJsonObject& o) { out << JsonKompakt(o) << '\n'; }
 
-// The labels of a results panel, one "Caption: value" line each. The
-// performance window writes "Durchschnittl."; the other windows' caption
-// reads "Durchschittl.".
+// The labels of a results panel, one "Caption: value" line each.
 void Ergebniszeilen(std::ostream& out, const std::string& tsr, const calc::KennzahlTexte& t,
-                    const char* asaBeschriftung = "Durchschittl. Wartezeit:") {
-    Zeile(out, "Anzahl TSRs:", tsr);
-    Zeile(out, "Service Level:", t.SL);
-    Zeile(out, "Lost Calls:", t.LC);
-    Zeile(out, "Auslastung:", t.OCC);
-    Zeile(out, "Trunk Load:", t.TKLD);
-    Zeile(out, asaBeschriftung, t.ASA);
-    Zeile(out, "Wahrscheinlichkeit, dass Wartezeit auftritt:", t.P0);
+                    const calc::KennzahlBeschriftungen& b = calc::kBeschriftungen) {
+    Zeile(out, b.TSR, tsr);
+    Zeile(out, b.SL, t.SL);
+    Zeile(out, b.LC, t.LC);
+    Zeile(out, b.OCC, t.OCC);
+    Zeile(out, b.TKLD, t.TKLD);
+    Zeile(out, b.ASA, t.ASA);
+    Zeile(out, b.P0, t.P0);
 }
 
 QJsonObject TexteJson(const calc::KennzahlTexte& t) {
@@ -184,7 +182,7 @@ int Leistung(const Aufruf& a, Umgebung& u) {
         JsonAusgabe(u.out, j);
         return 0;
     }
-    Ergebniszeilen(u.out, calc::GanzText(N), befehl.texte, "Durchschnittl. Wartezeit:");
+    Ergebniszeilen(u.out, calc::GanzText(N), befehl.texte, calc::kBeschriftungenLeistung);
     return 0;
 }
 

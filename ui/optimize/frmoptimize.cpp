@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "calc/leistung.h"
 #include "platform/steuerelemente.h"
 #include "platform/textfeld.h"
 #include "platform/twips.h"
@@ -91,19 +92,20 @@ void FrmOptimize::Aufbauen() {
                      QRect(links, mitte - h / 2, ausgabeLinks - kAbstand - links, h), Qt::AlignRight | Qt::AlignVCenter,
                      zweizeilig);
     };
-    Kap("conOutTSRKap(1)", "Anzahl TSRs:", 60, kLinkeSpalte, 0);
+    const calc::KennzahlBeschriftungen& b = calc::kBeschriftungen;
+    Kap("conOutTSRKap(1)", b.TSR, 60, kLinkeSpalte, 0);
     lblTSR = platform::Ausgabefeld(f, "lblTSR", QRect(kLinkeSpalte, kZeilen[0], kAusgabeBreite, kAusgabeHoehe));
-    Kap("conOutSLKap(0)", "Service Level:", 60, kLinkeSpalte, 1);
+    Kap("conOutSLKap(0)", b.SL, 60, kLinkeSpalte, 1);
     lblSL = platform::Ausgabefeld(f, "lblSL", QRect(kLinkeSpalte, kZeilen[1], kAusgabeBreite, kAusgabeHoehe));
-    Kap("conOutLCKap", "Lost Calls:", 60, kLinkeSpalte, 2);
+    Kap("conOutLCKap", b.LC, 60, kLinkeSpalte, 2);
     lblLC = platform::Ausgabefeld(f, "lblLC", QRect(kLinkeSpalte, kZeilen[2], kAusgabeBreite, kAusgabeHoehe));
-    Kap("conOutOCCKap", "Auslastung:", 2160, kRechteSpalte, 0);
+    Kap("conOutOCCKap", b.OCC, 2160, kRechteSpalte, 0);
     lblOCC = platform::Ausgabefeld(f, "lblOCC", QRect(kRechteSpalte, kZeilen[0], kAusgabeBreite, kAusgabeHoehe));
-    Kap("conOutTKLDKap", "Trunk Load:", 2160, kRechteSpalte, 1);
+    Kap("conOutTKLDKap", b.TKLD, 2160, kRechteSpalte, 1);
     lblTKLD = platform::Ausgabefeld(f, "lblTKLD", QRect(kRechteSpalte, kZeilen[1], kAusgabeBreite, kAusgabeHoehe));
-    Kap("conOutASAKap", "Durchschittl. Wartezeit:", 2160, kRechteSpalte, 2, true);
+    Kap("conOutASAKap", b.ASA, 2160, kRechteSpalte, 2, true);
     lblASA = platform::Ausgabefeld(f, "lblASA", QRect(kRechteSpalte, kZeilen[2], kAusgabeBreite, kAusgabeHoehe));
-    Kap("conOutP0Kap", "Wahrscheinlichkeit, dass Wartezeit auftritt:", 60, kRechteSpalte, 3);
+    Kap("conOutP0Kap", b.P0, 60, kRechteSpalte, 3);
     lblP0 = platform::Ausgabefeld(f, "lblP0", QRect(kRechteSpalte, kZeilen[3], kAusgabeBreite, kAusgabeHoehe));
 
     cmdGrenzwerte =

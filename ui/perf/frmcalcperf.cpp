@@ -98,14 +98,14 @@ void FrmCalcPerf::Aufbauen() {
                                Qt::AlignRight | Qt::AlignVCenter);
         return platform::Ausgabefeld(rahmen, ausgabe, QRect(ausgabeLinks, oben, kAusgabeBreite, kZeilenhoehe));
     };
-    m_lblOutSLPerf = Zeile(kLinksCaption, 0, kLinksAusgabe, "conOutSLPerf", "Service Level:", "lblOutSLPerf");
-    m_lblOutLCPerf = Zeile(kLinksCaption, 1, kLinksAusgabe, "conOutLCPerf", "Lost Calls:", "lblOutLCPerf");
-    m_lblOutOCCPerf = Zeile(kRechtsCaption, 0, kRechtsAusgabe, "conOutOCCPerf", "Auslastung:", "lblOutOCCPerf");
-    m_lblOutTKLDPerf = Zeile(kRechtsCaption, 1, kRechtsAusgabe, "conOutTKLDPerf", "Trunk Load:", "lblOutTKLDPerf");
+    const calc::KennzahlBeschriftungen& b = calc::kBeschriftungenLeistung;
+    m_lblOutSLPerf = Zeile(kLinksCaption, 0, kLinksAusgabe, "conOutSLPerf", b.SL, "lblOutSLPerf");
+    m_lblOutLCPerf = Zeile(kLinksCaption, 1, kLinksAusgabe, "conOutLCPerf", b.LC, "lblOutLCPerf");
+    m_lblOutOCCPerf = Zeile(kRechtsCaption, 0, kRechtsAusgabe, "conOutOCCPerf", b.OCC, "lblOutOCCPerf");
+    m_lblOutTKLDPerf = Zeile(kRechtsCaption, 1, kRechtsAusgabe, "conOutTKLDPerf", b.TKLD, "lblOutTKLDPerf");
     m_lblOutASAPerf =
-        Zeile(kLinksAusgabe, 2, kRechtsAusgabe, "conOutASAPerf", "Durchschnittl. Wartezeit:", "lblOutASAPerf");
-    m_lblOutP0Perf = Zeile(kLinksCaption, 3, kRechtsAusgabe, "conOutP0Perf",
-                           "Wahrscheinlichkeit, dass Wartezeit auftritt:", "lblOutP0Perf");
+        Zeile(kLinksAusgabe, 2, kRechtsAusgabe, "conOutASAPerf", b.ASA, "lblOutASAPerf");
+    m_lblOutP0Perf = Zeile(kLinksCaption, 3, kRechtsAusgabe, "conOutP0Perf", b.P0, "lblOutP0Perf");
 
     m_cmdVglErlangCPerf = platform::Knopf(flaeche, "cmdVglErlangCPerf", QStringLiteral("Vergleich mit Erlang C"),
                                           QRect(120, kKnopfOben, 2130, 360));

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 
+#include "calc/leistung.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
@@ -52,15 +53,15 @@ FrmErgebnisseErlang::FrmErgebnisseErlang(QWidget* parent) : QMainWindow(parent) 
         return platform::Ausgabefeld(flaeche, ausgabe,
                        QRect(rechts ? kRechtsAusgabe : kLinksAusgabe, oben, kAusgabeBreite, kZeilenhoehe));
     };
-    m_lblOutTSRErlang = Zeile(false, 0, "conOutTSRErlang", "Anzahl TSRs:", "lblOutTSRErlang");
-    m_lblOutSLErlang = Zeile(false, 1, "conOutSLErlang", "Service Level:", "lblOutSLErlang");
-    m_lblOutLCErlang = Zeile(false, 2, "conOutLCErlang", "Lost Calls:", "lblOutLCErlang");
+    const calc::KennzahlBeschriftungen& b = calc::kBeschriftungen;
+    m_lblOutTSRErlang = Zeile(false, 0, "conOutTSRErlang", b.TSR, "lblOutTSRErlang");
+    m_lblOutSLErlang = Zeile(false, 1, "conOutSLErlang", b.SL, "lblOutSLErlang");
+    m_lblOutLCErlang = Zeile(false, 2, "conOutLCErlang", b.LC, "lblOutLCErlang");
     Blassgelb(m_lblOutLCErlang);
-    m_lblOutOCCErlang = Zeile(true, 0, "conOutOCCErlang", "Auslastung:", "lblOutOCCErlang");
-    m_lblOutTKLDErlang = Zeile(true, 1, "conOutTKLDErlang", "Trunk Load:", "lblOutTKLDErlang");
-    m_lblOutASAErlang = Zeile(true, 2, "conOutASAErlang", "Durchschittl. Wartezeit:", "lblOutASAErlang");
-    m_lblOutP0Erlang =
-        Zeile(true, 3, "conOutP0Erlang", "Wahrscheinlichkeit, dass Wartezeit auftritt:", "lblOutP0Erlang");
+    m_lblOutOCCErlang = Zeile(true, 0, "conOutOCCErlang", b.OCC, "lblOutOCCErlang");
+    m_lblOutTKLDErlang = Zeile(true, 1, "conOutTKLDErlang", b.TKLD, "lblOutTKLDErlang");
+    m_lblOutASAErlang = Zeile(true, 2, "conOutASAErlang", b.ASA, "lblOutASAErlang");
+    m_lblOutP0Erlang = Zeile(true, 3, "conOutP0Erlang", b.P0, "lblOutP0Erlang");
     HinweisErlangC(flaeche, QRect(kLinksCaption, 1530, kRechtsAusgabe + kAusgabeBreite - kLinksCaption, 480));
 
     FensterUndHilfeMenue(this, hilfethema::ErgebnisseErlangC);

@@ -117,15 +117,15 @@ void FrmCalcTSR::Aufbauen() {
                                Qt::AlignRight | Qt::AlignVCenter);
         return platform::Ausgabefeld(rahmen, ausgabe, QRect(ausgabeLinks, oben, kAusgabeBreite, kAusgabeHoehe));
     };
-    m_lblOutTSRKap = Zeile(kLinksCaption, 0, kLinksAusgabe, "conOutTSRKap", "Anzahl TSRs:", "lblOutTSRKap");
-    m_lblOutSLKap = Zeile(kLinksCaption, 1, kLinksAusgabe, "conOutSLKap", "Service Level:", "lblOutSLKap");
-    m_lblOutLCKap = Zeile(kLinksCaption, 2, kLinksAusgabe, "conOutLCKap", "Lost Calls:", "lblOutLCKap");
-    m_lblOutOCCKap = Zeile(kRechtsCaption, 0, kRechtsAusgabe, "conOutOCCKap", "Auslastung:", "lblOutOCCKap");
-    m_lblOutTKLDKap = Zeile(kRechtsCaption, 1, kRechtsAusgabe, "conOutTKLDKap", "Trunk Load:", "lblOutTKLDKap");
+    const calc::KennzahlBeschriftungen& b = calc::kBeschriftungen;
+    m_lblOutTSRKap = Zeile(kLinksCaption, 0, kLinksAusgabe, "conOutTSRKap", b.TSR, "lblOutTSRKap");
+    m_lblOutSLKap = Zeile(kLinksCaption, 1, kLinksAusgabe, "conOutSLKap", b.SL, "lblOutSLKap");
+    m_lblOutLCKap = Zeile(kLinksCaption, 2, kLinksAusgabe, "conOutLCKap", b.LC, "lblOutLCKap");
+    m_lblOutOCCKap = Zeile(kRechtsCaption, 0, kRechtsAusgabe, "conOutOCCKap", b.OCC, "lblOutOCCKap");
+    m_lblOutTKLDKap = Zeile(kRechtsCaption, 1, kRechtsAusgabe, "conOutTKLDKap", b.TKLD, "lblOutTKLDKap");
     m_lblOutASAKap =
-        Zeile(kRechtsCaption, 2, kRechtsAusgabe, "conOutASAKap", "Durchschittl. Wartezeit:", "lblOutASAKap");
-    m_lblOutP0Kap = Zeile(kLinksCaption, 3, kRechtsAusgabe, "conOutP0Kap",
-                          "Wahrscheinlichkeit, dass Wartezeit auftritt:", "lblOutP0Kap");
+        Zeile(kRechtsCaption, 2, kRechtsAusgabe, "conOutASAKap", b.ASA, "lblOutASAKap");
+    m_lblOutP0Kap = Zeile(kLinksCaption, 3, kRechtsAusgabe, "conOutP0Kap", b.P0, "lblOutP0Kap");
 
     m_cmdVglErlangCTSR = platform::Knopf(flaeche, "cmdVglErlangCTSR", QStringLiteral("Vergleich mit Erlang C"),
                                          QRect(120, kKnopfOben, 2130, kKnopfHoehe));
