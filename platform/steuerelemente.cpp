@@ -78,4 +78,8 @@ QAction* Eintrag(QMenu* menue, const char* name, const QString& text, const QKey
     return a;
 }
 
+void SteuerelementeTrennen(QWidget* fenster) {
+    for (QObject* kind : fenster->findChildren<QObject*>()) QObject::disconnect(kind, nullptr, fenster, nullptr);
+}
+
 }  // namespace telidor::platform

@@ -43,4 +43,10 @@ QMenu* Untermenue(QMenu* oben, const char* name, const QString& text);
 QAction* Eintrag(QMenu* menue, const char* name, const QString& text, const QKeySequence& taste = {},
                  bool haken = false);
 
+// Disconnects every signal of the window's controls from the window itself.
+// Called first in a window's destructor: while Qt takes the controls down
+// they still signal (an input losing the focus), and a slot of the window,
+// whose own part is gone by then, must not run.
+void SteuerelementeTrennen(QWidget* fenster);
+
 }  // namespace telidor::platform

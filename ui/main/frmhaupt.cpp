@@ -99,7 +99,7 @@ FrmHaupt::FrmHaupt(Anwendung& app) : QMainWindow(nullptr), m_app(app) {
 FrmHaupt::~FrmHaupt() {
     // The controls are deleted after this body has run; none of their signals
     // may reach the handlers of a window that is half gone.
-    for (QObject* kind : findChildren<QObject*>()) QObject::disconnect(kind, nullptr, this, nullptr);
+    platform::SteuerelementeTrennen(this);
 }
 
 void FrmHaupt::Aufbauen() {

@@ -72,6 +72,12 @@ FrmCalcPerf::FrmCalcPerf(CalcPerf& stand, QWidget* parent) : QMainWindow(parent)
     RechnenFreigeben(m_stand.App().RechnenFreigegeben);
 }
 
+FrmCalcPerf::~FrmCalcPerf() {
+    // The count box loses the focus while the window is taken down; its
+    // handler belongs to the part of the window that is gone by then.
+    platform::SteuerelementeTrennen(this);
+}
+
 void FrmCalcPerf::Aufbauen() {
     auto* flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("Flaeche"));

@@ -25,6 +25,7 @@ public:
     // Loading: the comparison disabled, "Berechne" the default button, the
     // calculation commands as the main window's inputs allow.
     FrmCalcPerf(CalcPerf& stand, QWidget* parent);
+    ~FrmCalcPerf() override;
 
     platform::TextFeld* txtInTSR() const { return m_txtInTSR; }
 
