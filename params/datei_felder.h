@@ -43,7 +43,10 @@ bool DateiInhaltErsetzen(const char* name, std::string_view inhalt);
 // this and every later field is nullopt.
 class FeldLeser {
 public:
+    // The reader keeps a view of the bytes, not a copy: they must outlive it.
     explicit FeldLeser(std::string_view daten) : rest_(daten) {}
+    // A temporary string would be gone before the first field is read.
+    explicit FeldLeser(std::string&&) = delete;
 
     std::optional<std::int16_t> Wert16();
     std::optional<std::int32_t> Wert32();

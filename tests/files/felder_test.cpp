@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "arbeitsordner.h"
 #include "params/datei_felder.h"
@@ -13,6 +15,12 @@ namespace {
 
 using test::Bytes;
 using test::Textfeld;
+
+// The reader only views its bytes; a temporary string is refused at compile time.
+static_assert(std::is_constructible_v<FeldLeser, const std::string&>);
+static_assert(std::is_constructible_v<FeldLeser, std::string_view>);
+static_assert(!std::is_constructible_v<FeldLeser, std::string&&>);
+static_assert(!std::is_constructible_v<FeldLeser, std::string>);
 
 TEST(Felder, ValuesAreSignedLittleEndian) {
     FeldSchreiber s;
@@ -38,7 +46,8 @@ TEST(Felder, ValuesAreSignedLittleEndian) {
 }
 
 TEST(Felder, AnyNonZeroFlagIsSet) {
-    FeldLeser l(Bytes({0x01, 0x00, 0x00, 0x80, 0x00, 0x00}));
+    const std::string daten = Bytes({0x01, 0x00, 0x00, 0x80, 0x00, 0x00});
+    FeldLeser l(daten);
     EXPECT_EQ(l.Flag(), true);
     EXPECT_EQ(l.Flag(), true);
     EXPECT_EQ(l.Flag(), false);
@@ -72,7 +81,8 @@ TEST(Felder, DamagedStringCountEndsTheReading) {
     };
     for (const auto& f : faelle) {
         // Ten bytes follow the count: a valid field of 6 + a 16-bit value.
-        FeldLeser l(f.zaehler + Textfeld("ab") + Bytes({0x07, 0x00}));
+        const std::string daten = f.zaehler + Textfeld("ab") + Bytes({0x07, 0x00});
+        FeldLeser l(daten);
         EXPECT_EQ(l.Text(), std::nullopt) << f.was;
         EXPECT_TRUE(l.Abgebrochen()) << f.was;
         EXPECT_EQ(l.Text(), std::nullopt) << f.was;
@@ -81,7 +91,8 @@ TEST(Felder, DamagedStringCountEndsTheReading) {
 }
 
 TEST(Felder, CountExactlyToTheEndIsRead) {
-    FeldLeser l(Textfeld("abc"));
+    const std::string daten = Textfeld("abc");
+    FeldLeser l(daten);
     EXPECT_EQ(l.Text(), "abc");
     EXPECT_EQ(l.Text(), std::nullopt);
 }
