@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "literal.h"
+#include "referenz/literal.h"
 #include "model/modASA.h"
 #include "model/modATAAbandon.h"
 #include "model/modBusyTSR.h"
@@ -161,14 +161,17 @@ TEST(Abandonment, FastBisectionEqualsLiteralBitForBit) {
                              pw.data());
         for (size_t i = 0; i < ns.size(); ++i) {
             SCOPED_TRACE(testing::Message() << "AHT " << c.AHT << " Anzahl " << c.Anzahl << " N " << ns[i]);
+            literal::ueberlauf = {};
             const double lit = literal::LostDynamisch(c.AHT, c.Anzahl, c.Laenge, ns[i], c.ATA, c.sofort, gp);
+            // The plain steps stayed within the double range, so they are the reference.
+            ASSERT_FALSE(literal::ueberlauf.aufgetreten);
             EXPECT_EQ(std::bit_cast<std::uint64_t>(
                           LostDynamisch(c.AHT, c.Anzahl, c.Laenge, ns[i], c.ATA, c.sofort, gp)),
                       std::bit_cast<std::uint64_t>(lit));
             EXPECT_EQ(std::bit_cast<std::uint64_t>(batch[i]), std::bit_cast<std::uint64_t>(lit));
             // The probability of waiting at the result comes along unchanged.
             EXPECT_EQ(std::bit_cast<std::uint64_t>(pw[i]),
-                      std::bit_cast<std::uint64_t>(literal::P(BusyTSR(c.AHT, c.Anzahl, c.Laenge, lit), ns[i])));
+                      std::bit_cast<std::uint64_t>(literal::P(literal::BusyTSR(c.AHT, c.Anzahl, c.Laenge, lit), ns[i])));
         }
     }
 }

@@ -3,8 +3,11 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
-#include "literal.h"
+#include "referenz/literal.h"
 #include "model/modASA.h"
 #include "model/modBusyTSR.h"
 #include "model/modCalcTSRMax.h"
@@ -94,43 +97,77 @@ TEST(ErlangC, StaffingRangeEndsAboveTheLoad) {
     EXPECT_EQ(CalcTSRMax(gp), 771);
 }
 
-// The shortcuts in P (ending at a zero term, batching) must not change a bit.
+std::uint64_t Bits(double v) { return std::bit_cast<std::uint64_t>(v); }
+
+// The literal series, or nullopt where its steps leave the double range.
+std::optional<double> LiteralP(double A, std::int32_t N) {
+    literal::ueberlauf = {};
+    const double p = literal::P(A, N);
+    if (literal::ueberlauf.aufgetreten) return std::nullopt;
+    return p;
+}
+
+// Within the double range the literal steps are the reference, bit for bit;
+// where they overflow (A just below N near the load limit), the same steps in
+// long double are, to a relative 1e-13 (a few hundred roundings of 2^-53).
+void ExpectWieLiteral(double p, double A, std::int32_t N, const char* form) {
+    SCOPED_TRACE(testing::Message() << form << " A=" << A << " N=" << N);
+    if (const auto lit = LiteralP(A, N)) {
+        EXPECT_EQ(Bits(p), Bits(*lit));
+    } else {
+        const long double ref = literal::PLang(A, N);
+        EXPECT_TRUE(std::isfinite(p));
+        EXPECT_LE(std::fabs(static_cast<long double>(p) - ref), 1e-13L * ref);
+    }
+}
+
+// The shortcuts in P (ending at a zero term, batching, walking upward) must
+// not change a bit.
 TEST(ErlangC, FastFormsEqualTheLiteralSeriesBitForBit) {
     const double loads[] = {0.0003, 0.7, 5, 33.3, 149.5, 420.123, 705.5};
     std::vector<double> as;
     std::vector<std::int32_t> ns;
     for (double A : loads)
-        for (std::int32_t N : {1, 2, 3, 6, 40, 151, 422, 700, 706, 771, 2000, 5000}) {
-            const double lit = literal::P(A, N);
-            if (!std::isfinite(lit)) continue;  // the overflow case has its own test
-            EXPECT_EQ(std::bit_cast<std::uint64_t>(P(A, N)), std::bit_cast<std::uint64_t>(lit))
-                << "A=" << A << " N=" << N;
+        for (std::int32_t N : {1, 2, 3, 6, 40, 151, 422, 700, 706, 707, 771, 2000, 5000}) {
+            ExpectWieLiteral(P(A, N), A, N, "P");
             as.push_back(A);
             ns.push_back(N);
         }
     std::vector<double> batch(as.size());
     PMehrere(as.data(), ns.data(), as.size(), batch.data());
-    for (size_t i = 0; i < as.size(); ++i)
-        EXPECT_EQ(std::bit_cast<std::uint64_t>(batch[i]), std::bit_cast<std::uint64_t>(literal::P(as[i], ns[i])))
-            << "A=" << as[i] << " N=" << ns[i];
+    for (size_t i = 0; i < as.size(); ++i) ExpectWieLiteral(batch[i], as[i], ns[i], "PMehrere");
+    for (double A : loads) {
+        PFolge folge(A);
+        for (std::int32_t N = 1; N <= 800; ++N) ExpectWieLiteral(folge.naechstes(), A, N, "PFolge");
+    }
 }
 
 // Near the 706-Erlang limit with N just above A the last factor N ÷ (N − A)
-// carries the literal product past the double range.
-TEST(ErlangC, NoOverflowNearTheLoadLimit) {
-    const double p = P(705.95, 706);
-    EXPECT_TRUE(std::isfinite(p));
-    EXPECT_NEAR(p, 0.998, 0.001);
-    for (double A : {705.0, 705.9, 705.99, 705.9999, 705.999999}) {
-        const double q = P(A, 706);
-        EXPECT_GT(q, 0.9) << A;
-        EXPECT_LE(q, 1.0) << A;
+// carries the literal product past the double range; P scales its sums there.
+TEST(ErlangC, ScaledSumsNearTheLoadLimitMatchLongDouble) {
+    EXPECT_NEAR(P(705.95, 706), 0.998, 0.001);
+    const double nah[] = {705.85, 705.9, 705.95, 705.99, 705.9999, 705.999999, 706 * (1 - std::ldexp(1.0, -24)),
+                          std::nextafter(706.0, 0.0)};
+    std::vector<double> as;
+    std::vector<std::int32_t> ns;
+    for (double A : nah) {
+        // Only where the plain steps overflow does this check the scaled branch.
+        ASSERT_FALSE(LiteralP(A, 706)) << A;
+        ExpectWieLiteral(P(A, 706), A, 706, "P");
+        as.push_back(A);
+        ns.push_back(706);
+        PFolge folge(A);
+        for (std::int32_t N = 1; N < 706; ++N) folge.naechstes();
+        ExpectWieLiteral(folge.naechstes(), A, 706, "PFolge");
     }
-    const double a = 705.95;
-    const std::int32_t n = 706;
-    double r = 0;
-    PMehrere(&a, &n, 1, &r);
-    EXPECT_EQ(r, p);
+    std::vector<double> batch(as.size());
+    PMehrere(as.data(), ns.data(), as.size(), batch.data());
+    for (size_t i = 0; i < as.size(); ++i) ExpectWieLiteral(batch[i], as[i], ns[i], "PMehrere");
+    // A little further from the limit the plain steps hold, and so do the bits.
+    for (const auto& [A, N] : {std::pair{705.8, 706}, std::pair{705.0, 706}, std::pair{705.95, 707}, std::pair{680.0, 681}}) {
+        ASSERT_TRUE(LiteralP(A, N)) << A;
+        ExpectWieLiteral(P(A, N), A, N, "P");
+    }
 }
 
 TEST(ErlangC, WalkingUpwardGivesTheSameBits) {
