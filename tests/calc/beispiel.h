@@ -22,6 +22,18 @@ inline Grundparameter Beispiel() {
     return gp;
 }
 
+// 9970 calls per hour of 180 s (498.5 Erlangs) and callers who hardly ever
+// give up: the counts 499 to 503 carry a load between 0.99 × N and 0.999 × N,
+// 498 more than 0.999 × N.
+inline Grundparameter FastGesaettigt() {
+    Grundparameter gp = Beispiel();
+    gp.Anzahl = 9970;
+    gp.ATA = 9999999;
+    gp.LostSofort = 0;
+    gp.RetryProb = 0;
+    return gp;
+}
+
 inline const ZahlFormat kDeutsch{",", ".", "-"};
 inline const ZahlFormat kEnglisch{".", ",", "-"};
 
