@@ -67,20 +67,35 @@ TEST(Leistung, ZeroTsrsLoseEveryCall) {
               "0,0%|100,0%|100,0%|zu hoch|unendlich|100,0%");
 }
 
-TEST(Leistung, NearlySaturatedCountShowsRatesButNoWait) {
-    // 500.95 Erlangs offered, hardly any abandonment: 0.999 × 501 < A < 501.
-    auto gp = Beispiel();
-    gp.Anzahl = 10019;
-    gp.ATA = 9999999;
-    gp.LostSofort = 0;
-    gp.RetryProb = 0;
-    const auto w = CalcPerfMetrics(501, gp);
-    ASSERT_TRUE(w.overloaded);
-    ASSERT_LT(w.A, 501);
-    const auto t = LeistungsAnzeige(w, 501, kDeutsch);
-    EXPECT_EQ(t.TKLD, "zu hoch");
-    EXPECT_EQ(t.ASA, "zu hoch");
-    EXPECT_NE(t.SL, "zu hoch");
+// A count counts as overloaded once its load exceeds 0.999 × N, even below N:
+// it shows rates but no trunk load and no wait. 498.5 Erlangs offered, callers
+// who hardly ever give up; the loads left are 497.99 for 498 TSRs (above
+// 497.50) and about 498.5 for 499 to 503 TSRs (below 0.999 × N, above 0.99 × N).
+TEST(Leistung, OverloadedAboveNinetyNinePointNinePercent) {
+    struct Row {
+        std::int32_t N;
+        bool overloaded;
+        LeistungsTexte texte;
+    };
+    const Row rows[] = {
+        {498, true, {"0,3%", "0,1%", "100,0%", "zu hoch", "zu hoch", "99,9%"}},
+        {499, false, {"8,7%", "0,0%", "99,9%", "1354,9", "312,8s", "97,2%"}},
+        {500, false, {"23,0%", "0,0%", "99,7%", "719,8", "103,8s", "91,9%"}},
+        {503, false, {"54,2%", "0,0%", "99,1%", "500,9", "29,5s", "77,2%"}},
+    };
+    const auto gp = test::FastGesaettigt();
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.N);
+        const auto w = CalcPerfMetrics(r.N, gp);
+        EXPECT_LT(w.A, r.N);
+        EXPECT_EQ(w.overloaded, r.overloaded);
+        EXPECT_EQ(w.TKLD.has_value(), !r.overloaded);
+        EXPECT_EQ(w.ASA.has_value(), !r.overloaded);
+        const auto t = LeistungsAnzeige(w, r.N, kDeutsch);
+        EXPECT_EQ(t.SL + "|" + t.LC + "|" + t.OCC + "|" + t.TKLD + "|" + t.ASA + "|" + t.P0,
+                  r.texte.SL + "|" + r.texte.LC + "|" + r.texte.OCC + "|" + r.texte.TKLD + "|" + r.texte.ASA + "|" +
+                      r.texte.P0);
+    }
 }
 
 TEST(Leistung, ImmediateShareFollowsRetryProbability) {

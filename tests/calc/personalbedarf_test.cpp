@@ -2,6 +2,7 @@
 
 #include "beispiel.h"
 #include "calc/personalbedarf.h"
+#include "referenz/literal_rechnungen.h"
 
 namespace telidor::calc {
 namespace {
@@ -69,6 +70,31 @@ TEST(Personalbedarf, WorkedTargets) {
             EXPECT_EQ(*r.writeBack, c.rueck);
         }
         EXPECT_EQ(r.vergleichMoeglich, c.art != ZielArt::LostCalls);
+    }
+}
+
+// The trunk load of the search is that of the count: waiting callers, talking
+// TSRs and only those who abandon after waiting (not those who hang up at
+// once). A target equal to a count's trunk load, taken from the literal
+// reference, is met by exactly that count.
+TEST(Personalbedarf, TrunkLoadTargetEqualToACountsLoadStopsThere) {
+    auto vieleSofort = Beispiel();
+    vieleSofort.LostSofort = 0.4;
+    struct Case { const char* name; Grundparameter gp; std::int32_t N; };
+    const Case cases[] = {
+        {"worked example", Beispiel(), 3},
+        {"worked example", Beispiel(), 5},
+        {"worked example", Beispiel(), 6},
+        {"worked example", Beispiel(), 8},
+        {"40 % hang up at once", vieleSofort, 4},
+        {"40 % hang up at once", vieleSofort, 7},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << ", N " << c.N);
+        const double ziel = literal::CalcPerfMetrics(c.N, c.gp).TKLD;
+        const auto r = SuchePersonalbedarf(ZielArt::TrunkLoad, ziel, c.gp, kDeutsch);
+        EXPECT_EQ(r.TSR, c.N);
+        EXPECT_FALSE(r.writeBack);
     }
 }
 
