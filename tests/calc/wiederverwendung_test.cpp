@@ -140,6 +140,12 @@ TEST(Wiederverwendung, StaffingSearch) {
             const auto l = literal::Personalbedarf(z.art ? static_cast<int>(*z.art) : -1, z.wert, s.gp);
             ASSERT_EQ(r.TSR, l.TSR);
             ExpectGleich(r.werte, literal::CalcPerfMetrics(l.TSR, s.gp));
+            // Plain Erlang C for the same bounds walks P upward count by count.
+            const auto erl = SuchePersonalbedarfErlangC(r.grenzen, r.Talkanteil, s.gp, kDeutsch);
+            const std::int32_t nErl =
+                literal::PersonalbedarfErlangC(z.art ? static_cast<int>(*z.art) : -1, z.wert, s.gp);
+            EXPECT_EQ(erl.TSR, nErl);
+            EXPECT_EQ(Bits(erl.werte.P0), Bits(literal::P(literal::BusyTSR(s.gp.AHT, s.gp.Anzahl, s.gp.Laenge, 0), nErl)));
             // A missed trunk-load target is answered with the load of the last pass.
             if (z.art == ZielArt::TrunkLoad && l.TKLD1 > z.wert) {
                 ASSERT_TRUE(r.writeBack);

@@ -90,17 +90,26 @@ struct Suche {
     double TKLD1;  // trunk load of the count found, as its pass computed it
 };
 
-inline Suche Personalbedarf(int art, double v, const Grundparameter& gp) {
+struct Grenzen {
     double SLMin = 1, LCMax = -1, OCCMin = -1, TKLDMax = -1, ASAMax = -1, P0Max = -1;
+};
+
+inline Grenzen ZielGrenzen(int art, double v) {
+    Grenzen g;
     switch (art) {
-        case 0: SLMin = v / 100; break;
-        case 1: LCMax = v / 100; break;
-        case 2: OCCMin = v / 100; break;
-        case 3: TKLDMax = v; break;
-        case 4: ASAMax = v; break;
-        case 5: P0Max = v / 100; break;
+        case 0: g.SLMin = v / 100; break;
+        case 1: g.LCMax = v / 100; break;
+        case 2: g.OCCMin = v / 100; break;
+        case 3: g.TKLDMax = v; break;
+        case 4: g.ASAMax = v; break;
+        case 5: g.P0Max = v / 100; break;
         default: break;
     }
+    return g;
+}
+
+inline Suche Personalbedarf(int art, double v, const Grundparameter& gp) {
+    const auto [SLMin, LCMax, OCCMin, TKLDMax, ASAMax, P0Max] = ZielGrenzen(art, v);
     const double talkanteil = static_cast<double>(gp.Talktime) / gp.AHT;
     std::int32_t TSR = 0;
     double TKLD1 = 0;
@@ -129,6 +138,29 @@ inline Suche Personalbedarf(int art, double v, const Grundparameter& gp) {
             break;
     }
     return {TSR - 1, TKLD1};
+}
+
+// The same search under plain Erlang C: the full load for every count, no
+// bisection; the count found.
+inline std::int32_t PersonalbedarfErlangC(int art, double v, const Grundparameter& gp) {
+    const auto [SLMin, LCMax, OCCMin, TKLDMax, ASAMax, P0Max] = ZielGrenzen(art, v);
+    (void)LCMax;  // Erlang C loses no calls
+    const double talkanteil = static_cast<double>(gp.Talktime) / gp.AHT;
+    const double A0 = literal::BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, 0);
+    const std::int32_t b0 = literal::ATADynamisch(0, gp.LostSofort, gp.AHT, gp.ATA);
+    std::int32_t TSR = 0;
+    for (;;) {
+        const std::int32_t N = TSR;
+        const double P0 = literal::P(A0, N);
+        double ASA1 = literal::ASA(P0, A0, N, b0);
+        if (ASA1 <= 0) ASA1 = ASAMax + 1;
+        const double OCC1 = N != 0 ? literal::OCC(A0, N + 1) : OCCMin + 1;
+        const double TKLD1 = A0 >= N ? TKLDMax + 1 : P0 * literal::Q2(A0, N) + A0 * talkanteil;
+        TSR = N + 1;
+        const double SLv = literal::SL(A0, literal::P(A0, N), N, gp.SLO, b0, false, gp);
+        if (!(SLv < SLMin && OCC1 > OCCMin && TKLD1 > TKLDMax && ASA1 > ASAMax && P0 > P0Max && P0 >= 0.01)) break;
+    }
+    return TSR - 1;
 }
 
 // The cost/benefit optimum and the metrics of the count found.
