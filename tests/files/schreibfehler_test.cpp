@@ -66,7 +66,9 @@ TEST_F(Schreibfehler, NameTakenByADirectory) {
 }
 
 TEST_F(Schreibfehler, ReadOnlyDirectory) {
-    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write into read-only directories";
+    // The superuser may write into a read-only directory; the test
+    // files_ohne_rechte runs this one again as the user nobody.
+    if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write into read-only directories; see files_ohne_rechte";
     for (const auto& s : AlleSchreiber()) Schreibe(s.name, "alt");
     std::filesystem::permissions(ordner_, std::filesystem::perms::owner_read |
                                               std::filesystem::perms::owner_exec);
