@@ -1,18 +1,32 @@
 #!/usr/bin/env bash
 # Installs what building Telidor needs on Debian 12 (only what is missing),
-# then configures and builds into ./build. Sourced by run.sh and test.sh.
+# then configures and builds into ./build (or $BUILD_DIR). Called by run.sh and
+# test.sh; the arguments go to cmake. The test and fuzz tools are installed
+# only when tests or benchmarks are asked for (-DTELIDOR_BUILD_TESTS=ON or
+# -DTELIDOR_BUILD_BENCH=ON).
 set -euo pipefail
 
+# Building and running the program, its help file and the fonts it shows.
 PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   qt6-translations-l10n  # Qt's own texts in German when the program runs
-  libgtest-dev libgmock-dev libbenchmark-dev
   libchm-dev fp-utils libcsv-dev
   fonts-liberation2 fonts-dejavu-core
+)
+# The unit, GUI and fuzz tests, the benchmarks, and the X server for trying
+# shortcuts and window placement on the xcb platform.
+TEST_PACKAGES=(
+  libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
 )
+
+for arg in "$@"; do
+  case "$arg" in
+    -DTELIDOR_BUILD_TESTS=ON|-DTELIDOR_BUILD_BENCH=ON) PACKAGES+=("${TEST_PACKAGES[@]}"); break ;;
+  esac
+done
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -22,11 +36,18 @@ for p in "${PACKAGES[@]}"; do
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  # sudo drops the environment; env carries the non-interactive front end over.
+  as_root=(env DEBIAN_FRONTEND=noninteractive)
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null; then
+      echo "setup.sh: missing packages (${missing[*]}) and no sudo to install them" >&2
+      exit 1
+    fi
+    as_root=(sudo env DEBIAN_FRONTEND=noninteractive)
+  fi
   echo "Installing: ${missing[*]}"
-  $SUDO apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 BUILD_DIR="${BUILD_DIR:-build}"
