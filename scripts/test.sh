@@ -54,6 +54,7 @@ BUILD_DIR=build-asan BUILD_TYPE=None bash scripts/setup.sh \
   "-DCMAKE_EXE_LINKER_FLAGS=$sanitizer" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitizer"
 zeit "building with the sanitizers"
 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1 \
+LSAN_OPTIONS="suppressions=$(pwd)/tests/lsan.supp" \
 UBSAN_OPTIONS=print_stacktrace=1 \
   tests_ausfuehren build-asan
 zeit "the tests with the sanitizers"
