@@ -66,19 +66,6 @@ void Liste(std::ostream& out, const Aufruf& a, const std::string& kopf, const st
     for (const auto& z : Zeilen(zeilen)) out << z << '\n';
 }
 
-void LeistungsFelder(QJsonObject& j, const calc::LeistungsWerte& w) {
-    j["Lost"] = JsonZahl(w.Lost);
-    j["LostSofortAnteil"] = JsonZahl(w.LostSofortAnteil);
-    j["A"] = JsonZahl(w.A);
-    j["P0"] = JsonZahl(w.P0);
-    j["b"] = JsonGanz(w.b);
-    j["SL"] = JsonZahl(w.SL);
-    j["OCC"] = JsonZahl(w.OCC);
-    j["overloaded"] = w.overloaded;
-    j["TKLD"] = JsonZahl(w.TKLD);
-    j["ASA"] = JsonZahl(w.ASA);
-}
-
 void ErlangCAusgabe(std::ostream& out, bool json, std::int32_t N, const calc::ErlangCWerte& w,
                     const calc::ErlangCTexte& t) {
     if (json) {
@@ -103,6 +90,19 @@ void ErlangCAusgabe(std::ostream& out, bool json, std::int32_t N, const calc::Er
 }
 
 }  // namespace
+
+void LeistungsFelder(QJsonObject& j, const calc::LeistungsWerte& w) {
+    j["Lost"] = JsonZahl(w.Lost);
+    j["LostSofortAnteil"] = JsonZahl(w.LostSofortAnteil);
+    j["A"] = JsonZahl(w.A);
+    j["P0"] = JsonZahl(w.P0);
+    j["b"] = JsonGanz(w.b);
+    j["SL"] = JsonZahl(w.SL);
+    j["OCC"] = JsonZahl(w.OCC);
+    j["overloaded"] = w.overloaded;
+    j["TKLD"] = JsonZahl(w.TKLD);
+    j["ASA"] = JsonZahl(w.ASA);
+}
 
 GrundparameterTexte GrundparameterOptionen(const Aufruf& a) {
     GrundparameterTexte t;

@@ -2,9 +2,11 @@
 // optimize and estimate.
 #pragma once
 
+#include <QJsonObject>
 #include <string>
 
 #include "aufruf.h"
+#include "calc/leistung.h"
 #include "params/grundparameter.h"
 #include "params/grundparameter_texte.h"
 
@@ -21,6 +23,9 @@ Grundparameter LiesGrundparameter(const Aufruf& a);
 // The value of an option read as a number under the regional settings; refused
 // when it is none.
 double ZahlOderAbgelehnt(const Aufruf& a, const std::string& option);
+
+// The metrics of one count as JSON fields of `j`, at full precision.
+void LeistungsFelder(QJsonObject& j, const calc::LeistungsWerte& w);
 
 int Leistung(const Aufruf& a, Umgebung& u);    // perf and erlang
 int Personal(const Aufruf& a, Umgebung& u);    // staff

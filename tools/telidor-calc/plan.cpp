@@ -202,17 +202,7 @@ public:
                           {"TSR", JsonGanz(r.TSR)},
                           {"TSRErlangC", r.TSRErlangC ? JsonGanz(*r.TSRErlangC) : QJsonValue()},
                           {"Koepfe", JsonGanz(r.Koepfe)}};
-            const auto& w = r.werte;
-            j["Lost"] = JsonZahl(w.Lost);
-            j["LostSofortAnteil"] = JsonZahl(w.LostSofortAnteil);
-            j["A"] = JsonZahl(w.A);
-            j["P0"] = JsonZahl(w.P0);
-            j["b"] = JsonGanz(w.b);
-            j["SL"] = JsonZahl(w.SL);
-            j["OCC"] = JsonZahl(w.OCC);
-            j["overloaded"] = w.overloaded;
-            j["TKLD"] = JsonZahl(w.TKLD);
-            j["ASA"] = JsonZahl(w.ASA);
+            LeistungsFelder(j, r.werte);
             if (v_.ziel)
                 j["writeBack"] = JsonText(r.verfehlt);
             else
