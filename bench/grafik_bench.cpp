@@ -10,23 +10,14 @@
 #include "calc/optimum.h"
 #include "graph/kostengrafik.h"
 #include "graph/leistungsgrafik.h"
+#include "tests/beispielparameter.h"
 
 namespace {
 
 using namespace telidor;
 
 Grundparameter Lastgrenze() {
-    Grundparameter gp;
-    gp.Anzahl = 14120;
-    gp.Laenge = 60;
-    gp.Talktime = 150;
-    gp.Wrapup = 30;
-    gp.AHT = 180;
-    gp.SLO = 20;
-    gp.ATA = 60;
-    gp.LostSofort = 0.1;
-    gp.RetryProb = 0.3;
-    return gp;
+    return telidor::testdaten::Beispielparameter(telidor::testdaten::kAnzahlLastgrenze);
 }
 
 datafiles::GrafikParDaten AlleKurven() {

@@ -5,21 +5,12 @@
 
 #include "calc/zahlformat.h"
 #include "params/grundparameter.h"
+#include "tests/beispielparameter.h"
 
 namespace telidor::calc::test {
 
 inline Grundparameter Beispiel() {
-    Grundparameter gp;
-    gp.Anzahl = 100;
-    gp.Laenge = 60;
-    gp.Talktime = 150;
-    gp.Wrapup = 30;
-    gp.AHT = 180;
-    gp.SLO = 20;
-    gp.ATA = 60;
-    gp.LostSofort = 0.1;
-    gp.RetryProb = 0.3;
-    return gp;
+    return telidor::testdaten::Beispielparameter();
 }
 
 // 9970 calls per hour of 180 s (498.5 Erlangs) and callers who hardly ever

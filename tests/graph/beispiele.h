@@ -2,6 +2,7 @@
 #pragma once
 
 #include "params/grundparameter.h"
+#include "tests/beispielparameter.h"
 
 namespace telidor::graph::test {
 
@@ -10,17 +11,7 @@ namespace telidor::graph::test {
 // hang-ups, 30 % who call again). 100 calls is the worked example, 14120 the
 // 706-Erlang limit; 190 and 200 give 9.5 and 10 Erlangs.
 inline Grundparameter Stunde(std::int32_t anzahl) {
-    Grundparameter gp;
-    gp.Anzahl = anzahl;
-    gp.Laenge = 60;
-    gp.Talktime = 150;
-    gp.Wrapup = 30;
-    gp.AHT = 180;
-    gp.SLO = 20;
-    gp.ATA = 60;
-    gp.LostSofort = 0.1;
-    gp.RetryProb = 0.3;
-    return gp;
+    return telidor::testdaten::Beispielparameter(anzahl);
 }
 
 }  // namespace telidor::graph::test

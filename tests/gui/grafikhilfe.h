@@ -11,23 +11,14 @@
 #include "graph/frmgrafik.h"
 #include "graph/zeichenflaeche.h"
 #include "params/grundparameter.h"
+#include "tests/beispielparameter.h"
 
 namespace telidor::testhilfe {
 
 // 100 calls per hour, 150 s talk, 30 s wrap-up, 20 s acceptable wait, 60 s
 // patience, 10 % immediate hang-ups, 30 % who call again (5 Erlangs).
 inline Grundparameter Beispielparameter(std::int32_t anzahl = 100) {
-    Grundparameter gp;
-    gp.Anzahl = anzahl;
-    gp.Laenge = 60;
-    gp.Talktime = 150;
-    gp.Wrapup = 30;
-    gp.AHT = 180;
-    gp.SLO = 20;
-    gp.ATA = 60;
-    gp.LostSofort = 0.1;
-    gp.RetryProb = 0.3;
-    return gp;
+    return telidor::testdaten::Beispielparameter(anzahl);
 }
 
 inline const QImage& Zeichnung(graph::FrmGrafik* f) { return f->Flaeche().leinwand().Bild(); }

@@ -13,6 +13,7 @@
 
 #include "calc/optimum.h"
 #include "cli.h"
+#include "tests/beispielparameter.h"
 #include "graph/kostengrafik.h"
 #include "graph/leistungsgrafik.h"
 #include "params/grafikoptpar_file.h"
@@ -31,17 +32,7 @@ const QStringList kBeispiel = {"--locale", "de_DE",  "--anzahl", "100", "--talkt
                                "10",       "--retry", "30"};
 
 Grundparameter Beispiel() {
-    Grundparameter gp;
-    gp.Anzahl = 100;
-    gp.Laenge = 60;
-    gp.Talktime = 150;
-    gp.Wrapup = 30;
-    gp.AHT = 180;
-    gp.SLO = 20;
-    gp.ATA = 60;
-    gp.LostSofort = 0.1;
-    gp.RetryProb = 0.3;
-    return gp;
+    return telidor::testdaten::Beispielparameter();
 }
 
 // The calculator as a process of its own in `ordner`, with no display and no
