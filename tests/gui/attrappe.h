@@ -3,7 +3,9 @@
 // the other windows, in which order.
 #pragma once
 
+#include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QList>
 #include <QPointer>
@@ -127,6 +129,13 @@ private:
     QTemporaryDir m_dir;
     QString m_alt;
 };
+
+// The bytes of a data file in the current directory; "(fehlt)" when there is
+// none, so that a missing file differs from an empty one in a failed compare.
+inline QByteArray Dateiinhalt(const char* name) {
+    QFile f{QLatin1String(name)};
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
+}
 
 // Replaces the text of an input box the way a user does: select all, delete,
 // type the new text.

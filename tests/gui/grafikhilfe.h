@@ -15,11 +15,19 @@
 
 namespace telidor::testhilfe {
 
-// 100 calls per hour, 150 s talk, 30 s wrap-up, 20 s acceptable wait, 60 s
-// patience, 10 % immediate hang-ups, 30 % who call again (5 Erlangs).
-inline Grundparameter Beispielparameter(std::int32_t anzahl = 100) {
-    return telidor::testdaten::Beispielparameter(anzahl);
+// The control of this name and type in the window; a warning names a missing one.
+template <typename T>
+T* Kind(QWidget* w, const QString& name) {
+    T* c = w->findChild<T*>(name);
+    if (!c) qWarning("missing %s", qPrintable(name));
+    return c;
 }
+
+// The text colour of a caption that shows no curve colour.
+inline QColor Normal() { return QApplication::palette().color(QPalette::ButtonText); }
+
+// The worked example's base parameters, 100 calls per hour unless told otherwise.
+using telidor::testdaten::Beispielparameter;
 
 inline const QImage& Zeichnung(graph::FrmGrafik* f) { return f->Flaeche().leinwand().Bild(); }
 

@@ -51,24 +51,10 @@ struct Grafikaufbau {
     std::shared_ptr<graph::Grafik> g;
 };
 
-template <typename T>
-T* Kind(QWidget* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    if (!c) qWarning("missing %s", qPrintable(name));
-    return c;
-}
-
 QString Schluessel(Kurve k) { return QLatin1String(graph::KurvenSchluessel(k)); }
 
 QColor Beschriftungsfarbe(graph::FrmGrafik* f, Kurve k) {
     return f->Zeile(k).chk->palette().color(QPalette::WindowText);
-}
-
-QColor Normal() { return QApplication::palette().color(QPalette::ButtonText); }
-
-QByteArray Datei(const char* name) {
-    QFile d{QString::fromLatin1(name)};
-    return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
 }
 
 bool PanelOffen(graph::FrmGrafik* f) {
@@ -328,12 +314,12 @@ private slots:
         graph::FrmGrafik* f = a.Oeffnen(6);
         f->close();
         Aufraeumen();
-        const QByteArray b = Datei("GrafikPar.dat");
+        const QByteArray b = Dateiinhalt("GrafikPar.dat");
         QCOMPARE(b.size(), 98);
         QCOMPARE(b.mid(80, 8), QByteArray::fromHex("0100010001000100"));
         QCOMPARE(b.mid(96), QByteArray::fromHex("0d00"));
         datafiles::GrafikParSchreiben(datafiles::GrafikParStandard());
-        QCOMPARE(Datei("GrafikPar.dat"), b);
+        QCOMPARE(Dateiinhalt("GrafikPar.dat"), b);
 
         f = a.Oeffnen(6);
         QTest::mouseClick(f->Zeile(Kurve::OCC).cmdStyle, Qt::LeftButton);

@@ -68,24 +68,10 @@ struct Aufbau {
     std::shared_ptr<graph::GrafikOpt> g;
 };
 
-template <typename T>
-T* Kind(QWidget* w, const QString& name) {
-    T* c = w->findChild<T*>(name);
-    if (!c) qWarning("missing %s", qPrintable(name));
-    return c;
-}
-
 QString Schluessel(KostenKurve k) { return QLatin1String(graph::KurvenSchluessel(k)); }
 
 QColor Beschriftungsfarbe(graph::FrmGrafikOpt* f, KostenKurve k) {
     return f->Zeile(k).chk->palette().color(QPalette::WindowText);
-}
-
-QColor Normal() { return QApplication::palette().color(QPalette::ButtonText); }
-
-QByteArray Datei(const char* name) {
-    QFile d{QString::fromLatin1(name)};
-    return d.open(QIODevice::ReadOnly) ? d.readAll() : QByteArray();
 }
 
 // Where a control placed at these twips lies, in pixels.
@@ -306,7 +292,7 @@ private slots:
         graph::FrmGrafikOpt* f = a.Oeffnen();
         f->close();
         Aufraeumen();
-        QCOMPARE(Datei("GrafikOptPar.dat"),
+        QCOMPARE(Dateiinhalt("GrafikOptPar.dat"),
                  QByteArray::fromHex("0000FF00" "FFFF0000" "FF000000" "00FF0000" "C0C0C000" "00000000" "00000000"
                                      "FFFFFF00" "0200020002000200" "0000000000000000" "0100010001000100" "0D00"));
 

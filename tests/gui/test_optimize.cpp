@@ -131,11 +131,6 @@ struct Aufbau {
     bool aktiv = false;
 };
 
-QByteArray Datei(const char* name) {
-    QFile f{QLatin1String(name)};
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
-}
-
 QRect Twips(const QWidget* w) {
     const QRect p = w->geometry();
     return {platform::PixelZuTwipsX(p.x()), platform::PixelZuTwipsY(p.y()), platform::PixelZuTwipsX(p.width()),
@@ -687,7 +682,7 @@ private slots:
         QVERIFY(!Aufbau::Offen<FrmOptimize>("frmOptimize"));
         QVERIFY(!a.Grenzwert());
         QVERIFY(!a.app.OptimizeOpened && !a.app.Slot1Used);
-        QCOMPARE(Datei("OptPar.dat"), QByteArray("\x05\0\0\0" "12,50" "\x02\0\0\0" "30", 15));
+        QCOMPARE(Dateiinhalt("OptPar.dat"), QByteArray("\x05\0\0\0" "12,50" "\x02\0\0\0" "30", 15));
 
         FrmOptimize* opt = a.Oeffnen();
         QCOMPARE(opt->txtDeckungsbeitrag->text(), QStringLiteral("12,50"));
@@ -700,7 +695,7 @@ private slots:
         // disabled "Berechne".
         a.Eingeben(QString(), QString());
         opt->close();
-        QCOMPARE(Datei("OptPar.dat"), QByteArray(8, '\0'));
+        QCOMPARE(Dateiinhalt("OptPar.dat"), QByteArray(8, '\0'));
         a.Oeffnen();
         QCOMPARE(a.opt->txtDeckungsbeitrag->text() + a.opt->txtKostenTSR->text(), QString());
         QVERIFY(a.RechnenGesperrt());
@@ -730,7 +725,7 @@ private slots:
             QVERIFY(!Aufbau::Offen<FrmOptimize>("frmOptimize"));
             QVERIFY(!a.Grenzwert());
             QVERIFY(!a.app.OptimizeOpened);
-            QCOMPARE(Datei("OptPar.dat"), QByteArray(8, '\0'));
+            QCOMPARE(Dateiinhalt("OptPar.dat"), QByteArray(8, '\0'));
         }
         {
             Aufbau a;
@@ -739,7 +734,7 @@ private slots:
             a.Eingeben(QStringLiteral("7"), QStringLiteral("25"));
             a.haupt->findChild<QAction*>(QStringLiteral("mnuSaveData"))->trigger();
             a.haupt->close();
-            QCOMPARE(Datei("OptPar.dat"), QByteArray("\x01\0\0\0" "7" "\x02\0\0\0" "25", 11));
+            QCOMPARE(Dateiinhalt("OptPar.dat"), QByteArray("\x01\0\0\0" "7" "\x02\0\0\0" "25", 11));
         }
     }
 

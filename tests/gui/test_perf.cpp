@@ -20,11 +20,6 @@ using namespace telidor::testhilfe;
 
 namespace {
 
-QByteArray Datei(const char* name) {
-    QFile f{QLatin1String(name)};
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
-}
-
 }  // namespace
 
 class TestPerf : public QObject {
@@ -322,7 +317,7 @@ private slots:
         QCOMPARE(a.Box()->text(), QString());
         a.Vorgeben(eingabe);
         a.perf->close();
-        QCOMPARE(Datei("CalcPerfPar.dat"), datei);
+        QCOMPARE(Dateiinhalt("CalcPerfPar.dat"), datei);
         QVERIFY(!a.app.CalcPerfOpened && !a.app.Slot1Used);
         QVERIFY(a.Oeffnen());
         QCOMPARE(a.Box()->text(), zurueck);
@@ -384,7 +379,7 @@ private slots:
         QCOMPARE(OffenesFenster(QStringLiteral("frmErgebnisListe")) != nullptr, !menue);
         QVERIFY(OffenesFenster(QStringLiteral("frmErgebnisListeErlang")));
         QVERIFY(!a.app.CalcPerfOpened && !a.app.Slot1Used && a.app.CalcPerfSlot == 0);
-        QCOMPARE(Datei("CalcPerfPar.dat"), QByteArray("6\r\n"));
+        QCOMPARE(Dateiinhalt("CalcPerfPar.dat"), QByteArray("6\r\n"));
         // The next window opened takes the freed slot.
         QVERIFY(a.Oeffnen());
         QCOMPARE(platform::FensterLinks(a.perf), 300);
@@ -445,7 +440,7 @@ private slots:
             a.Zaehlen(QStringLiteral("7"));
             a.haupt->mnuReset_Click();
             QVERIFY(!OffenesFenster(QStringLiteral("frmCalcPerf")));
-            QCOMPARE(Datei("CalcPerfPar.dat"), vorgabe);
+            QCOMPARE(Dateiinhalt("CalcPerfPar.dat"), vorgabe);
             QVERIFY(!a.app.CalcPerfOpened && !a.app.Slot1Used);
 
             for (const auto& w : kBeispiel) Tippen(a.haupt, QLatin1String(w[0]), QLatin1String(w[1]));
@@ -453,7 +448,7 @@ private slots:
             QCOMPARE(a.Box()->text(), QString::fromLatin1(vorgabe.chopped(2)));
             a.Zaehlen(QStringLiteral("7"));
             a.haupt->close();
-            QCOMPARE(Datei("CalcPerfPar.dat"), speichern ? QByteArray("7\r\n") : vorgabe);
+            QCOMPARE(Dateiinhalt("CalcPerfPar.dat"), speichern ? QByteArray("7\r\n") : vorgabe);
         }
     }
 

@@ -23,11 +23,6 @@ using namespace telidor::testhilfe;
 
 namespace {
 
-QByteArray Datei(const char* name) {
-    QFile f{QLatin1String(name)};
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(fehlt)");
-}
-
 // CalcTSRPar.dat as the window writes it: the target text, then the kind.
 QByteArray ZielDatei(const QByteArray& ziel, const QByteArray& art) {
     QByteArray d;
@@ -548,7 +543,7 @@ private slots:
         QVERIFY(a.Oeffnen());
         a.Vorgabe(art, ziel);
         a.tsr->close();
-        QCOMPARE(Datei("CalcTSRPar.dat"), ZielDatei(ziel.toLatin1(), art.toLatin1()));
+        QCOMPARE(Dateiinhalt("CalcTSRPar.dat"), ZielDatei(ziel.toLatin1(), art.toLatin1()));
         QVERIFY(!a.app.CalcTSROpened && !a.app.Slot1Used && a.app.CalcTSRSlot == 0);
         QVERIFY(a.Oeffnen());
         QCOMPARE(a.Liste()->currentText(), art);
@@ -674,7 +669,7 @@ private slots:
         QVERIFY(!OffenesFenster(QStringLiteral("frmErgebnisseErlang")));
         QVERIFY(OffenesFenster(QStringLiteral("frmCalcPerf")));
         QVERIFY(!a.app.CalcTSROpened && !a.app.Slot2Used && a.app.CalcTSRSlot == 0);
-        QCOMPARE(Datei("CalcTSRPar.dat"), ZielDatei("20", "ASA"));
+        QCOMPARE(Dateiinhalt("CalcTSRPar.dat"), ZielDatei("20", "ASA"));
     }
 
     // A key in the target box and a change of the kind close the Erlang C
@@ -796,7 +791,7 @@ private slots:
         a.Vorgabe(QStringLiteral("Trunk Load"), QStringLiteral("12"));
         a.haupt->mnuReset_Click();
         QVERIFY(!OffenesFenster(QStringLiteral("frmCalcTSR")));
-        QCOMPARE(Datei("CalcTSRPar.dat"), vorgabe);
+        QCOMPARE(Dateiinhalt("CalcTSRPar.dat"), vorgabe);
         QVERIFY(!a.app.CalcTSROpened && !a.app.Slot1Used);
 
         for (const auto& w : kBeispiel) Tippen(a.haupt, QLatin1String(w[0]), QLatin1String(w[1]));
@@ -806,7 +801,7 @@ private slots:
         QCOMPARE(a.RechnenFrei(), standard);
         a.Vorgabe(QStringLiteral("Trunk Load"), QStringLiteral("12"));
         a.haupt->close();
-        QCOMPARE(Datei("CalcTSRPar.dat"), speichern ? ZielDatei("12", "Trunk Load") : vorgabe);
+        QCOMPARE(Dateiinhalt("CalcTSRPar.dat"), speichern ? ZielDatei("12", "Trunk Load") : vorgabe);
     }
 
     // Every menu shortcut typed in the target box reaches its menu item, not
