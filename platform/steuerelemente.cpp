@@ -49,6 +49,17 @@ QLabel* Ausgabefeld(QWidget* flaeche, const char* name, QRect twips) {
     return l;
 }
 
+QLabel* Ergebniszeile(QWidget* flaeche, const char* caption, const QString& text, int captionLinks,
+                      const char* ausgabe, QRect ausgabeTwips, int captionHoehe, bool umbrechen) {
+    constexpr int kAbstand = 60;
+    const int h = captionHoehe > 0 ? captionHoehe : ausgabeTwips.height();
+    const int mitte = ausgabeTwips.y() + ausgabeTwips.height() / 2;
+    Beschriftung(flaeche, caption, text,
+                 QRect(captionLinks, mitte - h / 2, ausgabeTwips.x() - kAbstand - captionLinks, h),
+                 Qt::AlignRight | Qt::AlignVCenter, umbrechen);
+    return Ausgabefeld(flaeche, ausgabe, ausgabeTwips);
+}
+
 QPushButton* Knopf(QWidget* flaeche, const char* name, const QString& text, QRect twips) {
     auto* k = new QPushButton(text, flaeche);
     k->setObjectName(QLatin1String(name));

@@ -31,6 +31,13 @@ TextFeld* Eingabefeld(QWidget* flaeche, const char* name, QRect twips, int maxZe
 // text kept a little off the border.
 QLabel* Ausgabefeld(QWidget* flaeche, const char* name, QRect twips);
 
+// A result row: the output box at `ausgabeTwips` and its caption,
+// right-aligned, reaching from `captionLinks` to 60 twips before the box.
+// The caption is as high as the box unless `captionHoehe` says otherwise
+// (a two-line caption wraps), and centred on it. Returns the output box.
+QLabel* Ergebniszeile(QWidget* flaeche, const char* caption, const QString& text, int captionLinks,
+                      const char* ausgabe, QRect ausgabeTwips, int captionHoehe = 0, bool umbrechen = false);
+
 // A command button.
 QPushButton* Knopf(QWidget* flaeche, const char* name, const QString& text, QRect twips);
 

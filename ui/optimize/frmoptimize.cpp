@@ -34,7 +34,6 @@ constexpr int kRechteSpalte = 3480;
 constexpr int kZeilen[] = {360, 720, 1080, 1440};
 constexpr int kAusgabeBreite = 735;
 constexpr int kAusgabeHoehe = 315;
-constexpr int kAbstand = 60;  // between a caption and its output
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -85,28 +84,20 @@ void FrmOptimize::Aufbauen() {
 
     // A caption right-aligned against its output, from `links` on; one or
     // two lines, vertically centred on the output.
-    auto Kap = [&](const char* name, const char* text, int links, int ausgabeLinks, int zeile, bool zweizeilig = false) {
-        const int h = zweizeilig ? 390 : 240;
-        const int mitte = kZeilen[zeile] + kAusgabeHoehe / 2;
-        Beschriftung(f, name, QString::fromUtf8(text),
-                     QRect(links, mitte - h / 2, ausgabeLinks - kAbstand - links, h), Qt::AlignRight | Qt::AlignVCenter,
-                     zweizeilig);
+    auto Zeile = [&](const char* name, const char* text, int links, const char* ausgabe, int ausgabeLinks, int zeile,
+                     bool zweizeilig = false) {
+        return platform::Ergebniszeile(f, name, QString::fromUtf8(text), links, ausgabe,
+                                       QRect(ausgabeLinks, kZeilen[zeile], kAusgabeBreite, kAusgabeHoehe),
+                                       zweizeilig ? 390 : 240, zweizeilig);
     };
     const calc::KennzahlBeschriftungen& b = calc::kBeschriftungen;
-    Kap("conOutTSRKap(1)", b.TSR, 60, kLinkeSpalte, 0);
-    lblTSR = platform::Ausgabefeld(f, "lblTSR", QRect(kLinkeSpalte, kZeilen[0], kAusgabeBreite, kAusgabeHoehe));
-    Kap("conOutSLKap(0)", b.SL, 60, kLinkeSpalte, 1);
-    lblSL = platform::Ausgabefeld(f, "lblSL", QRect(kLinkeSpalte, kZeilen[1], kAusgabeBreite, kAusgabeHoehe));
-    Kap("conOutLCKap", b.LC, 60, kLinkeSpalte, 2);
-    lblLC = platform::Ausgabefeld(f, "lblLC", QRect(kLinkeSpalte, kZeilen[2], kAusgabeBreite, kAusgabeHoehe));
-    Kap("conOutOCCKap", b.OCC, 2160, kRechteSpalte, 0);
-    lblOCC = platform::Ausgabefeld(f, "lblOCC", QRect(kRechteSpalte, kZeilen[0], kAusgabeBreite, kAusgabeHoehe));
-    Kap("conOutTKLDKap", b.TKLD, 2160, kRechteSpalte, 1);
-    lblTKLD = platform::Ausgabefeld(f, "lblTKLD", QRect(kRechteSpalte, kZeilen[1], kAusgabeBreite, kAusgabeHoehe));
-    Kap("conOutASAKap", b.ASA, 2160, kRechteSpalte, 2, true);
-    lblASA = platform::Ausgabefeld(f, "lblASA", QRect(kRechteSpalte, kZeilen[2], kAusgabeBreite, kAusgabeHoehe));
-    Kap("conOutP0Kap", b.P0, 60, kRechteSpalte, 3);
-    lblP0 = platform::Ausgabefeld(f, "lblP0", QRect(kRechteSpalte, kZeilen[3], kAusgabeBreite, kAusgabeHoehe));
+    lblTSR = Zeile("conOutTSRKap(1)", b.TSR, 60, "lblTSR", kLinkeSpalte, 0);
+    lblSL = Zeile("conOutSLKap(0)", b.SL, 60, "lblSL", kLinkeSpalte, 1);
+    lblLC = Zeile("conOutLCKap", b.LC, 60, "lblLC", kLinkeSpalte, 2);
+    lblOCC = Zeile("conOutOCCKap", b.OCC, 2160, "lblOCC", kRechteSpalte, 0);
+    lblTKLD = Zeile("conOutTKLDKap", b.TKLD, 2160, "lblTKLD", kRechteSpalte, 1);
+    lblASA = Zeile("conOutASAKap", b.ASA, 2160, "lblASA", kRechteSpalte, 2, true);
+    lblP0 = Zeile("conOutP0Kap", b.P0, 60, "lblP0", kRechteSpalte, 3);
 
     cmdGrenzwerte =
         platform::Knopf(flaeche, "cmdGrenzwerte", QStringLiteral("Grenzwerte im Optimum"), QRect(120, 3000, 2175, 375));

@@ -98,11 +98,8 @@ void FrmCalcPerf::Aufbauen() {
     // further.
     auto Zeile = [&](int links, int zeile, int ausgabeLinks, const char* caption, const char* text,
                      const char* ausgabe) {
-        const int oben = kZeilenOben[zeile];
-        platform::Beschriftung(rahmen, caption, QString::fromUtf8(text),
-                               QRect(links, oben, ausgabeLinks - 60 - links, kZeilenhoehe),
-                               Qt::AlignRight | Qt::AlignVCenter);
-        return platform::Ausgabefeld(rahmen, ausgabe, QRect(ausgabeLinks, oben, kAusgabeBreite, kZeilenhoehe));
+        return platform::Ergebniszeile(rahmen, caption, QString::fromUtf8(text), links, ausgabe,
+                                       QRect(ausgabeLinks, kZeilenOben[zeile], kAusgabeBreite, kZeilenhoehe));
     };
     const calc::KennzahlBeschriftungen& b = calc::kBeschriftungenLeistung;
     m_lblOutSLPerf = Zeile(kLinksCaption, 0, kLinksAusgabe, "conOutSLPerf", b.SL, "lblOutSLPerf");

@@ -20,10 +20,8 @@ namespace {
 constexpr int kBreite = 4710;
 constexpr int kHoehe = 2970;
 constexpr int kLinksCaption = 120;
-constexpr int kLinksCaptionBreite = 1020;
 constexpr int kLinksAusgabe = 1200;
 constexpr int kRechtsCaption = 2010;
-constexpr int kRechtsCaptionBreite = 1590;
 constexpr int kRechtsAusgabe = 3660;
 constexpr int kAusgabeBreite = 735;
 constexpr int kZeilenhoehe = 315;
@@ -47,11 +45,8 @@ FrmErgebnisseErlang::FrmErgebnisseErlang(QWidget* parent) : QMainWindow(parent) 
         const int oben = kZeilenOben[zeile];
         // The bottom row's caption runs across the width of both columns.
         const int links = rechts && zeile < 3 ? kRechtsCaption : kLinksCaption;
-        const int breite = rechts ? kRechtsCaption + kRechtsCaptionBreite - links : kLinksCaptionBreite;
-        platform::Beschriftung(flaeche, caption, QString::fromUtf8(text), QRect(links, oben, breite, kZeilenhoehe),
-                               Qt::AlignRight | Qt::AlignVCenter);
-        return platform::Ausgabefeld(flaeche, ausgabe,
-                       QRect(rechts ? kRechtsAusgabe : kLinksAusgabe, oben, kAusgabeBreite, kZeilenhoehe));
+        return platform::Ergebniszeile(flaeche, caption, QString::fromUtf8(text), links, ausgabe,
+                                       QRect(rechts ? kRechtsAusgabe : kLinksAusgabe, oben, kAusgabeBreite, kZeilenhoehe));
     };
     const calc::KennzahlBeschriftungen& b = calc::kBeschriftungen;
     m_lblOutTSRErlang = Zeile(false, 0, "conOutTSRErlang", b.TSR, "lblOutTSRErlang");

@@ -111,11 +111,8 @@ void FrmCalcTSR::Aufbauen() {
     SetzeGeometrie(rahmen, kRahmenLinks, kRahmenOben, kRahmenBreite, kRahmenHoehe);
     auto Zeile = [&](int links, int zeile, int ausgabeLinks, const char* caption, const char* text,
                      const char* ausgabe) {
-        const int oben = kZeilenOben[zeile];
-        platform::Beschriftung(rahmen, caption, QString::fromUtf8(text),
-                               QRect(links, oben, ausgabeLinks - 60 - links, kAusgabeHoehe),
-                               Qt::AlignRight | Qt::AlignVCenter);
-        return platform::Ausgabefeld(rahmen, ausgabe, QRect(ausgabeLinks, oben, kAusgabeBreite, kAusgabeHoehe));
+        return platform::Ergebniszeile(rahmen, caption, QString::fromUtf8(text), links, ausgabe,
+                                       QRect(ausgabeLinks, kZeilenOben[zeile], kAusgabeBreite, kAusgabeHoehe));
     };
     const calc::KennzahlBeschriftungen& b = calc::kBeschriftungen;
     m_lblOutTSRKap = Zeile(kLinksCaption, 0, kLinksAusgabe, "conOutTSRKap", b.TSR, "lblOutTSRKap");
