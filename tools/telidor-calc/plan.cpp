@@ -1,19 +1,24 @@
 #include "plan.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <optional>
 
 #include "befehle.h"
 #include "calc/tagesplanung.h"
 #include "fortschritt.h"
 #include "json.h"
+#include "params/datei_ersetzen.h"
 #include "params/grundparameter_check.h"
 #include "plan/plan_csv.h"
 #include "plan/prognose.h"
@@ -78,8 +83,9 @@ GrundparameterTexte LiesVorgabeTexte(const Aufruf& a, const ZahlLeser& leser) {
 // Writes the plan as CSV rows or as one JSON object.
 class Ausgabe {
 public:
-    Ausgabe(QIODevice& ziel, bool json, char trenner, const calc::PlanVorgabe& v, const calc::ZahlFormat& f)
-        : ziel_(ziel), json_(json), csv_(trenner, v, f), v_(v) {}
+    using Senke = std::function<void(const std::string&)>;
+    Ausgabe(Senke senke, bool json, char trenner, const calc::PlanVorgabe& v, const calc::ZahlFormat& f)
+        : senke_(std::move(senke)), json_(json), csv_(trenner, v, f), v_(v) {}
 
     void kopf() {
         if (!json_) {
@@ -138,13 +144,12 @@ public:
 
     // Writes what has been collected.
     void schreiben() {
-        if (ziel_.write(puffer_.data(), static_cast<qint64>(puffer_.size())) != static_cast<qint64>(puffer_.size()))
-            throw Fehler("die Ausgabe lässt sich nicht schreiben: " + ziel_.errorString().toStdString());
+        senke_(puffer_);
         puffer_.clear();
     }
 
 private:
-    QIODevice& ziel_;
+    Senke senke_;
     bool json_;
     plan::PlanCsv csv_;
     const calc::PlanVorgabe& v_;
@@ -153,6 +158,50 @@ private:
 };
 
 std::string Pfad(const QString& p) { return p.toStdString(); }
+
+// The plan for standard output, held in a nameless file of the temporary
+// folder until it is complete, so that a refused row prints nothing.
+class Zwischendatei {
+public:
+    Zwischendatei() {
+        std::string muster = QDir::tempPath().toStdString() + "/telidor-plan-XXXXXX";
+        fd_ = ::mkstemp(muster.data());
+        if (fd_ < 0) throw Fehlschlag();
+        ::unlink(muster.c_str());
+    }
+    ~Zwischendatei() { ::close(fd_); }
+    Zwischendatei(const Zwischendatei&) = delete;
+    Zwischendatei& operator=(const Zwischendatei&) = delete;
+
+    void schreiben(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) throw Fehlschlag();
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+
+    // Copies everything written to `aus`.
+    void ausgeben(std::ostream& aus) {
+        if (::lseek(fd_, 0, SEEK_SET) != 0) throw Fehlschlag();
+        char bytes[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd_, bytes, sizeof bytes);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw Fehlschlag();
+            if (n == 0) return;
+            if (!aus.write(bytes, n)) throw AusgabeFehler(errno);
+        }
+    }
+
+private:
+    static Abgelehnt Fehlschlag() {
+        return Fehler("die Zwischendatei in \"" + QDir::tempPath().toStdString() +
+                      "\" lässt sich nicht schreiben: " + std::strerror(errno));
+    }
+    int fd_ = -1;
+};
 
 }  // namespace
 
@@ -178,25 +227,26 @@ int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
         if (!csv.naechster(d)) throw Fehler("\"" + Pfad(pfad) + "\" ist leer: die Kopfzeile fehlt");
         const plan::Kopf kopf = plan::LiesKopf(d.felder, d.zeile);
 
-        // The plan goes to a temporary file first: a refused row leaves no output behind.
-        std::unique_ptr<QFileDevice> ziel;
-        QSaveFile* datei = nullptr;
-        bool offen = false;
-        if (a.hat("--out")) {
-            auto s = std::make_unique<QSaveFile>(QString::fromStdString(a.wert("--out")));
-            datei = s.get();
-            offen = s->open(QIODevice::WriteOnly);
-            ziel = std::move(s);
+        // The plan goes to a temporary file first: a refused row leaves no
+        // output behind, and a failed write leaves an old plan whole.
+        const std::string ausName = a.hat("--out") ? a.wert("--out") : std::string();
+        const auto nichtSchreibbar = [](const std::string& name, const std::string& grund) {
+            return Fehler("\"" + name + "\" lässt sich nicht schreiben: " + grund);
+        };
+        std::optional<datafiles::DateiErsetzer> datei;
+        std::optional<Zwischendatei> puffer;
+        Ausgabe::Senke senke;
+        if (!ausName.empty()) {
+            datei.emplace(ausName);
+            if (!datei->Oeffnen()) throw nichtSchreibbar(ausName, datei->Grund());
+            senke = [&](const std::string& bytes) {
+                if (!datei->Schreiben(bytes)) throw nichtSchreibbar(ausName, datei->Grund());
+            };
         } else {
-            auto t = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/telidor-plan-XXXXXX"));
-            offen = t->open();
-            ziel = std::move(t);
+            puffer.emplace();
+            senke = [&](const std::string& bytes) { puffer->schreiben(bytes); };
         }
-        if (!offen)
-            throw Fehler("\"" + (datei ? a.wert("--out") : Pfad(ziel->fileName())) +
-                         "\" lässt sich nicht schreiben: " + ziel->errorString().toStdString());
-
-        Ausgabe aus(*ziel, a.json, csv.trenner(), vorgabe, format);
+        Ausgabe aus(senke, a.json, csv.trenner(), vorgabe, format);
         aus.kopf();
         calc::PlanSumme summe;
         std::optional<PlanZeile> spitze;
@@ -223,14 +273,10 @@ int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
         fortschritt.ende();
 
         if (datei) {
-            if (!datei->commit())
-                throw Fehler("\"" + a.wert("--out") + "\" lässt sich nicht schreiben: " +
-                             datei->errorString().toStdString());
+            if (!datei->Abschliessen()) throw nichtSchreibbar(ausName, datei->Grund());
             return 0;
         }
-        ziel->seek(0);
-        char puffer[65536];
-        for (qint64 n; (n = ziel->read(puffer, sizeof puffer)) > 0;) u.out.write(puffer, n);
+        puffer->ausgeben(u.out);
         u.out.flush();
         return 0;
     } catch (const plan::CsvFehler& e) {
