@@ -87,9 +87,9 @@ TEST_F(TagesplanDruckTest, ALongTableRunsOverPagesWithItsHeaderOnEach) {
         const auto treffer = QRegularExpression("\\bZ\\d{4}\\b").globalMatch(text);
         for (auto it = treffer; it.hasNext();) alle << it.next().captured();
         if (s == 1) {
-            for (const char* t : {"Grundparameter", "Talktime: 150", "Ziel", "Service Level: 80 %",
-                                     "Angebotene Anrufe", "TSR / Köpfe"})
+            for (const char* t : {"Grundparameter", "Talktime: 150", "Ziel", "Service Level: 80 %", "TSR / Köpfe"})
                 EXPECT_TRUE(text.contains(t)) << t;
+            EXPECT_EQ(text.count("Angebotene Anrufe"), 2) << "the chart's axis title and legend";
         }
         EXPECT_EQ(text.contains("Summe"), s == seiten) << s;
     }

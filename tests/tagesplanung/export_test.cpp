@@ -48,7 +48,8 @@ TEST(TagesplanBild, PngAndSvgAreWrittenWhole) {
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
     const QByteArray inhalt = datei.readAll();
     EXPECT_TRUE(inhalt.trimmed().endsWith("</svg>"));
-    EXPECT_TRUE(inhalt.contains("Angebotene Anrufe"));
+    // The left axis' title and the legend.
+    EXPECT_EQ(inhalt.count("Angebotene Anrufe"), 2);
     EXPECT_TRUE(QSvgRenderer(inhalt).isValid());
 
     EXPECT_EQ(Eintraege(ordner.path()), (QStringList{"woche.SVG", "woche.png"}));

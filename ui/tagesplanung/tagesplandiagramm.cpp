@@ -8,10 +8,10 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
+#include <QGraphicsLineItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QImage>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLocale>
 #include <QMouseEvent>
@@ -134,6 +134,7 @@ TagesplanDiagramm::TagesplanDiagramm(QGraphicsItem* parent) : QChart(parent) {
 
     connect(this, &QChart::plotAreaChanged, this, [this](const QRectF& flaeche) {
         if (std::abs(flaeche.width() - m_beschriftetFuer) >= 0.5) BeschriftungAnpassen();
+        GrenzenLegen();
         Markieren(m_markiert);
     });
 }
@@ -161,27 +162,31 @@ void TagesplanDiagramm::DatenSetzen(std::vector<PlanPunkt> punkte) {
 }
 
 void TagesplanDiagramm::Tagesgrenzen() {
-    for (QLineSeries* s : m_grenzen) {
-        removeSeries(s);
-        delete s;
-    }
-    m_grenzen.clear();
     m_tagesanfaenge.clear();
     for (std::size_t i = 1; i < m_punkte.size(); ++i) {
         const auto tag = Tag(m_punkte[i].label);
         if (!tag.empty() && tag != Tag(m_punkte[i - 1].label)) m_tagesanfaenge.push_back(static_cast<int>(i));
     }
-    const qreal oben = m_yPersonal->max();
-    for (int anfang : m_tagesanfaenge) {
-        auto* s = new QLineSeries;
-        s->setPen(QPen(QColor(90, 90, 90), 1, Qt::DashLine));
-        s->append(anfang, 0);
-        s->append(anfang, oben);
-        addSeries(s);
-        s->attachAxis(m_x);
-        s->attachAxis(m_yPersonal);
-        for (QLegendMarker* m : legend()->markers(s)) m->setVisible(false);
-        m_grenzen.push_back(s);
+    // Drawn over the plot rather than as series, which would need hiding
+    // from the legend.
+    while (m_grenzen.size() > m_tagesanfaenge.size()) {
+        delete m_grenzen.back();
+        m_grenzen.pop_back();
+    }
+    while (m_grenzen.size() < m_tagesanfaenge.size()) {
+        auto* linie = new QGraphicsLineItem(this);
+        linie->setPen(QPen(QColor(90, 90, 90), 1, Qt::DashLine));
+        linie->setZValue(50);
+        m_grenzen.push_back(linie);
+    }
+    GrenzenLegen();
+}
+
+void TagesplanDiagramm::GrenzenLegen() {
+    const QRectF flaeche = plotArea();
+    for (std::size_t k = 0; k < m_grenzen.size(); ++k) {
+        const qreal x = mapToPosition(QPointF(m_tagesanfaenge[k], 0), m_tsr).x();
+        m_grenzen[k]->setLine(QLineF(x, flaeche.top(), x, flaeche.bottom()));
     }
 }
 
@@ -263,6 +268,7 @@ void TagesplanDiagramm::Anordnen() {
     layout()->activate();
     if (std::abs(plotArea().width() - m_beschriftetFuer) >= 0.5) BeschriftungAnpassen();
     layout()->activate();
+    GrenzenLegen();
 }
 
 int TagesplanDiagramm::IntervallBei(QPointF punkt) const {

@@ -18,6 +18,7 @@
 
 class QAreaSeries;
 class QCategoryAxis;
+class QGraphicsLineItem;
 class QGraphicsRectItem;
 class QLineSeries;
 class QPainter;
@@ -72,6 +73,7 @@ public:
 private:
     void BeschriftungAnpassen();
     void Tagesgrenzen();
+    void GrenzenLegen();
 
     std::vector<PlanPunkt> m_punkte;
     std::vector<int> m_tagesanfaenge, m_beschriftet;
@@ -79,7 +81,7 @@ private:
     QAreaSeries* m_anrufe = nullptr;
     QLineSeries* m_tsr = nullptr;
     QLineSeries* m_koepfe = nullptr;
-    std::vector<QLineSeries*> m_grenzen;  // the day boundaries, not in the legend
+    std::vector<QGraphicsLineItem*> m_grenzen;  // the day boundaries
     QCategoryAxis* m_x = nullptr;
     QValueAxis* m_yAnrufe = nullptr;
     QValueAxis* m_yPersonal = nullptr;
