@@ -1,15 +1,16 @@
 // Pictures of the day plan's chart and printout for looking at them (not a
 // test): reads a plan as `telidor-calc plan` writes it and writes
-//   diagramm.png      the chart view on screen (grabbed), 1000 × 450
+//   diagramm.png      the chart view on screen (grabbed), 1000 × 450 or as given
 //   diagramm.svg      "Bild speichern…" as SVG
 //   tagesplan.pdf     the printout (render with pdftoppm to look at it)
-//   tagesplan_bilder DIRECTORY PLAN.csv
+//   tagesplan_bilder DIRECTORY PLAN.csv [WIDTH HEIGHT]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ui/tagesplanung/tagesplandruck.h"
 
@@ -18,8 +19,8 @@ using namespace telidor::ui;
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: tagesplan_bilder DIRECTORY PLAN.csv\n");
+    if (argc != 3 && argc != 5) {
+        std::fprintf(stderr, "usage: tagesplan_bilder DIRECTORY PLAN.csv [WIDTH HEIGHT]\n");
         return 2;
     }
     const QDir ziel(QString::fromLocal8Bit(argv[1]));
@@ -57,7 +58,7 @@ int main(int argc, char** argv) {
     QElapsedTimer uhr;
     uhr.start();
     TagesplanAnsicht ansicht;
-    ansicht.resize(1000, 450);
+    ansicht.resize(argc == 5 ? std::atoi(argv[3]) : 1000, argc == 5 ? std::atoi(argv[4]) : 450);
     ansicht.DatenSetzen(d.punkte);
     ansicht.show();
     QApplication::processEvents();
