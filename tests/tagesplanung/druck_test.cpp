@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -121,6 +122,25 @@ TEST_F(TagesplanDruckTest, PageCountAndPageRange) {
         EXPECT_EQ(Seiten(pdf), erwartet) << f.intervalle << " " << f.von;
         EXPECT_TRUE(Seite(pdf, 1).contains(QStringLiteral("Seite %1 von %2").arg(f.von).arg(gesamt)));
     }
+}
+
+// "Drucken…" where the print dialog chose a PDF file: its page range, and the
+// file written whole or a message.
+TEST_F(TagesplanDruckTest, PrintingIntoAFileChosenInThePrintDialog) {
+    const TagesplanDruck d = Plan(test::Woche());
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(ordner_.filePath("druck.pdf"));
+    drucker.setFromTo(2, 3);
+    QString fehler;
+    ASSERT_TRUE(Drucken(drucker, d, &fehler)) << fehler.toStdString();
+    EXPECT_EQ(Seiten(drucker.outputFileName()), 2);
+    EXPECT_TRUE(Seite(drucker.outputFileName(), 1).contains("Seite 2 von"));
+
+    drucker.setOutputFileName(ordner_.filePath("fehlt/druck.pdf"));
+    EXPECT_FALSE(Drucken(drucker, d, &fehler));
+    EXPECT_TRUE(fehler.contains(QString::fromLocal8Bit(std::strerror(ENOENT)))) << fehler.toStdString();
+    EXPECT_EQ(QDir(ordner_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"druck.pdf"});
 }
 
 TEST_F(TagesplanDruckTest, AFailedPdfWriteIsTold) {
