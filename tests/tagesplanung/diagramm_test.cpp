@@ -156,6 +156,21 @@ TEST(TagesplanDiagramm, PointingAtAnIntervalShowsItsValues) {
     // Outside the plot area (the legend below it) nothing is shown.
     QTest::mouseMove(ansicht.viewport(), QPoint(400, 445));
     QTRY_VERIFY(!QToolTip::isVisible());
+
+    // With the keyboard: the arrows step from interval to interval and stop
+    // at the ends; Home and End jump.
+    ansicht.setFocus();
+    struct Fall {
+        Qt::Key taste;
+        const char* label;
+    };
+    for (const Fall f : {Fall{Qt::Key_Right, "Mo 18:30"}, Fall{Qt::Key_Right, "Mo 18:45"}, Fall{Qt::Key_End, "Di 07:15"},
+                         Fall{Qt::Key_Right, "Di 07:15"}, Fall{Qt::Key_Left, "Di 07:00"}, Fall{Qt::Key_Home, "Mo 18:30"},
+                         Fall{Qt::Key_Left, "Mo 18:30"}}) {
+        QTest::keyClick(&ansicht, f.taste);
+        QTRY_VERIFY(QToolTip::isVisible());
+        EXPECT_TRUE(QToolTip::text().startsWith(QString::fromUtf8(f.label) + "\n")) << f.label;
+    }
 }
 
 }  // namespace

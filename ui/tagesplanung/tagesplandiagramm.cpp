@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QLineSeries>
 #include <QLocale>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
@@ -381,10 +382,13 @@ TagesplanAnsicht::TagesplanAnsicht(QWidget* parent) : QChartView(parent), m_diag
     setChart(m_diagramm);
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
     setMinimumSize(400, 250);
 }
 
 void TagesplanAnsicht::DatenSetzen(std::vector<PlanPunkt> punkte) {
+    m_gezeigt = -1;
+    QToolTip::hideText();
     m_diagramm->DatenSetzen(std::move(punkte));
 }
 
@@ -392,21 +396,44 @@ bool TagesplanAnsicht::BildSpeichern(const QString& pfad, QString* fehler) const
     return ui::BildSpeichern(pfad, m_diagramm->Punkte(), size().expandedTo(QSize(800, 450)), fehler);
 }
 
+void TagesplanAnsicht::Zeigen(int intervall, std::optional<QPoint> wo) {
+    m_gezeigt = intervall;
+    m_diagramm->Markieren(intervall);
+    if (intervall < 0) {
+        QToolTip::hideText();
+        return;
+    }
+    if (!wo) {
+        const QRectF flaeche = m_diagramm->plotArea();
+        const qreal x = m_diagramm->mapToPosition(QPointF(intervall + 0.5, 0), m_diagramm->ReiheTSR()).x();
+        wo = mapFromScene(m_diagramm->mapToScene(QPointF(x, flaeche.top() + flaeche.height() / 3)));
+    }
+    QToolTip::showText(viewport()->mapToGlobal(*wo), m_diagramm->Hinweis(intervall), this);
+}
+
 void TagesplanAnsicht::mouseMoveEvent(QMouseEvent* event) {
     QChartView::mouseMoveEvent(event);
-    const QPointF imDiagramm = m_diagramm->mapFromScene(mapToScene(event->position().toPoint()));
-    const int i = m_diagramm->IntervallBei(imDiagramm);
-    m_diagramm->Markieren(i);
-    if (i < 0)
-        QToolTip::hideText();
-    else
-        QToolTip::showText(event->globalPosition().toPoint(), m_diagramm->Hinweis(i), this);
+    const QPoint wo = event->position().toPoint();
+    Zeigen(m_diagramm->IntervallBei(m_diagramm->mapFromScene(mapToScene(wo))), wo);
+}
+
+void TagesplanAnsicht::keyPressEvent(QKeyEvent* event) {
+    const int n = static_cast<int>(m_diagramm->Punkte().size());
+    int ziel = -1;
+    switch (event->key()) {
+        case Qt::Key_Left: ziel = m_gezeigt < 0 ? n - 1 : std::max(0, m_gezeigt - 1); break;
+        case Qt::Key_Right: ziel = m_gezeigt < 0 ? 0 : std::min(n - 1, m_gezeigt + 1); break;
+        case Qt::Key_Home: ziel = 0; break;
+        case Qt::Key_End: ziel = n - 1; break;
+        default: QChartView::keyPressEvent(event); return;
+    }
+    if (n > 0) Zeigen(ziel);
+    event->accept();
 }
 
 void TagesplanAnsicht::leaveEvent(QEvent* event) {
     QChartView::leaveEvent(event);
-    m_diagramm->Markieren(-1);
-    QToolTip::hideText();
+    if (!hasFocus()) Zeigen(-1);
 }
 
 void TagesplanAnsicht::resizeEvent(QResizeEvent* event) {

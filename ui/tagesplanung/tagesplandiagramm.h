@@ -13,6 +13,7 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,8 @@ bool BildSpeichern(const QString& pfad, const std::vector<PlanPunkt>& punkte, QS
                    QString* fehler = nullptr);
 
 // The chart in a window (objectName "picTagesplan"): pointing at an interval
-// marks it and shows its values as a tooltip.
+// marks it and shows its values as a tooltip; with the keyboard focus, the
+// arrow keys, Home and End step the mark from interval to interval.
 class TagesplanAnsicht : public QChartView {
     Q_OBJECT
 public:
@@ -132,11 +134,17 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Marks the interval and shows its values at `wo` (in the view), or
+    // above the interval's band when `wo` is not given.
+    void Zeigen(int intervall, std::optional<QPoint> wo = std::nullopt);
+
     TagesplanDiagramm* m_diagramm;
+    int m_gezeigt = -1;
 };
 
 }  // namespace telidor::ui
