@@ -11,6 +11,8 @@
 #include <QToolTip>
 #include <QValueAxis>
 
+#include "plan/prognose.h"
+#include "platform/regional.h"
 #include "punkte.h"
 
 namespace telidor::ui {
@@ -61,6 +63,45 @@ TEST(TagesplanDiagramm, ShowsCallsTSRAndHeadsAsStepsOfEachInterval) {
     EXPECT_TRUE(d.ReiheTSR()->points().isEmpty());
     EXPECT_TRUE(d.Tagesanfaenge().empty());
     EXPECT_TRUE(d.AchseIntervalle()->categoriesLabels().isEmpty());
+}
+
+// The Monday of the examples planned as the command line plans it (its
+// documented rows: 07:00, the peak at 10:30, 18:45) and shown in the chart.
+TEST(TagesplanDiagramm, ShowsThePlanOfAForecast) {
+    ASSERT_TRUE(platform::SetzeRegion("de_DE"));
+    const plan::Schreibweise s = plan::SchreibweiseFuer(';', true);
+    GrundparameterTexte vorgabe;
+    vorgabe.Zeitintervall = "15 Min.";
+    vorgabe.Talktime = "150";
+    vorgabe.Wrapup = "30";
+    vorgabe.SLO = "20";
+    vorgabe.ATA = "60";
+    vorgabe.Sofortaufleger = "10";
+    vorgabe.RetryProb = "30";
+    calc::PlanVorgabe v;
+    v.ziel = ZielArt::ServiceLevel;
+    v.zielwert = 80;
+    v.shrinkageMillionstel = 300000;
+    auto zeilen = plan::LiesZeilen(
+        plan::LiesTabelleAusDatei(TELIDOR_QUELLEN "/examples/prognose_montag.csv", plan::ErsatzTrenner(s.format)),
+        vorgabe, s.leser);
+    plan::Plane(zeilen, v, s.format);
+
+    TagesplanDiagramm d;
+    d.DatenSetzen(PlanPunkte(zeilen));
+    ASSERT_EQ(d.Punkte().size(), 48u);
+    struct Fall {
+        int intervall;
+        const char* label;
+        double anrufe, TSR, Koepfe;
+    };
+    for (const Fall f : {Fall{0, "Mo 07:00", 19, 6, 9}, Fall{14, "Mo 10:30", 88, 20, 29}, Fall{47, "Mo 18:45", 18, 6, 9}}) {
+        EXPECT_EQ(d.Punkte()[f.intervall].label, f.label);
+        const auto i = static_cast<qsizetype>(2 * f.intervall);
+        EXPECT_EQ(d.ReiheAnrufe()->upperSeries()->at(i), QPointF(f.intervall, f.anrufe)) << f.label;
+        EXPECT_EQ(d.ReiheTSR()->at(i), QPointF(f.intervall, f.TSR)) << f.label;
+        EXPECT_EQ(d.ReiheKoepfe()->at(i), QPointF(f.intervall, f.Koepfe)) << f.label;
+    }
 }
 
 // Both value axes run to a round end in five equal whole steps, so that their

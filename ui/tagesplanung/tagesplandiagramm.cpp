@@ -26,6 +26,7 @@
 #include <string_view>
 
 #include "params/datei_ersetzen.h"
+#include "plan/prognose.h"
 
 namespace telidor::ui {
 namespace {
@@ -81,6 +82,13 @@ QLineSeries* Stufenlinie(const QString& name, const QColor& farbe, Qt::PenStyle 
 }
 
 }  // namespace
+
+std::vector<PlanPunkt> PlanPunkte(const std::vector<plan::PlanZeile>& zeilen) {
+    std::vector<PlanPunkt> punkte;
+    punkte.reserve(zeilen.size());
+    for (const auto& z : zeilen) punkte.push_back({z.intervall, z.gp.Anzahl, z.ergebnis.TSR, z.ergebnis.Koepfe});
+    return punkte;
+}
 
 TagesplanDiagramm::TagesplanDiagramm(QGraphicsItem* parent) : QChart(parent) {
     setBackgroundRoundness(0);

@@ -25,6 +25,10 @@ class QLineSeries;
 class QPainter;
 class QValueAxis;
 
+namespace telidor::plan {
+struct PlanZeile;
+}
+
 namespace telidor::ui {
 
 // One interval as the chart shows it.
@@ -34,6 +38,9 @@ struct PlanPunkt {
     std::int32_t TSR = 0;     // TSRs required
     std::int64_t Koepfe = 0;  // heads scheduled after shrinkage
 };
+
+// The chart's intervals of a plan's rows, in their order.
+std::vector<PlanPunkt> PlanPunkte(const std::vector<plan::PlanZeile>& zeilen);
 
 // The chart itself, without a view: shown by TagesplanAnsicht, drawn into
 // pictures and printouts by ZeichneTagesplan.
