@@ -89,6 +89,18 @@ void ZeileZeichnen(QPainter& maler, const Tabelle& t, const QStringList& zeile, 
     }
 }
 
+// Whether a row starts another day than the row before: the first word of
+// the interval's label ("Mo" of "Mo 10:30") differs, as the chart tells days.
+bool NeuerTag(const QStringList& vorher, const QStringList& zeile) {
+    const auto tag = [](const QStringList& z) {
+        if (z.isEmpty()) return QString();
+        const qsizetype leer = z[0].indexOf(QLatin1Char(' '));
+        return leer < 0 ? QString() : z[0].left(leer);
+    };
+    const QString t = tag(zeile);
+    return !t.isEmpty() && t != tag(vorher);
+}
+
 // Where each page's rows of the table begin; the table runs from row
 // erste[p] up to erste[p + 1].
 struct Umbruch {
@@ -184,6 +196,12 @@ int SeitenZeichnen(QPagedPaintDevice& geraet, const TagesplanDruck& d, int von, 
                     maler.drawLine(QPointF(0, y), QPointF(breite, y));
                 } else if (!summe && z % 2 == 1) {
                     maler.fillRect(QRectF(0, y, breite, t.zeile), QColor(244, 244, 244));
+                }
+                // A new day within a page begins below a thin rule.
+                if (!summe && z > ab && NeuerTag(d.zeilen[static_cast<std::size_t>(z - 1)],
+                                                 d.zeilen[static_cast<std::size_t>(z)])) {
+                    maler.setPen(QPen(Qt::gray, e.mm(0.2)));
+                    maler.drawLine(QPointF(0, y), QPointF(breite, y));
                 }
                 maler.setPen(Qt::black);
                 ZeileZeichnen(maler, t, d.zeilen[static_cast<std::size_t>(z)], y, summe);
