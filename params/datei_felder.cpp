@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <limits>
+#include <utility>
 
 #include "params/windows1252.h"
 
@@ -35,12 +36,21 @@ bool AllesSchreiben(int fd, std::string_view daten) {
     return true;
 }
 
-// A name for the temporary file beside the target, unique within this process
-// and, through the process id, among processes.
-std::string TemporaererName(const char* name) {
+// The folder part of a path with its final slash ("" for a bare name), and
+// the name after it.
+std::pair<std::string, std::string> OrdnerUndName(const char* pfad) {
+    const std::string p(pfad);
+    const std::size_t schnitt = p.find_last_of('/');
+    if (schnitt == std::string::npos) return {"", p};
+    return {p.substr(0, schnitt + 1), p.substr(schnitt + 1)};
+}
+
+// A name for the temporary file beside the target, in the same folder,
+// unique within this process and, through the process id, among processes.
+std::string TemporaererName(const char* pfad) {
     static std::atomic<unsigned> zaehler{0};
-    return "." + std::string(name) + ".tmp-" + std::to_string(::getpid()) + "-" +
-           std::to_string(zaehler.fetch_add(1));
+    const auto [ordner, name] = OrdnerUndName(pfad);
+    return ordner + "." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(zaehler.fetch_add(1));
 }
 
 }  // namespace
@@ -112,7 +122,8 @@ bool DateiInhaltErsetzen(const char* name, std::string_view inhalt) {
     }
     // Make the rename itself durable; the new content is complete either way,
     // so a failure here does not fail the write.
-    const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string ordner = OrdnerUndName(name).first;
+    const int dir = ::open(ordner.empty() ? "." : ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         Schliessen(dir);
