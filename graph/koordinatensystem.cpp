@@ -76,13 +76,16 @@ std::vector<Achsenbeschriftung> ProzentBeschriftungen(const Leinwand& l) {
     return r;
 }
 
-std::vector<Achsenbeschriftung> GeldBeschriftungen(const Leinwand& l, const GeldAchse& geld) {
+std::vector<Achsenbeschriftung> GeldBeschriftungen(const Leinwand& l, const GeldAchse& geld,
+                                                   const std::string& einheit) {
     const double spanne = (geld.MaxY - geld.MinY).alsDouble();
     const std::int32_t jeder = Ausduennung(Senkrecht(l, 100.0 * geld.StepLenY / spanne), Zeilenhoehe(l), kZeilenluecke);
-    std::vector<Achsenbeschriftung> r;
-    for (const Gitterlinie& g : Gitterlinien(geld))
-        if ((g.wert / geld.StepLenY) % jeder == 0)
-            r.push_back(Beschriftung(l, QPointF(1, g.y + 2), Ziffernbuendig(g.beschriftung)));
+    std::vector<Achsenbeschriftung> r{Beschriftung(l, QPointF(2, 118), Ziffernbuendig(einheit))};
+    for (const Gitterlinie& g : Gitterlinien(geld)) {
+        if ((g.wert / geld.StepLenY) % jeder != 0) continue;
+        const Achsenbeschriftung b = Beschriftung(l, QPointF(1, g.y + 2), Ziffernbuendig(g.beschriftung));
+        if (!b.kasten.intersects(r.front().kasten)) r.push_back(b);
+    }
     return r;
 }
 
@@ -119,12 +122,11 @@ void ZeichneKSGeld(Leinwand& l, const TSRAchse& achse, const GeldAchse& geld, co
     l.StiftSetzen(1, kStyleAusgefuellt);
     l.HintergrundSetzen(farben.Hintergrund);
     l.SchriftfarbeSetzen(farben.Schrift);
-    l.Text(QPointF(2, 118), Ziffernbuendig(einheit));
     for (const Gitterlinie& g : Gitterlinien(geld)) {
         Gerade(l, 6, g.y, 112, g.y, farben.Raster);
         Gerade(l, 6, g.y, 7, g.y, farben.KS);
     }
-    for (const Achsenbeschriftung& b : GeldBeschriftungen(l, geld)) l.Text(b.ort, b.text);
+    for (const Achsenbeschriftung& b : GeldBeschriftungen(l, geld, einheit)) l.Text(b.ort, b.text);
     const double y0 = NullHoehe(geld);
     Gerade(l, 7, 110, 7, 8, farben.KS);
     Gerade(l, 6, y0, 112, y0, farben.KS);

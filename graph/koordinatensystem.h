@@ -45,9 +45,12 @@ std::vector<Achsenbeschriftung> TSRBeschriftungen(const Leinwand& l, const TSRAc
 // where they would touch (20 %, 40 %, … stay).
 std::vector<Achsenbeschriftung> ProzentBeschriftungen(const Leinwand& l);
 
-// The labels of the money axis' grid lines from the top edge down, thinned
-// the same way (the multiples of twice the grid step stay, zero among them).
-std::vector<Achsenbeschriftung> GeldBeschriftungen(const Leinwand& l, const GeldAchse& geld);
+// The labels of the money axis: first its unit (`einheit`, UTF-8) above it,
+// then the grid lines' labels from the top edge down, thinned the same way
+// (the multiples of twice the grid step stay, zero among them); one that
+// would run into the unit is left out.
+std::vector<Achsenbeschriftung> GeldBeschriftungen(const Leinwand& l, const GeldAchse& geld,
+                                                   const std::string& einheit);
 
 // The vertical grid and the TSR axis' ticks and labels, right to left from
 // the axis end, with the ticks and labels hanging below the height y0 (10 on

@@ -33,6 +33,15 @@ QPainter::CompositionMode Rasteroperation(std::int16_t modus) {
     }
 }
 
+// Far outside the image nothing is drawn (a marked count beyond the axis end
+// can lie millions of widths to the right).
+bool WeitAusserhalb(QPointF p, QSize s) {
+    const double rand = 64;
+    return p.x() < -rand || p.y() < -rand || p.x() > s.width() + rand || p.y() > s.height() + rand;
+}
+
+}  // namespace
+
 Qt::PenStyle Linienart(std::int16_t style) {
     switch (style) {
         case 1: return Qt::DashLine;
@@ -43,15 +52,6 @@ Qt::PenStyle Linienart(std::int16_t style) {
         default: return Qt::SolidLine;  // 0, and 6: inside the frame, which for a line is solid
     }
 }
-
-// Far outside the image nothing is drawn (a marked count beyond the axis end
-// can lie millions of widths to the right).
-bool WeitAusserhalb(QPointF p, QSize s) {
-    const double rand = 64;
-    return p.x() < -rand || p.y() < -rand || p.x() > s.width() + rand || p.y() > s.height() + rand;
-}
-
-}  // namespace
 
 QFont LeinwandSchrift(QSize groesse) {
     QFont f(QStringLiteral("Liberation Sans"));

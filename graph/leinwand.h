@@ -39,6 +39,9 @@ inline constexpr QSize kBezugsgroesse(631, 287);
 inline constexpr std::int16_t kModusKeineOperation = 11;
 inline constexpr std::int16_t kModusStiftKopieren = 13;
 
+// The pen style of a line style 0..6 (5 draws nothing).
+Qt::PenStyle Linienart(std::int16_t style);
+
 // The font of the axis labels: 8 points on a drawing area of the graph
 // windows' first size, and on a larger area larger by the smaller of the two
 // stretches, so that a picture made for a report keeps its proportions.

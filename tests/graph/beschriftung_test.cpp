@@ -3,6 +3,7 @@
 // touch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "graph/koordinatensystem.h"
@@ -21,10 +22,12 @@ void Getrennt(const std::vector<Achsenbeschriftung>& b, QSize groesse, const std
     }
 }
 
-// The numbers the labels show (the digits of each text), "TSRs" left out.
+// The numbers the labels show (the digits of each text); the units ("TSRs",
+// "x 10 €/h") left out.
 std::vector<int> Zahlen(const std::vector<Achsenbeschriftung>& b) {
     std::vector<int> r;
     for (const Achsenbeschriftung& x : b) {
+        if (std::any_of(x.text.begin(), x.text.end(), [](QChar c) { return c.isLetter(); })) continue;
         QString ziffern;
         for (QChar c : x.text)
             if (c.isDigit() || c == QLatin1Char('-')) ziffern += c;
@@ -91,7 +94,8 @@ TEST(ProzentBeschriftung, ThinnedOnlyWhereNeighboursWouldTouch) {
 }
 
 // The money axis of the worked example, 0 to 520 per hour with a grid line
-// every 20, and one reaching below zero: zero keeps its label.
+// every 20, and one reaching below zero: zero keeps its label; the unit above
+// the axis is never run into.
 TEST(GeldBeschriftung, ThinnedOnlyWhereNeighboursWouldTouch) {
     GeldAchse beispiel;
     beispiel.MaxY = calc::Geld::Einheiten(520);
@@ -107,11 +111,12 @@ TEST(GeldBeschriftung, ThinnedOnlyWhereNeighboursWouldTouch) {
     } faelle[] = {
         {beispiel, kBezugsgroesse, 520, 0, 40}, {beispiel, QSize(631, 440), 520, 0, 20},
         {beispiel, QSize(1200, 700), 520, 0, 40}, {negativ, kBezugsgroesse, 90, -50, 10},
-        {negativ, QSize(631, 150), 80, -40, 20},
+        {negativ, QSize(631, 150), 80, -40, 20}, {beispiel, QSize(631, 220), 480, 0, 40},
     };
     for (const auto& f : faelle) {
         const Leinwand l(f.groesse);
-        const auto b = GeldBeschriftungen(l, f.achse);
+        const auto b = GeldBeschriftungen(l, f.achse, "x 10 €/h");
+        EXPECT_EQ(b.front().text, QStringLiteral("x 10 €/h"));
         Getrennt(b, f.groesse, Fall(f.oben, f.groesse));
         EXPECT_EQ(Zahlen(b), Vielfache(f.oben, f.unten, f.jeder)) << Fall(f.oben, f.groesse);
     }
