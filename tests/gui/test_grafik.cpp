@@ -348,8 +348,8 @@ private slots:
             QCOMPARE(a.g->TSRPunkt, punkt);
             QCOMPARE(Zeichnung(f), a.Soll(f));
         }
-        const QImage mitNull = SollZeichnung(a.app.Grundparameter, *a.g, 0, QSize(633, 329));
-        QVERIFY(mitNull != SollZeichnung(a.app.Grundparameter, *a.g, -1, QSize(633, 329)));
+        const QImage mitNull = SollZeichnung(a.app.Grundparameter, *a.g, 0, graph::kBezugsgroesse);
+        QVERIFY(mitNull != SollZeichnung(a.app.Grundparameter, *a.g, -1, graph::kBezugsgroesse));
     }
 
     // The area follows the client area, 120 twips in from the left, right
