@@ -53,7 +53,8 @@ Anordnung Anordnen(const Bericht& b, QSize groesse) {
     const int w = groesse.width(), h = groesse.height();
 
     int titelHoehe = 0;
-    if (!b.titel.isEmpty()) titelHoehe = static_cast<int>(std::ceil(QFontMetricsF(Titelschrift(groesse)).height())) + 2 * rand;
+    if (!b.titel.isEmpty())
+        titelHoehe = static_cast<int>(std::ceil(QFontMetricsF(Titelschrift(groesse)).height())) + 2 * rand;
 
     // The entries flow left to right in rows; a caption wider than a row is
     // shortened with an ellipsis.
@@ -178,6 +179,7 @@ QByteArray BerichtSvg(const Bericht& b, QSize groesse) {
     svg.setResolution(96);
     // The generator writes the title into the document as it is.
     svg.setTitle(b.titel.toHtmlEscaped());
+    svg.setDescription(QStringLiteral("Telidor"));
     QPainter p(&svg);
     BerichtMalen(p, b, s);
     p.end();

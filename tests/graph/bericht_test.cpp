@@ -133,7 +133,8 @@ TEST(Bericht, SvgKeepsTextAsTextAndTheDrawingAsItsPixels) {
             EXPECT_EQ(xml.attributes().value(QLatin1String("width")).toInt(), t.grafik.width());
             EXPECT_EQ(xml.attributes().value(QLatin1String("height")).toInt(), t.grafik.height());
         }
-        if (xml.name() == QLatin1String("text")) texte << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        if (xml.name() == QLatin1String("text"))
+            texte << xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(sicht, QStringLiteral("0 0 631 287"));

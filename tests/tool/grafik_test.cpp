@@ -111,7 +111,8 @@ TEST(GrafikBefehl, InsideAGuiApplication) {
     for (const QString& s : kBeispiel) args.push_back(s.toStdString());
     std::ostringstream out, err;
     EXPECT_EQ(TelidorCalc(args, out, err), 0) << err.str();
-    EXPECT_EQ(Geladen(QString::fromStdString(datei)), Leistungsbild(datafiles::GrafikParStandard(), 6, QSize(631, 287)));
+    EXPECT_EQ(Geladen(QString::fromStdString(datei)),
+              Leistungsbild(datafiles::GrafikParStandard(), 6, QSize(631, 287)));
 }
 
 TEST(GrafikBefehl, RefusedInputsAndUsageErrors) {

@@ -50,7 +50,8 @@ std::string Ziel(const Aufruf& a) {
 
 // By default the size of the graph windows' drawing area at their first size.
 QSize Groesse(const Aufruf& a) {
-    return QSize(Seite(a, "--breite", graph::kBezugsgroesse.width()), Seite(a, "--hoehe", graph::kBezugsgroesse.height()));
+    return QSize(Seite(a, "--breite", graph::kBezugsgroesse.width()),
+                 Seite(a, "--hoehe", graph::kBezugsgroesse.height()));
 }
 
 // The picture with its title line and legend, written whole or not at all.
