@@ -122,5 +122,36 @@ TEST(GeldBeschriftung, ThinnedOnlyWhereNeighboursWouldTouch) {
     }
 }
 
+// Both axes of a graph together: the counts hanging below the axis never run
+// into the percentages, the money labels or the unit, on a money axis from
+// zero and on one reaching below it, from the window's smallest drawing area
+// to a large picture.
+TEST(Achsenbeschriftung, CountsAndValueLabelsApartOnOneCanvas) {
+    GeldAchse abNull;
+    abNull.MaxY = calc::Geld::Einheiten(520);
+    abNull.StepLenY = 20;
+    GeldAchse negativ;
+    negativ.MaxY = calc::Geld::Einheiten(750);
+    negativ.MinY = calc::Geld::Einheiten(-250);
+    negativ.StepLenY = 50;
+    for (const GeldAchse* geld : {&abNull, &negativ})
+        for (std::int16_t tsr : {12, 150, 771})
+            for (QSize groesse : {kBezugsgroesse, QSize(633, 220), QSize(1200, 700), QSize(300, 287)}) {
+                const Leinwand l(groesse);
+                auto alle = GeldBeschriftungen(l, *geld, "x 1 €/h");
+                const auto zaehler = TSRBeschriftungen(l, TSRAchseFuer(tsr), NullHoehe(*geld));
+                alle.insert(alle.end(), zaehler.begin(), zaehler.end());
+                Getrennt(alle, groesse, Fall(tsr, groesse));
+            }
+    for (std::int16_t tsr : {12, 150, 771})
+        for (QSize groesse : {kBezugsgroesse, QSize(633, 220), QSize(1200, 700), QSize(300, 287)}) {
+            const Leinwand l(groesse);
+            auto alle = ProzentBeschriftungen(l);
+            const auto zaehler = TSRBeschriftungen(l, TSRAchseFuer(tsr), 10);
+            alle.insert(alle.end(), zaehler.begin(), zaehler.end());
+            Getrennt(alle, groesse, Fall(tsr, groesse));
+        }
+}
+
 }  // namespace
 }  // namespace telidor::graph
