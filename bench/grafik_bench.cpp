@@ -26,7 +26,7 @@ datafiles::GrafikParDaten AlleKurven() {
     return d;
 }
 
-const QSize kFlaeche(633, 329);  // 9495 × 4935 twips at 96 dpi
+const QSize kFlaeche = graph::kBezugsgroesse;  // the windows' drawing area at their first size
 constexpr std::int32_t kTSRPunkt = 720;
 
 void BM_GrafikNeuZeichnen(benchmark::State& state) {

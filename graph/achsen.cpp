@@ -38,6 +38,15 @@ TSRAchse TSRAchseFuer(std::int16_t CalcTSRMax) {
 
 bool IstBeschriftet(std::int32_t i, const TSRAchse& achse) { return i % achse.Beschriftungsabstand == 0; }
 
+std::int32_t Ausduennung(double abstand, double ausdehnung, double luecke) {
+    if (!(abstand > 0)) return 1;
+    // The widest factor ever needed: a thousand labels on one pixel.
+    constexpr std::int32_t kGroesste = 1 << 20;
+    std::int32_t k = 1;
+    while (k < kGroesste && k * abstand < ausdehnung + luecke) k *= 2;
+    return k;
+}
+
 double XVonTSR(std::int32_t n, std::int16_t TSRMax) { return 7 + 105.0 * n / TSRMax; }
 
 double YVonAnteil(double v) { return 10 + 100 * v; }

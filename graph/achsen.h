@@ -39,6 +39,14 @@ TSRAchse TSRAchseFuer(std::int16_t CalcTSRMax);
 // Whether count i carries a label on the axis.
 bool IstBeschriftet(std::int32_t i, const TSRAchse& achse);
 
+// Labels that stand `abstand` apart along an axis and reach `ausdehnung`
+// along it (a count's width, a money label's height) must leave `luecke`
+// between neighbours. Where the rule's labels would touch, every other one
+// is left out, and again, until they fit: the result is 1 (every label of
+// the rule), 2, 4, … — which of the rule's labels to keep. Without room at
+// all (abstand not above 0) every label stays.
+std::int32_t Ausduennung(double abstand, double ausdehnung, double luecke);
+
 // The position of count n on the axis: 7 + 105 × n ÷ TSRMax.
 double XVonTSR(std::int32_t n, std::int16_t TSRMax);
 

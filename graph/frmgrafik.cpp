@@ -198,6 +198,13 @@ void FrmGrafik::OptionenAuswaehlen() {
     }
 }
 
+Bericht FrmGrafik::BerichtZeichnung() {
+    const LeistungsKurven w = m_g.Werte();
+    const datafiles::GrafikParDaten d = m_g;
+    return {windowTitle(), Legendeneintraege(d), d.ColorHintergrund, d.ColorSchrift,
+            [w, d](Leinwand& l) { LeistungsgrafikZeichnen(l, w, d); }};
+}
+
 void FrmGrafik::mnuReset_Click() {
     m_g.InitializeSettings();
     KontrollkaestchenSetzen();

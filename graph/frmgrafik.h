@@ -82,7 +82,7 @@ private:
 class FrmGrafik : public GrafikFenster {
     Q_OBJECT
 public:
-    // Loading the window: "Drucken" disabled, drawing mode 13.
+    // Loading the window: drawing mode 13.
     FrmGrafik(Grafik& grafik, QWidget* parent = nullptr);
     ~FrmGrafik() override;
 
@@ -96,6 +96,7 @@ public:
 
     // --- Commands ----------------------------------------------------------
     void mnuReset_Click() override;
+    Bericht BerichtZeichnung() override;
     // Each panel selects the option of its curve's width or style.
     void OptionenAuswaehlen();
 

@@ -75,7 +75,7 @@ void GrafikOpt::Oeffnen(const ui::OptimumStand& optimum) {
         GrafikfensterZeigen(m_fenster, false);
         return;
     }
-    // Loading: "Drucken" disabled and drawing mode 13 (the window's Load),
+    // Loading: drawing mode 13 (the window's Load),
     // the settings file, the check boxes (each change redraws), the drawing.
     Optimum = optimum;
     auto* f = new FrmGrafikOpt(*this, m_app.Haupt());
@@ -149,6 +149,14 @@ KurvenMitglieder FrmGrafikOpt::Mitglieder(std::size_t zeile) {
 
 std::int16_t FrmGrafikOpt::Anfragecode(std::size_t zeile) const {
     return graph::Anfragecode(static_cast<KostenKurve>(zeile));
+}
+
+Bericht FrmGrafikOpt::BerichtZeichnung() {
+    const KostenKurven w = m_g.Werte();
+    const datafiles::GrafikOptParDaten d = m_g;
+    const std::string waehrung = m_g.App().WaehrungsSymbol.toStdString();
+    return {windowTitle(), Legendeneintraege(d), d.ColorHintergrund, d.ColorSchrift,
+            [w, d, waehrung](Leinwand& l) { KostengrafikZeichnen(l, w, d, waehrung); }};
 }
 
 void FrmGrafikOpt::mnuReset_Click() {

@@ -92,7 +92,7 @@ private:
 class FrmGrafikOpt : public GrafikFenster {
     Q_OBJECT
 public:
-    // Loading the window: "Drucken" disabled, drawing mode 13.
+    // Loading the window: drawing mode 13.
     FrmGrafikOpt(GrafikOpt& grafik, QWidget* parent = nullptr);
     ~FrmGrafikOpt() override;
 
@@ -106,6 +106,7 @@ public:
 
     // --- Commands ----------------------------------------------------------
     void mnuReset_Click() override;
+    Bericht BerichtZeichnung() override;
 
     Kurvenzeile& Zeile(KostenKurve k) const { return ZeileNr(static_cast<std::size_t>(k)); }
 

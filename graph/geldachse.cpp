@@ -106,7 +106,7 @@ std::vector<Gitterlinie> Gitterlinien(const GeldAchse& a) {
     const std::int64_t unten = Einheiten(a.MinY);
     std::vector<Gitterlinie> linien;
     for (std::int64_t m = spanne; m >= 0; m -= a.StepLenY)
-        linien.push_back({10 + 100.0 * m / spanne, calc::Rechtsbuendig(calc::GanzText(m + unten), 4)});
+        linien.push_back({10 + 100.0 * m / spanne, calc::Rechtsbuendig(calc::GanzText(m + unten), 4), m + unten});
     return linien;
 }
 

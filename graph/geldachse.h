@@ -71,6 +71,7 @@ double NullHoehe(const GeldAchse& a);
 struct Gitterlinie {
     double y;
     std::string beschriftung;
+    std::int64_t wert = 0;  // the value in axis units
 };
 // From the top edge down to the bottom edge, one line per grid step.
 std::vector<Gitterlinie> Gitterlinien(const GeldAchse& a);

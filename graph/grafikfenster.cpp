@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "graph/bildausgabe.h"
 #include "graph/farbwert.h"
 #include "graph/frmcolor.h"
 #include "graph/leinwand.h"
@@ -37,6 +38,12 @@ constexpr int kRandRechts = 240;    // left and right margins together
 constexpr int kRandUnten = 1320;    // top edge and bottom margin together
 constexpr int kMindestHoehe = 1380;
 constexpr int kMindestBreite = 240;
+// The smallest client area: the rows' controls and "Löschen" (whose right
+// edge is the rightmost, at 9615) whole, and a drawing area high enough for
+// the count labels below the axis and for the option panels that open over
+// it.
+constexpr int kKleinsteBreite = 9675;
+constexpr int kKleinsteFlaecheHoehe = 3300;
 
 }  // namespace
 
@@ -51,6 +58,7 @@ GrafikFenster::GrafikFenster(QWidget* parent, const Grafikfensterart& art, Berei
     m_menues = GrafikMenuesAufbauen(menuBar());
     m_client = new QWidget(this);
     m_client->setObjectName(QStringLiteral("flaeche"));
+    m_client->setMinimumSize(TwipsZuPixelX(kKleinsteBreite), TwipsZuPixelY(kKleinsteFlaecheHoehe + kRandUnten));
     setCentralWidget(m_client);
     // The design size is the outer size, frame, title bar and menu bar
     // included; the drawing area follows the client area by the resize rule.
@@ -61,7 +69,7 @@ GrafikFenster::GrafikFenster(QWidget* parent, const Grafikfensterart& art, Berei
         platform::TwipsRechteck(kFlaeche.x(), kFlaeche.y(), kFlaeche.width(), kFlaeche.height()));
     m_cmdLoeschen = platform::Knopf(m_client, "cmdLoeschen", QStringLiteral("Löschen"), QRect(8640, 120, 975, 975));
     m_cmdLoeschen->setAutoDefault(false);
-    // Load: "Drucken" stays disabled (GrafikMenuesAufbauen); plain drawing.
+    // Load: plain drawing.
     m_e.DrawModeIndex = kModusStiftKopieren;
 }
 
@@ -109,6 +117,8 @@ void GrafikFenster::Verbinden() {
     connect(m.mnuDrawMode, &QMenu::aboutToShow, this, [this] { DrawModeHaken(m_menues, m_e.DrawModeIndex); });
     connect(m.mnuReset, &QAction::triggered, this, &GrafikFenster::mnuReset_Click);
     connect(m.mnuCloseWindow, &QAction::triggered, this, &QWidget::close);
+    connect(m.mnuPrint, &QAction::triggered, this, &GrafikFenster::mnuPrint_Click);
+    connect(m.mnuBildSpeichern, &QAction::triggered, this, &GrafikFenster::mnuBildSpeichern_Click);
     connect(m.mnuHGFarbe, &QAction::triggered, this,
             [this] { FarbeBereich(m_codes.Hintergrund, m_e.ColorHintergrund); });
     connect(m.mnuKSFarbe, &QAction::triggered, this, [this] { FarbeBereich(m_codes.KS, m_e.ColorKS); });
@@ -168,6 +178,16 @@ void GrafikFenster::cmdLoeschen_Click() {
     m_picGrafikAusgabe->Zeigen();
     for (Kurvenzeile* z : m_zeilen) z->chk->setChecked(false);
     ZeichneKS();
+}
+
+void GrafikFenster::mnuPrint_Click() {
+    HideOptionPanels();
+    DruckenDialog(this, BerichtZeichnung(), m_picGrafikAusgabe->size());
+}
+
+void GrafikFenster::mnuBildSpeichern_Click() {
+    HideOptionPanels();
+    BildSpeichernDialog(this, BerichtZeichnung(), m_picGrafikAusgabe->size());
 }
 
 void GrafikFenster::FarbeWaehlen(std::int16_t code, std::int32_t& ziel, int links, int oben, bool vollstaendig) {

@@ -14,6 +14,7 @@
 #include <span>
 #include <vector>
 
+#include "graph/bericht.h"
 #include "graph/grafikmenues.h"
 #include "graph/kurvendarstellung.h"
 #include "graph/kurvenzeile.h"
@@ -72,6 +73,13 @@ public:
     void cmdLoeschen_Click();
     // "Standardeinstellungen".
     virtual void mnuReset_Click() = 0;
+    // "Drucken" and "Bild speichern…": the drawing as the area shows it,
+    // with the window's title and the legend of the ticked curves.
+    void mnuPrint_Click();
+    void mnuBildSpeichern_Click();
+    // The picture for a report: the window's title, the legend of the ticked
+    // curves, and the graph drawn anew at the size it is given.
+    virtual Bericht BerichtZeichnung() = 0;
     // Sets each curve's check box to its Zeichne member; a change runs the
     // box's handler.
     void KontrollkaestchenSetzen();
@@ -81,8 +89,9 @@ public:
     const GrafikMenues& Menues() const { return m_menues; }
 
 protected:
-    // Loading: the menu bar ("Drucken" disabled), the client area at the
-    // design size, the drawing area and "Löschen"; drawing mode 13.
+    // Loading: the menu bar, the client area at the design size (and a
+    // smallest size at which no control and no label is cut off), the
+    // drawing area and "Löschen"; drawing mode 13.
     GrafikFenster(QWidget* parent, const Grafikfensterart& art, Bereichseinstellungen einstellungen,
                   Anfragecodes codes);
 

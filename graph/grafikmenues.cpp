@@ -39,8 +39,9 @@ GrafikMenues GrafikMenuesAufbauen(QMenuBar* leiste) {
     m.mnuFenster = platform::Menue(leiste, "mnuFenster", QStringLiteral("Fenster"));
     m.mnuReset = Eintrag(m.mnuFenster, "mnuReset", QStringLiteral("Standardeinstellungen"), Strg(Qt::Key_R));
     m.mnuPrint = Eintrag(m.mnuFenster, "mnuPrint", QStringLiteral("Drucken"), Strg(Qt::Key_D));
+    m.mnuBildSpeichern = Eintrag(m.mnuFenster, "mnuBildSpeichern", QStringLiteral("Bild speichern…"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     m.mnuCloseWindow = Eintrag(m.mnuFenster, "mnuCloseWindow", QStringLiteral("Schließen"), Strg(Qt::Key_S));
-    m.mnuPrint->setEnabled(false);
 
     m.mnuFarbe = platform::Menue(leiste, "mnuFarbe", QStringLiteral("Farbe"));
     m.mnuHGFarbe = Eintrag(m.mnuFarbe, "mnuHGFarbe", QStringLiteral("Hintergrund"), Strg(Qt::Key_H));

@@ -14,7 +14,8 @@ namespace telidor::graph {
 struct GrafikMenues {
     QMenu* mnuFenster = nullptr;
     QAction* mnuReset = nullptr;        // "Standardeinstellungen", Ctrl+R
-    QAction* mnuPrint = nullptr;        // "Drucken", Ctrl+D, never enabled
+    QAction* mnuPrint = nullptr;        // "Drucken", Ctrl+D: printer or PDF file
+    QAction* mnuBildSpeichern = nullptr; // "Bild speichern…", Ctrl+Shift+S: PNG or SVG
     QAction* mnuCloseWindow = nullptr;  // "Schließen", Ctrl+S
     QMenu* mnuFarbe = nullptr;
     QAction* mnuHGFarbe = nullptr;      // "Hintergrund", Ctrl+H
@@ -28,7 +29,7 @@ struct GrafikMenues {
     QAction* mnuAbout = nullptr;        // "Über Telidor", Ctrl+U
 };
 
-// Builds the menus; "Drucken" is disabled.
+// Builds the menus.
 GrafikMenues GrafikMenuesAufbauen(QMenuBar* leiste);
 
 // The check mark of the drawing-mode menu: only on the mode in force.

@@ -4,8 +4,11 @@
 // ticks and labels.
 #pragma once
 
+#include <QRectF>
+#include <QString>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "graph/achsen.h"
 #include "graph/geldachse.h"
@@ -20,6 +23,34 @@ struct Bereichsfarben {
     std::int32_t Raster = 0;   // grid lines
     std::int32_t Schrift = 0;  // labels
 };
+
+// A label of an axis: where it stands in the logical frame (its top-left
+// corner, or the middle of its top edge when centred), its text and the
+// pixels it covers.
+struct Achsenbeschriftung {
+    QPointF ort;
+    QString text;
+    bool zentriert = false;
+    QRectF kasten;
+};
+
+// The labels the TSR axis draws on this canvas with its ticks hanging below
+// the height y0: first "TSRs" beside the axis end, then the counts right to
+// left, each centred under its tick. Of the counts the rule labels, every
+// other one is left out (and again) where neighbours would touch, and one
+// that would run into "TSRs" is left out.
+std::vector<Achsenbeschriftung> TSRBeschriftungen(const Leinwand& l, const TSRAchse& achse, double y0);
+
+// The labels of the percentage axis, 100 % down to 10 %, thinned the same way
+// where they would touch (20 %, 40 %, … stay).
+std::vector<Achsenbeschriftung> ProzentBeschriftungen(const Leinwand& l);
+
+// The labels of the money axis: first its unit (`einheit`, UTF-8) above it,
+// then the grid lines' labels from the top edge down, thinned the same way
+// (the multiples of twice the grid step stay, zero among them); one that
+// would run into the unit is left out.
+std::vector<Achsenbeschriftung> GeldBeschriftungen(const Leinwand& l, const GeldAchse& geld,
+                                                   const std::string& einheit);
 
 // The vertical grid and the TSR axis' ticks and labels, right to left from
 // the axis end, with the ticks and labels hanging below the height y0 (10 on

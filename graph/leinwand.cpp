@@ -33,6 +33,15 @@ QPainter::CompositionMode Rasteroperation(std::int16_t modus) {
     }
 }
 
+// Far outside the image nothing is drawn (a marked count beyond the axis end
+// can lie millions of widths to the right).
+bool WeitAusserhalb(QPointF p, QSize s) {
+    const double rand = 64;
+    return p.x() < -rand || p.y() < -rand || p.x() > s.width() + rand || p.y() > s.height() + rand;
+}
+
+}  // namespace
+
 Qt::PenStyle Linienart(std::int16_t style) {
     switch (style) {
         case 1: return Qt::DashLine;
@@ -44,19 +53,12 @@ Qt::PenStyle Linienart(std::int16_t style) {
     }
 }
 
-// Far outside the image nothing is drawn (a marked count beyond the axis end
-// can lie millions of widths to the right).
-bool WeitAusserhalb(QPointF p, QSize s) {
-    const double rand = 64;
-    return p.x() < -rand || p.y() < -rand || p.x() > s.width() + rand || p.y() > s.height() + rand;
-}
-
-}  // namespace
-
-QFont LeinwandSchrift() {
+QFont LeinwandSchrift(QSize groesse) {
     QFont f(QStringLiteral("Liberation Sans"));
     f.setStyleHint(QFont::SansSerif);
-    f.setPointSizeF(8);
+    const double dehnung = std::min(static_cast<double>(groesse.width()) / kBezugsgroesse.width(),
+                                    static_cast<double>(groesse.height()) / kBezugsgroesse.height());
+    f.setPointSizeF(8 * std::max(1.0, dehnung));
     return f;
 }
 
@@ -83,6 +85,7 @@ const QImage& Leinwand::Bild() const {
 void Leinwand::GroesseSetzen(QSize groesse) {
     MalerBeenden();
     m_bild = QImage(groesse.expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    schrift = LeinwandSchrift(m_bild.size());
     Leeren();
 }
 
@@ -154,14 +157,23 @@ void Leinwand::Punkt(QPointF logisch, std::int32_t farbe) {
     }
 }
 
-void Leinwand::Text(QPointF logisch, const QString& text) {
+QFontMetricsF Leinwand::Masse() const { return QFontMetricsF(schrift, &m_bild); }
+
+QRectF Leinwand::TextKasten(QPointF logisch, const QString& text, bool zentriert) const {
+    const QFontMetricsF m = Masse();
+    const double breite = m.horizontalAdvance(text);
     const QPointF oben = Pixel(logisch);
+    return QRectF(zentriert ? oben.x() - breite / 2 : oben.x(), oben.y(), breite, m.height());
+}
+
+void Leinwand::Text(QPointF logisch, const QString& text, bool zentriert) {
+    const QRectF kasten = TextKasten(logisch, text, zentriert);
     QPainter& p = Maler();
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     if (p.font() != schrift) p.setFont(schrift);
     p.setPen(AusFarbwert(m_schriftfarbe));
-    p.drawText(QPointF(oben.x(), oben.y() + p.fontMetrics().ascent()), text);
+    p.drawText(QPointF(kasten.x(), kasten.y() + p.fontMetrics().ascent()), text);
 }
 
 }  // namespace telidor::graph

@@ -15,8 +15,11 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -29,12 +32,20 @@ namespace telidor::graph {
 inline constexpr std::int16_t kStyleAusgefuellt = 0;  // solid
 inline constexpr std::int16_t kStyleTransparent = 5;  // draws nothing
 
+// The graph windows' drawing area at their first size, in pixels.
+inline constexpr QSize kBezugsgroesse(631, 287);
+
 // Drawing modes (raster operations, as numbered in the "Zeichenmodus" menu).
 inline constexpr std::int16_t kModusKeineOperation = 11;
 inline constexpr std::int16_t kModusStiftKopieren = 13;
 
-// The font of the axis labels.
-QFont LeinwandSchrift();
+// The pen style of a line style 0..6 (5 draws nothing).
+Qt::PenStyle Linienart(std::int16_t style);
+
+// The font of the axis labels: 8 points on a drawing area of the graph
+// windows' first size, and on a larger area larger by the smaller of the two
+// stretches, so that a picture made for a report keeps its proportions.
+QFont LeinwandSchrift(QSize groesse = kBezugsgroesse);
 
 class Leinwand {
 public:
@@ -75,13 +86,18 @@ public:
     // A single point: with a pen wider than one pixel a filled round dot of
     // the pen's width as diameter.
     void Punkt(QPointF p, std::int32_t farbe);
-    // Text with its top-left corner at p, plainly, in the text colour,
-    // without filling its background.
-    void Text(QPointF p, const QString& text);
+    // Text with its top-left corner at p (or, centred, the middle of its top
+    // edge), plainly, in the text colour, without filling its background.
+    void Text(QPointF p, const QString& text, bool zentriert = false);
+    // The measures of the text's font on this canvas.
+    QFontMetricsF Masse() const;
+    // The box, in pixels, that Text would cover.
+    QRectF TextKasten(QPointF p, const QString& text, bool zentriert = false) const;
 
     // The pixel position of a logical position.
     QPointF Pixel(QPointF logisch) const;
 
+    // Follows the size (GroesseSetzen).
     QFont schrift = LeinwandSchrift();
 
 private:

@@ -34,7 +34,8 @@ inline constexpr std::size_t kMaxDateiGroesse = 16u * 1024u * 1024u;
 // there is no regular file of that name or it cannot be read.
 std::optional<std::string> DateiInhaltLesen(const char* name);
 
-// Replaces the named file with the given bytes (created when missing). On
+// Replaces the named file with the given bytes (created when missing). The
+// name may also be a path: the temporary file lies in the file's folder. On
 // failure the old file is left as it was, the temporary file is removed and
 // the result is false.
 bool DateiInhaltErsetzen(const char* name, std::string_view inhalt);

@@ -125,5 +125,20 @@ TEST_F(DateiInhalt, ReplacingWritesExactlyTheNewBytes) {
     EXPECT_EQ(Eintraege(), (std::vector<std::string>{"x.dat", "y.dat"}));
 }
 
+// A path into another folder: the file there replaced, no temporary file
+// left in either folder; a missing folder fails and writes nothing.
+TEST_F(DateiInhalt, ReplacingAFileInAnotherFolder) {
+    std::filesystem::create_directory("unter");
+    const std::string pfad = std::filesystem::absolute("unter/bild.png").string();
+    ASSERT_TRUE(DateiInhaltErsetzen(pfad.c_str(), "PNG"));
+    ASSERT_TRUE(DateiInhaltErsetzen("unter/bild.png", "neu"));
+    EXPECT_EQ(Lies("unter/bild.png"), "neu");
+    EXPECT_FALSE(DateiInhaltErsetzen("fehlt/bild.png", "x"));
+    EXPECT_EQ(Eintraege(), (std::vector<std::string>{"unter"}));
+    std::vector<std::string> darin;
+    for (const auto& e : std::filesystem::directory_iterator("unter")) darin.push_back(e.path().filename().string());
+    EXPECT_EQ(darin, (std::vector<std::string>{"bild.png"}));
+}
+
 }  // namespace
 }  // namespace telidor::datafiles

@@ -70,5 +70,22 @@ TEST(TSRAchse, PositionsInTheLogicalFrame) {
     EXPECT_EQ(YVonAnteil(0.5), 60);
 }
 
+// Labels 18 pixels wide with 2 pixels between them need 20 pixels: closer
+// rule labels lose every other one, and again, until the kept ones fit.
+TEST(Ausduennung, EveryOtherLabelLeftOutUntilTheyFit) {
+    const struct {
+        double abstand, ausdehnung, luecke;
+        std::int32_t jeder;
+    } faelle[] = {
+        {20, 18, 2, 1},  {30, 18, 2, 1},   {19.9, 18, 2, 2}, {10, 18, 2, 2},
+        {9.9, 18, 2, 4}, {5, 18, 2, 4},    {2, 18, 2, 16},   {20, 20, 0, 1},
+        {0, 18, 2, 1},   {-1, 18, 2, 1},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(Ausduennung(f.abstand, f.ausdehnung, f.luecke), f.jeder) << f.abstand << " " << f.ausdehnung;
+    // However tight, the result stays a power of two and bounded.
+    EXPECT_EQ(Ausduennung(1e-9, 1e9, 0), 1 << 20);
+}
+
 }  // namespace
 }  // namespace telidor::graph

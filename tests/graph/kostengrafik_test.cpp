@@ -16,7 +16,7 @@ namespace {
 using datafiles::GrafikOptParDaten;
 using test::Stunde;
 
-const QSize kGroesse(633, 329);  // the drawing area of the window at its first size
+const QSize kGroesse = kBezugsgroesse;  // the drawing area of the window at its first size
 
 KostenEingaben Suche(const Grundparameter& gp, double db, double kosten) {
     const calc::OptimumErgebnis r = calc::BerechneOptimum(db, kosten, gp, calc::ZahlFormat{});

@@ -14,7 +14,7 @@ namespace {
 using datafiles::GrafikParDaten;
 using test::Stunde;
 
-const QSize kGroesse(633, 329);  // the drawing area of a window at its first size
+const QSize kGroesse = kBezugsgroesse;  // the drawing area of a window at its first size
 
 GrafikParDaten AlleAngehakt(std::int16_t modus) {
     GrafikParDaten d = datafiles::GrafikParStandard();

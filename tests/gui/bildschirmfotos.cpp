@@ -15,6 +15,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -26,6 +28,7 @@
 #include <ctime>
 #include <vector>
 
+#include "graph/bildausgabe.h"
 #include "graph/frmcolor.h"
 #include "graph/frmgrafik.h"
 #include "graph/leistungsgrafik.h"
@@ -76,6 +79,59 @@ protected:
         return false;
     }
 };
+
+// What a planner puts into a report from a graph window: "Bild speichern…"
+// as PNG and SVG, and "Drucken" into a PDF file, whose page pdftoppm turns
+// into a PNG for looking at it.
+void Berichtsbilder(QWidget* grafik, const QString& ziel, const QString& name) {
+    QString datei;
+    const auto wahl = graph::SetzeBilddateiWahl([&](QWidget*, const QString&) { return datei; });
+    const auto druck = graph::SetzeDruckdialog([&](QWidget*, QPrinter& drucker) {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(datei);
+        return true;
+    });
+    for (const char* endung : {".png", ".svg"}) {
+        datei = ziel + QLatin1Char('/') + name + QLatin1String(endung);
+        grafik->findChild<QAction*>(QStringLiteral("mnuBildSpeichern"))->trigger();
+    }
+    datei = ziel + QLatin1Char('/') + name + QStringLiteral("_Druck.pdf");
+    grafik->findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                   datei, ziel + QLatin1Char('/') + name + QStringLiteral("_Druck")});
+    graph::SetzeBilddateiWahl(wahl);
+    graph::SetzeDruckdialog(druck);
+}
+
+// The command line's pictures, when the calculator was built beside this
+// program: the worked example with a title, at the default size and larger,
+// and an axis to 150 TSRs.
+void Kommandozeilenbilder(const QString& ziel) {
+#ifdef TELIDOR_CALC_PROGRAMM
+    const QStringList beispiel = {"--locale", "de_DE", "--talktime", "150", "--wrapup",         "30", "--slo",
+                                  "20",       "--ata", "60",         "--sofortaufleger", "10",    "--retry", "30"};
+    const struct {
+        const char* datei;
+        QStringList args;
+    } bilder[] = {
+        {"cli_grafik.png", {"grafik", "--tsr", "6", "--anzahl", "100", "--titel", "Hotline: 100 Anrufe pro Stunde"}},
+        {"cli_grafik_1200x700.png",
+         {"grafik", "--tsr", "6", "--anzahl", "100", "--titel", "Hotline", "--breite", "1200", "--hoehe", "700"}},
+        {"cli_grafik_150.png", {"grafik", "--anzahl", "2440", "--titel", "Achse bis 150 TSRs"}},
+        {"cli_grafik_opt.png",
+         {"grafik-opt", "--anzahl", "100", "--deckungsbeitrag", "5", "--kosten", "30", "--waehrung", "€", "--titel",
+          "Kosten und Nutzen"}},
+        {"cli_grafik_opt_1200x700.png",
+         {"grafik-opt", "--anzahl", "100", "--deckungsbeitrag", "5", "--kosten", "30", "--waehrung", "€", "--breite",
+          "1200", "--hoehe", "700"}},
+    };
+    for (const auto& b : bilder)
+        QProcess::execute(QStringLiteral(TELIDOR_CALC_PROGRAMM),
+                          b.args + beispiel + QStringList{"--png", ziel + QLatin1Char('/') + QLatin1String(b.datei)});
+#else
+    (void)ziel;
+#endif
+}
 
 QWidget* OffenesFenster(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -337,6 +393,13 @@ int main(int argc, char** argv) {
     };
     QWidget* grafik = Grafik(beispiel, 7, 6);
     Foto(grafik, "frmGrafik.png");
+    {
+        const QSize flaeche = grafik->findChild<QWidget*>(QStringLiteral("picGrafikAusgabe"))->size();
+        std::printf("Zeichenfläche der Grafikfenster in ihrer ersten Größe: %d × %d Pixel\n", flaeche.width(),
+                    flaeche.height());
+    }
+    Berichtsbilder(grafik, ziel, QStringLiteral("frmGrafik_Bild"));
+    Kommandozeilenbilder(ziel);
     QTest::mouseClick(grafik->findChild<QPushButton*>(QStringLiteral("cmdStyleSL")), Qt::LeftButton);
     Foto(grafik, "frmGrafik_Style.png");
     QTest::mouseClick(grafik->findChild<QPushButton*>(QStringLiteral("cmdBreiteOCCErlang")), Qt::LeftButton);
@@ -354,6 +417,10 @@ int main(int argc, char** argv) {
     });
     QTest::mouseClick(grafik->findChild<QPushButton*>(QStringLiteral("cmdColorSL")), Qt::LeftButton);
 
+    // An axis to 150 TSRs: the labels every 5 would touch, every 10 stand.
+    const char* bis150[][2] = {{"txtInAnzahl", "2440"}};
+    grafik = Grafik(bis150, 1, 120);
+    Foto(grafik, "frmGrafik_150.png");
     const char* grenze[][2] = {{"txtInAnzahl", "14120"}};
     grafik = Grafik(grenze, 1, 720);
     Foto(grafik, "frmGrafik_706.png");
@@ -389,6 +456,7 @@ int main(int argc, char** argv) {
     };
     QWidget* kosten = KostenGrafik("mnuEuro", "30");
     Foto(kosten, "frmGrafikOpt.png");
+    Berichtsbilder(kosten, ziel, QStringLiteral("frmGrafikOpt_Bild"));
     if (QScreen* bildschirm = QGuiApplication::primaryScreen())
         bildschirm->grabWindow(0).save(ziel + QStringLiteral("/Bildschirm_frmGrafikOpt.png"));
     QTest::mouseClick(kosten->findChild<QPushButton*>(QStringLiteral("cmdStyleOppCost")), Qt::LeftButton);

@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <functional>
 
+#include <QPrinter>
+
+#include "graph/bildausgabe.h"
 #include "graph/frmcolor.h"
 #include "graph/frmgrafik.h"
 #include "graph/zeichenflaeche.h"
@@ -68,6 +71,36 @@ private:
 
 // A click on a check box's indicator.
 inline void Ankreuzen(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(7, box->height() / 2)); }
+
+// Answers "Bild speichern…" with `datei` and the print dialog with a PDF
+// file `datei` (an empty name cancels either), and counts the questions.
+class Ausgabedialoge {
+public:
+    Ausgabedialoge() {
+        m_wahl = graph::SetzeBilddateiWahl([this](QWidget*, const QString&) {
+            ++fragen;
+            return datei;
+        });
+        m_druck = graph::SetzeDruckdialog([this](QWidget*, QPrinter& drucker) {
+            ++fragen;
+            querformat = drucker.pageLayout().orientation() == QPageLayout::Landscape;
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(datei);
+            return !datei.isEmpty();
+        });
+    }
+    ~Ausgabedialoge() {
+        graph::SetzeBilddateiWahl(m_wahl);
+        graph::SetzeDruckdialog(m_druck);
+    }
+    QString datei;
+    int fragen = 0;
+    bool querformat = false;
+
+private:
+    graph::BilddateiWahl m_wahl;
+    graph::Druckdialog m_druck;
+};
 
 // Lets deferred deletions of closed windows happen.
 inline void Aufraeumen() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

@@ -3,6 +3,7 @@
 // the resize rule, colour requests, GrafikPar.dat, and the main window closing
 // it.
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -127,6 +128,7 @@ private slots:
         } eintraege[] = {
             {"mnuReset", "Standardeinstellungen", QKeySequence(Qt::CTRL | Qt::Key_R)},
             {"mnuPrint", "Drucken", QKeySequence(Qt::CTRL | Qt::Key_D)},
+            {"mnuBildSpeichern", "Bild speichern…", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
             {"mnuCloseWindow", "Schließen", QKeySequence(Qt::CTRL | Qt::Key_S)},
             {"mnuHGFarbe", "Hintergrund", QKeySequence(Qt::CTRL | Qt::Key_H)},
             {"mnuKSFarbe", "Koordinatenkreuz", QKeySequence(Qt::CTRL | Qt::Key_K)},
@@ -145,7 +147,7 @@ private slots:
             QCOMPARE(act->shortcut(), e.taste);
         }
         for (const char* m : {"mnuFenster", "mnuFarbe", "mnuDrawMode", "mnuHelp"}) QVERIFY(Kind<QMenu>(f, QLatin1String(m)));
-        QVERIFY(!Kind<QAction>(f, QStringLiteral("mnuPrint"))->isEnabled());
+        QVERIFY(Kind<QAction>(f, QStringLiteral("mnuPrint"))->isEnabled());
         // The drawing-mode menu shows the mode in force, and only that one.
         auto* modi = Kind<QMenu>(f, QStringLiteral("mnuDrawMode"));
         Kind<QAction>(f, QStringLiteral("mnuDrawModeValue(7)"))->trigger();
@@ -346,13 +348,13 @@ private slots:
             QCOMPARE(a.g->TSRPunkt, punkt);
             QCOMPARE(Zeichnung(f), a.Soll(f));
         }
-        const QImage mitNull = SollZeichnung(a.app.Grundparameter, *a.g, 0, QSize(633, 329));
-        QVERIFY(mitNull != SollZeichnung(a.app.Grundparameter, *a.g, -1, QSize(633, 329)));
+        const QImage mitNull = SollZeichnung(a.app.Grundparameter, *a.g, 0, graph::kBezugsgroesse);
+        QVERIFY(mitNull != SollZeichnung(a.app.Grundparameter, *a.g, -1, graph::kBezugsgroesse));
     }
 
     // The area follows the client area, 120 twips in from the left, right
-    // and bottom; below 1380 twips of client height it keeps its height, and
-    // the graph is redrawn whatever the size.
+    // and bottom, down to the window's smallest size, and the graph is
+    // redrawn whatever the size.
     void groesseAendern() {
         Grafikaufbau a;
         graph::FrmGrafik* f = a.Oeffnen(6);
@@ -363,13 +365,80 @@ private slots:
         QCOMPARE(f->Flaeche().height(), client->height() - platform::TwipsZuPixelY(1320));
         QCOMPARE(Zeichnung(f).size(), f->Flaeche().size());
         QCOMPARE(Zeichnung(f), a.Soll(f));
-        const int hoehe = f->Flaeche().height();
         a.g->ColorHintergrund = 0x00FFFF;  // not drawn yet
-        f->resize(700, f->height() - client->height() + platform::TwipsZuPixelY(1300));
+        f->resize(300, f->height() - client->height() + platform::TwipsZuPixelY(1300));
         QTest::qWait(20);
-        QCOMPARE(f->Flaeche().height(), hoehe);
+        // Not below the smallest size: every control whole, the drawing
+        // area high enough for the labels below the axis.
+        QCOMPARE(client->size(), QSize(platform::TwipsZuPixelX(9675), platform::TwipsZuPixelY(4620)));
+        QCOMPARE(f->Flaeche().height(), client->height() - platform::TwipsZuPixelY(1320));
         QCOMPARE(f->Flaeche().width(), client->width() - platform::TwipsZuPixelX(240));
+        for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(client->rect().contains(w->geometry()), qPrintable(w->objectName()));
         QCOMPARE(Zeichnung(f), a.Soll(f));
+    }
+
+    // "Bild speichern…" (Ctrl+Shift+S) and "Drucken" (Ctrl+D): PNG, SVG and
+    // PDF written whole, the PNG's graph part the window's drawing, with
+    // title and legend around it; a folder that does not exist is told and
+    // leaves no file; a cancelled dialog writes nothing.
+    void bildSpeichernUndDrucken() {
+        Grafikaufbau a;
+        graph::FrmGrafik* f = a.Oeffnen(6);
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        Ausgabedialoge dialoge;
+        MeldungsRekorder meldungen;
+        const QDir ordner(a.verzeichnis.Pfad());
+        const struct {
+            const char* datei;
+            bool drucken;
+            const char* anfang;  // of the file written; nullptr: none written
+            const char* meldung;
+        } faelle[] = {
+            {"bild.png", false, "\x89PNG", nullptr},
+            {"bild.SVG", false, "<?xml", nullptr},
+            {"seite.pdf", true, "%PDF-", nullptr},
+            {"fehlt/bild.png", false, nullptr, "Die Grafik konnte nicht als"},
+            {"fehlt/seite.pdf", true, nullptr, "Der Ausdruck konnte nicht als"},
+            {"", false, nullptr, nullptr},
+            {"", true, nullptr, nullptr},
+        };
+        for (const auto& fall : faelle) {
+            const QString pfad = *fall.datei ? ordner.filePath(QLatin1String(fall.datei)) : QString();
+            dialoge.datei = pfad;
+            meldungen.meldungen.clear();
+            const int fragen = dialoge.fragen;
+            QTest::keyClick(f, fall.drucken ? Qt::Key_D : Qt::Key_S,
+                            fall.drucken ? Qt::ControlModifier : Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(dialoge.fragen, fragen + 1);
+            QCOMPARE(meldungen.meldungen.size(), fall.meldung ? 1 : 0);
+            if (fall.meldung) {
+                QCOMPARE(meldungen.meldungen[0].titel, QStringLiteral("Dateifehler"));
+                QVERIFY2(meldungen.meldungen[0].text.startsWith(QLatin1String(fall.meldung)),
+                         qPrintable(meldungen.meldungen[0].text));
+            }
+            QFile datei(pfad);
+            QCOMPARE(datei.exists(), fall.anfang != nullptr);
+            if (!fall.anfang) continue;
+            QVERIFY(datei.open(QIODevice::ReadOnly));
+            const QByteArray inhalt = datei.readAll();
+            QVERIFY2(inhalt.startsWith(fall.anfang), fall.datei);
+            // Complete: the format's own end is there.
+            if (fall.drucken) QVERIFY(inhalt.trimmed().endsWith("%%EOF"));
+            if (inhalt.startsWith("<?xml")) QVERIFY(inhalt.trimmed().endsWith("</svg>"));
+        }
+        QVERIFY(dialoge.querformat);
+        // Nothing but the three files in the folder: no temporary file left.
+        QCOMPARE(ordner.entryList(QDir::Files | QDir::Hidden).size(), 3);
+
+        const QImage bild = QImage(ordner.filePath(QStringLiteral("bild.png"))).convertToFormat(QImage::Format_RGB32);
+        const graph::Bericht b = f->BerichtZeichnung();
+        const graph::Berichtsaufteilung t = graph::Aufteilen(b, bild.size());
+        QCOMPARE(b.titel, QStringLiteral("Performance Grafik"));
+        QCOMPARE(b.legende.size(), std::size_t{4});
+        QCOMPARE(bild.copy(t.grafik), Zeichnung(f));
+        QVERIFY(!t.titel.isEmpty() && !t.legende.isEmpty());
     }
 
     // A curve's "Farbe": the picker opens beside the button; after OK the

@@ -4,6 +4,7 @@
 // by the optimisation window, closed by a key in its inputs, by a base
 // parameter, by Reset and at the end.
 #include <QAction>
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -111,7 +112,7 @@ private slots:
         QCOMPARE(platform::PixelZuTwipsX(f->frameGeometry().width()), 9735);
         QCOMPARE(platform::PixelZuTwipsY(f->frameGeometry().height()), 6255);
         QCOMPARE(static_cast<const datafiles::GrafikOptParDaten&>(*a.g), datafiles::GrafikOptParStandard());
-        QVERIFY(!Kind<QAction>(f, QStringLiteral("mnuPrint"))->isEnabled());
+        QVERIFY(Kind<QAction>(f, QStringLiteral("mnuPrint"))->isEnabled());
 
         const struct {
             KostenKurve k;
@@ -320,9 +321,9 @@ private slots:
         QCOMPARE(Zeichnung(f), vorher);
     }
 
-    // The area follows the client area; below 1380 twips of client height it
-    // keeps its height, and the graph is redrawn whatever the size, from the
-    // values kept, with the currency chosen meanwhile.
+    // The area follows the client area down to the window's smallest size,
+    // and the graph is redrawn whatever the size, from the values kept, with
+    // the currency chosen meanwhile.
     void groesseAendern() {
         Aufbau a;
         graph::FrmGrafikOpt* f = a.Oeffnen();
@@ -336,14 +337,39 @@ private slots:
         QCOMPARE(Zeichnung(f).size(), f->Flaeche().size());
         QCOMPARE(Zeichnung(f), a.Soll(f));
         QCOMPARE(a.g->Werte().werte.data(), werte);
-        const int hoehe = f->Flaeche().height();
         a.g->ColorHintergrund = 0x00FFFF;  // not drawn yet
         a.app.WaehrungsSymbol = QStringLiteral("£");
-        f->resize(700, f->height() - client->height() + platform::TwipsZuPixelY(1300));
+        f->resize(300, f->height() - client->height() + platform::TwipsZuPixelY(1300));
         QTest::qWait(20);
-        QCOMPARE(f->Flaeche().height(), hoehe);
+        // Not below the smallest size: every control whole, the drawing
+        // area high enough for the labels below the axis.
+        QCOMPARE(client->size(), QSize(platform::TwipsZuPixelX(9675), platform::TwipsZuPixelY(4620)));
+        QCOMPARE(f->Flaeche().height(), client->height() - platform::TwipsZuPixelY(1320));
         QCOMPARE(f->Flaeche().width(), client->width() - platform::TwipsZuPixelX(240));
+        for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(client->rect().contains(w->geometry()), qPrintable(w->objectName()));
         QCOMPARE(Zeichnung(f), a.Soll(f));
+    }
+
+    // "Bild speichern…" from the menu: the picture's graph part is the
+    // window's drawing in the currency chosen, below the window's title and
+    // above the legend of the ticked curves; an unticked one is not listed.
+    void bildSpeichern() {
+        Aufbau a;
+        graph::FrmGrafikOpt* f = a.Oeffnen();
+        Ankreuzen(f->Zeile(KostenKurve::OppCost).chk);
+        Ausgabedialoge dialoge;
+        dialoge.datei = QDir(a.verzeichnis.Pfad()).filePath(QStringLiteral("kosten.png"));
+        Kind<QAction>(f, QStringLiteral("mnuBildSpeichern"))->trigger();
+        QCOMPARE(dialoge.fragen, 1);
+        const QImage bild = QImage(dialoge.datei).convertToFormat(QImage::Format_RGB32);
+        const graph::Bericht b = f->BerichtZeichnung();
+        QCOMPARE(b.titel, QStringLiteral("Kosten/Nutzen Grafik"));
+        QCOMPARE(b.legende.size(), std::size_t{3});
+        QCOMPARE(b.legende[0].text, QString::fromUtf8(graph::KurvenBeschriftung(KostenKurve::KostenTSR)));
+        const graph::Berichtsaufteilung t = graph::Aufteilen(b, bild.size());
+        QCOMPARE(t.grafik.size(), Zeichnung(f).size());
+        QCOMPARE(bild.copy(t.grafik), Zeichnung(f));
     }
 
     // A curve's "Farbe" in the ticked "Personalkosten" row: the picker opens

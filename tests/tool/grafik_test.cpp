@@ -14,6 +14,7 @@
 #include "calc/optimum.h"
 #include "cli.h"
 #include "tests/beispielparameter.h"
+#include "graph/bericht.h"
 #include "graph/kostengrafik.h"
 #include "graph/leistungsgrafik.h"
 #include "params/grafikoptpar_file.h"
@@ -52,6 +53,23 @@ Lauf Programm(const QString& ordner, const QStringList& args) {
 
 QImage Geladen(const QString& datei) { return QImage(datei).convertToFormat(QImage::Format_RGB32); }
 
+// What the commands must write: the graph of these settings with the legend
+// of its ticked curves, and the title line when one is given.
+QImage Leistungsbild(const datafiles::GrafikParDaten& d, std::int32_t punkt, QSize groesse, const QString& titel = {}) {
+    const graph::LeistungsKurven w = graph::LeistungsKurvenBerechnen(Beispiel(), punkt);
+    return graph::BerichtBild({titel, graph::Legendeneintraege(d), d.ColorHintergrund, d.ColorSchrift,
+                               [&](graph::Leinwand& l) { graph::LeistungsgrafikZeichnen(l, w, d); }},
+                              groesse);
+}
+
+QImage Kostenbild(const graph::KostenEingaben& e, const datafiles::GrafikOptParDaten& d, const std::string& waehrung,
+                  QSize groesse, const QString& titel = {}) {
+    const graph::KostenKurven w = graph::KostenKurvenBerechnen(Beispiel(), e);
+    return graph::BerichtBild({titel, graph::Legendeneintraege(d), d.ColorHintergrund, d.ColorSchrift,
+                               [&](graph::Leinwand& l) { graph::KostengrafikZeichnen(l, w, d, waehrung); }},
+                              groesse);
+}
+
 TEST(GrafikBefehl, DrawsTheSettingsOfGrafikParDatWithoutADisplay) {
     QTemporaryDir ordner;
     const QString alt = QDir::currentPath();
@@ -70,7 +88,7 @@ TEST(GrafikBefehl, DrawsTheSettingsOfGrafikParDatWithoutADisplay) {
     EXPECT_EQ(r.out, QString());
     const QImage bild = Geladen(ordner.filePath(QStringLiteral("bild.png")));
     ASSERT_EQ(bild.size(), QSize(800, 400));
-    EXPECT_EQ(bild, graph::LeistungsgrafikBild(Beispiel(), d, 6, QSize(800, 400)));
+    EXPECT_EQ(bild, Leistungsbild(d, 6, QSize(800, 400)));
 }
 
 TEST(GrafikBefehl, DefaultsWithoutGrafikParDat) {
@@ -79,9 +97,9 @@ TEST(GrafikBefehl, DefaultsWithoutGrafikParDat) {
                                                kBeispiel);
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.toStdString(), "{\"StepLenX\":1,\"TSRMax\":12,\"TSRPunkt\":-1,\"command\":\"grafik\","
-                                   "\"height\":329,\"png\":\"bild.png\",\"width\":633}\n");
+                                   "\"height\":287,\"png\":\"bild.png\",\"width\":631}\n");
     EXPECT_EQ(Geladen(ordner.filePath(QStringLiteral("bild.png"))),
-              graph::LeistungsgrafikBild(Beispiel(), datafiles::GrafikParStandard(), -1, QSize(633, 329)));
+              Leistungsbild(datafiles::GrafikParStandard(), -1, QSize(631, 287)));
     EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("GrafikPar.dat"))));
 }
 
@@ -94,7 +112,7 @@ TEST(GrafikBefehl, InsideAGuiApplication) {
     std::ostringstream out, err;
     EXPECT_EQ(TelidorCalc(args, out, err), 0) << err.str();
     EXPECT_EQ(Geladen(QString::fromStdString(datei)),
-              graph::LeistungsgrafikBild(Beispiel(), datafiles::GrafikParStandard(), 6, QSize(633, 329)));
+              Leistungsbild(datafiles::GrafikParStandard(), 6, QSize(631, 287)));
 }
 
 TEST(GrafikBefehl, RefusedInputsAndUsageErrors) {
@@ -149,7 +167,7 @@ TEST(GrafikOptBefehl, DrawsTheSettingsOfGrafikOptParDatWithoutADisplay) {
     EXPECT_EQ(r.out, QString());
     const QImage bild = Geladen(ordner.filePath(QStringLiteral("bild.png")));
     ASSERT_EQ(bild.size(), QSize(800, 400));
-    EXPECT_EQ(bild, graph::KostengrafikBild(Beispiel(), Optimum(5, 30), d, "€", QSize(800, 400)));
+    EXPECT_EQ(bild, Kostenbild(Optimum(5, 30), d, "€", QSize(800, 400)));
 }
 
 TEST(GrafikOptBefehl, DefaultsWithoutGrafikOptParDat) {
@@ -160,11 +178,10 @@ TEST(GrafikOptBefehl, DefaultsWithoutGrafikOptParDat) {
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out.toStdString(),
               "{\"MaxY\":750,\"MinY\":-250,\"MultiplikatorY\":1,\"StepLenX\":1,\"StepLenY\":50,\"TSRMax\":12,"
-              "\"TSROpt\":4,\"command\":\"grafik-opt\",\"height\":329,\"png\":\"bild.png\",\"unit\":\" x 1 /h\","
-              "\"width\":633}\n");
+              "\"TSROpt\":4,\"command\":\"grafik-opt\",\"height\":287,\"png\":\"bild.png\",\"unit\":\" x 1 /h\","
+              "\"width\":631}\n");
     EXPECT_EQ(Geladen(ordner.filePath(QStringLiteral("bild.png"))),
-              graph::KostengrafikBild(Beispiel(), Optimum(5, 60), datafiles::GrafikOptParStandard(), "",
-                                      QSize(633, 329)));
+              Kostenbild(Optimum(5, 60), datafiles::GrafikOptParStandard(), "", QSize(631, 287)));
     EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("GrafikOptPar.dat"))));
 }
 
@@ -191,6 +208,24 @@ TEST(GrafikOptBefehl, RefusedInputsAndUsageErrors) {
         EXPECT_TRUE(r.err.contains(QString::fromUtf8(f.meldung))) << r.err.toStdString();
         EXPECT_FALSE(QFile::exists(ordner.filePath(QStringLiteral("x.png"))));
     }
+}
+
+// A title line above the graph, in both commands; the picture keeps its size.
+TEST(GrafikBefehl, TitleLineAboveTheGraph) {
+    QTemporaryDir ordner;
+    const QString titel = QStringLiteral("Hotline – Montag 8:00 € & Ü");
+    Lauf r = Programm(ordner.path(),
+                      QStringList{"grafik", "--png", "mit.png", "--titel", titel, "--breite", "900"} + kBeispiel);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    const QImage mit = Geladen(ordner.filePath(QStringLiteral("mit.png")));
+    EXPECT_EQ(mit, Leistungsbild(datafiles::GrafikParStandard(), -1, QSize(900, 287), titel));
+    EXPECT_NE(mit, Leistungsbild(datafiles::GrafikParStandard(), -1, QSize(900, 287)));
+    r = Programm(ordner.path(), QStringList{"grafik-opt", "--png", "opt.png", "--titel", titel, "--deckungsbeitrag",
+                                            "5", "--kosten", "30", "--waehrung", "€"} +
+                                    kBeispiel);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(Geladen(ordner.filePath(QStringLiteral("opt.png"))),
+              Kostenbild(Optimum(5, 30), datafiles::GrafikOptParStandard(), "€", QSize(631, 287), titel));
 }
 
 }  // namespace

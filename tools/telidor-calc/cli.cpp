@@ -85,8 +85,9 @@ const std::vector<Befehl>& Befehle() {
 #ifdef TELIDOR_CALC_GRAFIK
         {"grafik", "the performance graph as a PNG picture, with the curve settings of GrafikPar.dat",
          {{"png", "FILE", "the picture to write"},
-          {"breite", "PX", "its width in pixels (default 633)"},
-          {"hoehe", "PX", "its height in pixels (default 329)"},
+          {"breite", "PX", "its width in pixels (default 631)"},
+          {"hoehe", "PX", "its height in pixels (default 287)"},
+          {"titel", "TEXT", "a title line above the graph"},
           {"tsr", "T", "the count marked with dots (none when not numeric)"}},
          Grafik},
         {"grafik-opt", "the cost/benefit graph of the optimum as a PNG picture, with the settings of GrafikOptPar.dat",
@@ -94,8 +95,9 @@ const std::vector<Befehl>& Befehle() {
           kDeckungsbeitrag,
           kKosten,
           {"waehrung", "SYMBOL", "currency symbol of the money axis' unit"},
-          {"breite", "PX", "its width in pixels (default 633)"},
-          {"hoehe", "PX", "its height in pixels (default 329)"}},
+          {"breite", "PX", "its width in pixels (default 631)"},
+          {"hoehe", "PX", "its height in pixels (default 287)"},
+          {"titel", "TEXT", "a title line above the graph"}},
          GrafikOpt},
 #endif
     };

@@ -1,12 +1,11 @@
 #include "grafikbefehl.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <memory>
 
 #include "befehle.h"
 #include "calc/optimum.h"
+#include "graph/bericht.h"
 #include "graph/kostengrafik.h"
 #include "graph/leistungsgrafik.h"
 #include "json.h"
@@ -20,10 +19,6 @@ namespace telidor::tool {
 
 namespace {
 
-// The drawing area of the graph windows at their first size, 9495 × 4935
-// twips at 96 dots per inch.
-constexpr int kBreite = 633;
-constexpr int kHoehe = 329;
 constexpr int kGroessteSeite = 10000;
 
 // Text needs a QGuiApplication. Without one, one is made on the offscreen
@@ -53,21 +48,21 @@ std::string Ziel(const Aufruf& a) {
     return a.wert("--png");
 }
 
-QSize Groesse(const Aufruf& a) { return QSize(Seite(a, "--breite", kBreite), Seite(a, "--hoehe", kHoehe)); }
+// By default the size of the graph windows' drawing area at their first size.
+QSize Groesse(const Aufruf& a) {
+    return QSize(Seite(a, "--breite", graph::kBezugsgroesse.width()),
+                 Seite(a, "--hoehe", graph::kBezugsgroesse.height()));
+}
 
-// Encoded in memory, then written whole or not at all: an old picture stays
-// as it was when the disk is full.
-void Speichern(const QImage& bild, const std::string& datei) {
-    QByteArray png;
-    QBuffer puffer(&png);
-    puffer.open(QIODevice::WriteOnly);
-    QImageWriter schreiber(&puffer, "png");
-    std::string grund;
-    if (!schreiber.write(bild)) grund = schreiber.errorString().toStdString();
-    const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
-    if (grund.empty() && datafiles::DateiErsetzen(datei, bytes, &grund)) return;
+// The picture with its title line and legend, written whole or not at all.
+void Speichern(const graph::Bericht& b, QSize groesse, const std::string& datei) {
+    const std::optional<QByteArray> png = graph::BerichtPng(b, groesse);
+    std::string grund = "das Bild ließ sich nicht erzeugen";
+    if (png && datafiles::DateiErsetzen(datei, std::string_view(png->constData(), png->size()), &grund)) return;
     throw Abgelehnt{"Dateifehler", "Die Grafik konnte nicht als \"" + datei + "\" gespeichert werden: " + grund};
 }
+
+QString Titel(const Aufruf& a) { return QString::fromStdString(a.wert("--titel")); }
 
 QJsonValue Einheiten(calc::Geld g) { return JsonGanz(g.zehntausendstel / calc::Geld::Einheiten(1).zehntausendstel); }
 
@@ -87,9 +82,9 @@ int Grafik(const Aufruf& a, Umgebung& u) {
     const auto gui = GuiAnwendung(a);
     const datafiles::GrafikParDaten d = datafiles::GrafikParLesen();
     const graph::LeistungsKurven w = graph::LeistungsKurvenBerechnen(gp, punkt);
-    graph::Leinwand l(groesse);
-    graph::LeistungsgrafikZeichnen(l, w, d);
-    Speichern(l.Bild(), datei);
+    const graph::Bericht b{Titel(a), graph::Legendeneintraege(d), d.ColorHintergrund, d.ColorSchrift,
+                           [&](graph::Leinwand& l) { graph::LeistungsgrafikZeichnen(l, w, d); }};
+    Speichern(b, groesse, datei);
     if (a.json)
         u.out << JsonKompakt({{"command", "grafik"},
                               {"png", JsonText(datei)},
@@ -117,9 +112,9 @@ int GrafikOpt(const Aufruf& a, Umgebung& u) {
     const auto gui = GuiAnwendung(a);
     const datafiles::GrafikOptParDaten d = datafiles::GrafikOptParLesen();
     const graph::KostenKurven w = graph::KostenKurvenBerechnen(gp, e);
-    graph::Leinwand l(groesse);
-    graph::KostengrafikZeichnen(l, w, d, a.wert("--waehrung"));
-    Speichern(l.Bild(), datei);
+    const graph::Bericht b{Titel(a), graph::Legendeneintraege(d), d.ColorHintergrund, d.ColorSchrift,
+                           [&](graph::Leinwand& l) { graph::KostengrafikZeichnen(l, w, d, a.wert("--waehrung")); }};
+    Speichern(b, groesse, datei);
     if (a.json)
         u.out << JsonKompakt({{"command", "grafik-opt"},
                               {"png", JsonText(datei)},

@@ -1,5 +1,6 @@
 // The commands "grafik" and "grafik-opt": the performance graph and the
-// cost/benefit graph as PNG pictures, drawn without a window. Built with the
+// cost/benefit graph as PNG pictures with a legend of the ticked curves and
+// an optional title line, drawn without a window. Built with the
 // desktop program only, as drawing needs Qt GUI.
 #pragma once
 
