@@ -12,6 +12,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   qt6-translations-l10n  # Qt's own texts in German when the program runs
   libchm-dev fp-utils libcsv-dev
+  coinor-libcbc-dev  # the integer programs of shift planning
   fonts-liberation2 fonts-dejavu-core
 )
 # The unit, GUI and fuzz tests, the benchmarks, and the X server for trying

@@ -1,0 +1,235 @@
+#include "planung.h"
+
+#include <CbcEventHandler.hpp>
+#include <CbcModel.hpp>
+#include <CbcSolver.hpp>
+#include <OsiClpSolverInterface.hpp>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "spalten.h"
+#include "suche.h"
+
+namespace telidor::schichten {
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+constexpr double kUnendlich = std::numeric_limits<double>::infinity();
+
+// Passes the search's progress to the caller and stops it when asked.
+class Beobachter : public CbcEventHandler {
+public:
+    struct Gemeinsam {
+        const Einstellungen* e;
+        std::mutex m;
+        Uhr::time_point zuletzt;
+        double bekannt;  // the cost of the plan found before the search
+    };
+    explicit Beobachter(std::shared_ptr<Gemeinsam> g) : g_(std::move(g)) {}
+    CbcEventHandler* clone() const override { return new Beobachter(*this); }
+
+    CbcAction event(CbcEvent ereignis) override {
+        const Einstellungen& e = *g_->e;
+        if (e.abbrechen && e.abbrechen->load()) return stop;
+        if (!e.fortschritt || !model_) return noAction;
+        const bool loesung = ereignis == solution || ereignis == heuristicSolution;
+        std::lock_guard<std::mutex> sperre(g_->m);
+        const auto jetzt = Uhr::now();
+        if (!loesung && jetzt - g_->zuletzt < std::chrono::milliseconds(200)) return noAction;
+        g_->zuletzt = jetzt;
+        const double kosten = std::min(g_->bekannt, model_->getMinimizationObjValue());
+        e.fortschritt(kosten, std::min(kosten, model_->getBestPossibleObjValue()));
+        return noAction;
+    }
+
+private:
+    std::shared_ptr<Gemeinsam> g_;
+};
+
+double Sekunden(Uhr::time_point seit) { return std::chrono::duration<double>(Uhr::now() - seit).count(); }
+
+bool Abgebrochen(const Einstellungen& e) { return e.abbrechen && e.abbrechen->load(); }
+
+}  // namespace
+
+double Plan::lueckeProzent() const {
+    if (kosten <= schranke) return 0;
+    return 100.0 * (kosten - schranke) / (schranke > 0 ? schranke : kosten);
+}
+
+Plan Plane(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e) {
+    const auto start = Uhr::now();
+    const auto frist = start + std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(e.zeitlimit));
+    PruefeRegeln(regeln, bedarf);
+    const long long horizont = static_cast<long long>(bedarf.intervalle()) * bedarf.minuten;
+    if (e.umlaufend && horizont != kMinutenTag && horizont != kMinutenWoche)
+        throw Eingabefehler{"umlaufend geht nur über einen ganzen Tag oder eine ganze Woche; der Bedarf umfasst " +
+                            std::to_string(horizont) + " Minuten"};
+
+    const std::vector<Spalte> spalten = BildeSpalten(bedarf, regeln, e.umlaufend);
+    const int n = bedarf.intervalle();
+    const auto m = static_cast<int>(spalten.size());
+    Plan plan;
+    plan.spalten = m;
+    plan.geplant.assign(static_cast<std::size_t>(n), 0);
+
+    // An interval that needs heads and that no shift reaches makes the rules
+    // unable to cover the requirement; no search is needed to say so.
+    if (!e.unterdeckung) {
+        std::vector<char> erreicht(static_cast<std::size_t>(n), 0);
+        for (const auto& s : spalten)
+            for (const int t : s.zeilen) erreicht[static_cast<std::size_t>(t)] = 1;
+        for (int t = 0; t < n; ++t)
+            if (bedarf.koepfe[static_cast<std::size_t>(t)] > 0 && !erreicht[static_cast<std::size_t>(t)]) {
+                plan.status = Status::unloesbar;
+                plan.ersteUngedeckt = t;
+                plan.sekunden = Sekunden(start);
+                return plan;
+            }
+    }
+
+    // Rows: one per interval with heads to cover; columns: the shifts, then
+    // one slack per row when missing heads are allowed.
+    const double fehlKosten = e.unterdeckung ? *e.unterdeckung : kUnendlich;
+    std::vector<int> zeileVon(static_cast<std::size_t>(n), -1);
+    int zeilen = 0;
+    for (int t = 0; t < n; ++t)
+        if (bedarf.koepfe[static_cast<std::size_t>(t)] > 0) zeileVon[static_cast<std::size_t>(t)] = zeilen++;
+    const int schlupf = e.unterdeckung ? zeilen : 0;
+    std::vector<CoinBigIndex> anfang;
+    std::vector<int> index;
+    std::vector<double> wert, kosten, unten, oben;
+    for (const auto& s : spalten) {
+        anfang.push_back(static_cast<CoinBigIndex>(index.size()));
+        for (const int t : s.zeilen)
+            if (zeileVon[static_cast<std::size_t>(t)] >= 0) {
+                index.push_back(zeileVon[static_cast<std::size_t>(t)]);
+                wert.push_back(1.0);
+            }
+        kosten.push_back(s.kosten);
+        unten.push_back(0);
+        oben.push_back(kUnendlich);
+    }
+    std::vector<double> zeileUnten, zeileOben;
+    for (int t = 0; t < n; ++t)
+        if (zeileVon[static_cast<std::size_t>(t)] >= 0) {
+            zeileUnten.push_back(bedarf.koepfe[static_cast<std::size_t>(t)]);
+            zeileOben.push_back(kUnendlich);
+        }
+    for (int r = 0; r < schlupf; ++r) {
+        anfang.push_back(static_cast<CoinBigIndex>(index.size()));
+        index.push_back(r);
+        wert.push_back(1.0);
+        kosten.push_back(fehlKosten);
+        unten.push_back(0);
+        oben.push_back(zeileUnten[static_cast<std::size_t>(r)]);
+    }
+    anfang.push_back(static_cast<CoinBigIndex>(index.size()));
+
+    OsiClpSolverInterface lp;
+    lp.messageHandler()->setLogLevel(0);
+    lp.loadProblem(m + schlupf, zeilen, anfang.data(), index.data(), wert.data(), unten.data(), oben.data(),
+                   kosten.data(), zeileUnten.data(), zeileOben.data());
+    for (int j = 0; j < m; ++j) lp.setInteger(j);
+    lp.initialSolve();
+    // The LP of a requirement that shifts (or slack) can cover is never infeasible.
+    plan.lpSchranke = lp.isProvenOptimal() ? lp.getObjValue() : 0.0;
+
+    // Start: the LP rounded down and repaired, then improved by local search
+    // for a tenth of the time limit.
+    Suche suche(spalten, [&] {
+        std::vector<int> b;
+        for (int t = 0; t < n; ++t) b.push_back(bedarf.koepfe[static_cast<std::size_t>(t)]);
+        return b;
+    }(), fehlKosten);
+    suche.setze(std::vector<double>(lp.getColSolution(), lp.getColSolution() + m));
+    suche.repariere();
+    suche.entferneUeberfluessige();
+    const auto sucheBis = std::min(frist, Uhr::now() + std::chrono::duration_cast<Uhr::duration>(
+                                                             std::chrono::duration<double>(e.zeitlimit / 10)));
+    suche.verbessere(sucheBis, e.abbrechen);
+    std::vector<int> beste = suche.anzahl();
+    if (e.fortschritt) e.fortschritt(suche.kosten(), plan.lpSchranke);
+
+    bool bewiesen = false;
+    double cbcSchranke = plan.lpSchranke;
+    const double rest = std::chrono::duration<double>(frist - Uhr::now()).count();
+    if (rest > 0.05 && !Abgebrochen(e) && suche.kosten() > plan.lpSchranke + 1e-9 * std::max(1.0, plan.lpSchranke)) {
+        lp.setIntParam(OsiNameDiscipline, 1);
+        std::vector<std::string> namen;
+        for (int j = 0; j < m + schlupf; ++j) {
+            namen.push_back("x" + std::to_string(j));
+            lp.setColName(j, namen.back());
+        }
+        CbcModel modell(lp);
+        CbcMain0(modell);
+        // The start plan, so that the search only looks for cheaper ones.
+        std::vector<const char*> startNamen;
+        std::vector<double> startWerte;
+        for (int j = 0; j < m; ++j)
+            if (beste[static_cast<std::size_t>(j)] > 0) {
+                startNamen.push_back(namen[static_cast<std::size_t>(j)].c_str());
+                startWerte.push_back(beste[static_cast<std::size_t>(j)]);
+            }
+        for (int t = 0, r = 0; t < n && schlupf; ++t)
+            if (zeileVon[static_cast<std::size_t>(t)] >= 0) {
+                const int fehlt = std::max(0, bedarf.koepfe[static_cast<std::size_t>(t)] - suche.geplant()[static_cast<std::size_t>(t)]);
+                if (fehlt > 0) {
+                    startNamen.push_back(namen[static_cast<std::size_t>(m + r)].c_str());
+                    startWerte.push_back(fehlt);
+                }
+                ++r;
+            }
+        modell.setMIPStart(static_cast<int>(startNamen.size()), startNamen.data(), startWerte.data());
+        auto gemeinsam = std::make_shared<Beobachter::Gemeinsam>();
+        gemeinsam->e = &e;
+        gemeinsam->bekannt = suche.kosten();
+        Beobachter beobachter(gemeinsam);
+        modell.passInEventHandler(&beobachter);
+        const std::string sekunden = std::to_string(rest), threads = std::to_string(std::max(1, e.threads));
+        const char* argumente[] = {"telidor", "-log", "0", "-timeMode", "elapsed", "-sec", sekunden.c_str(),
+                                   "-threads", threads.c_str(), "-ratioGap", "0", "-allowableGap", "1e-7",
+                                   "-solve", "-quit"};
+        CbcMain1(static_cast<int>(std::size(argumente)), argumente, modell);
+        const double* loesung = modell.bestSolution();
+        if (loesung && modell.getMinimizationObjValue() < suche.kosten() - 1e-9 * std::max(1.0, suche.kosten())) {
+            std::vector<double> w(loesung, loesung + m);
+            for (auto& v : w) v = std::round(v);
+            suche.setze(w);
+            suche.repariere();  // only when rounding lost a head; a plan from the solver covers already
+            beste = suche.anzahl();
+        }
+        bewiesen = modell.isProvenOptimal() && !modell.isSecondsLimitReached() && !Abgebrochen(e);
+        cbcSchranke = std::max(plan.lpSchranke, modell.getBestPossibleObjValue());
+    }
+
+    // The result, its cost and coverage counted anew from the shifts.
+    plan.kosten = 0;
+    for (int j = 0; j < m; ++j) {
+        const int a = beste[static_cast<std::size_t>(j)];
+        if (a == 0) continue;
+        const Spalte& s = spalten[static_cast<std::size_t>(j)];
+        plan.schichten.push_back({s.regel, s.beginn, s.pause, a});
+        plan.kosten += a * s.kosten;
+        plan.bezahlteStunden += a * regeln[static_cast<std::size_t>(s.regel)].bezahlteStunden();
+        for (const int t : s.zeilen) plan.geplant[static_cast<std::size_t>(t)] += a;
+    }
+    for (int t = 0; t < n; ++t)
+        plan.kosten += std::max(0, bedarf.koepfe[static_cast<std::size_t>(t)] - plan.geplant[static_cast<std::size_t>(t)]) *
+                       (e.unterdeckung ? *e.unterdeckung : 0.0);
+    const double genau = 1e-9 * std::max(1.0, std::abs(plan.kosten));
+    plan.schranke = std::min(plan.kosten, cbcSchranke);
+    const bool amLp = plan.kosten <= plan.lpSchranke + genau;
+    plan.status = bewiesen || amLp ? Status::optimal : Status::zeitlimit;
+    if (plan.status == Status::optimal) plan.schranke = plan.kosten;
+    plan.sekunden = Sekunden(start);
+    if (e.fortschritt) e.fortschritt(plan.kosten, plan.schranke);
+    return plan;
+}
+
+}  // namespace telidor::schichten
