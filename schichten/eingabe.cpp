@@ -133,6 +133,7 @@ Bedarf LiesBedarf(const std::vector<Datensatz>& zeilen, int intervallMinuten) {
             throw Fehler(d.zeile, spalteBedarf, "\"" + text + "\" ist keine ganze Zahl von Köpfen (0 oder mehr)");
         b.labels.push_back(label);
         b.koepfe.push_back(static_cast<int>(*k));
+        b.zeilen.push_back(d.zeile);
         minute.push_back(*m);
     }
     const int periode = b.woche ? kMinutenWoche : kMinutenTag;
@@ -162,7 +163,8 @@ std::vector<Regel> LiesRegeln(const std::vector<Datensatz>& zeilen) {
                                                          {"Pause_bis"}, {"Kosten"},  {"Pause_bezahlt"}};
     const Datensatz& kopf = zeilen.front();
     const auto stelle = Spalten(kopf, namen);
-    for (int s = kSchicht; s <= kKosten; ++s)
+    // Rules without breaks may leave out the break columns.
+    for (const int s : {kSchicht, kAb, kBis, kDauer, kKosten})
         if (stelle[static_cast<std::size_t>(s)] < 0)
             throw Fehler(kopf.zeile, {}, "die Spalte " + namen[static_cast<std::size_t>(s)][0] + " fehlt");
     if (zeilen.size() < 2) throw Fehler(kopf.zeile, {}, "keine Schicht nach der Kopfzeile");

@@ -32,6 +32,7 @@ struct Bedarf {
     bool woche = false;
     std::vector<std::string> labels;
     std::vector<int> koepfe;
+    std::vector<long long> zeilen;  // the line of each interval in the file
 
     int intervalle() const { return static_cast<int>(koepfe.size()); }
     // The minute of the day at which interval `i` starts (i may run past the end).
