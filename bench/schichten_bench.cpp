@@ -6,7 +6,7 @@
 
 #include <QFile>
 
-#include "csv_leser.h"
+#include "plan/csv_leser.h"
 #include "schichten/planung.h"
 
 namespace {
@@ -16,9 +16,9 @@ using namespace telidor;
 std::vector<schichten::Datensatz> Lies(const char* name) {
     QFile f(QStringLiteral(TELIDOR_BEISPIELE "/") + QString::fromLatin1(name));
     if (!f.open(QIODevice::ReadOnly)) std::abort();
-    tool::CsvLeser csv(f, ';');
+    plan::CsvLeser csv(f, ';');
     std::vector<schichten::Datensatz> z;
-    for (tool::CsvDatensatz d; csv.naechster(d);) z.push_back({d.felder, d.zeile});
+    for (plan::CsvDatensatz d; csv.naechster(d);) z.push_back({d.felder, d.zeile});
     return z;
 }
 

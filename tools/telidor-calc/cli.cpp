@@ -3,6 +3,8 @@
 #include <QCommandLineParser>
 #include <QStringList>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "aufruf.h"
 #include "befehle.h"
@@ -231,7 +233,9 @@ Zerlegt Zerlege(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int TelidorCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool fortschritt) {
+namespace {
+
+int Ausfuehren(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool fortschritt) {
     try {
         const Zerlegt z = Zerlege(args);
         const Aufruf& a = z.aufruf;
@@ -257,6 +261,26 @@ int TelidorCalc(const std::vector<std::string>& args, std::ostream& out, std::os
         err << e.titel << ": " << e.text << '\n';
         return 2;
     }
+}
+
+}  // namespace
+
+int TelidorCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool fortschritt) {
+    const int code = Ausfuehren(args, out, err, fortschritt);
+    // Whatever the command printed must have reached its end: a full disk or
+    // a closed pipe is a failure, not a result. A stream that failed already
+    // leaves the reason of its failed write.
+    int grund = errno;
+    const bool gescheitert = !out;
+    if (!gescheitert) {
+        errno = 0;
+        out.flush();
+        grund = errno;
+    }
+    if (!gescheitert && out) return code;
+    const Abgelehnt e = AusgabeFehler(grund);
+    err << e.titel << ": " << e.text << '\n';
+    return 2;
 }
 
 }  // namespace telidor::tool

@@ -1,12 +1,22 @@
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "aufruf.h"
 #include "cli.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return telidor::tool::TelidorCalc(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
+    int code = telidor::tool::TelidorCalc(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
+    // Closing standard output may be where a file system reports a failed write.
+    if (std::fclose(stdout) != 0 && code == 0) {
+        const auto e = telidor::tool::AusgabeFehler(errno);
+        std::cerr << e.titel << ": " << e.text << '\n';
+        code = 2;
+    }
+    return code;
 }

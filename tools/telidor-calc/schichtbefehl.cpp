@@ -3,15 +3,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QSaveFile>
 #include <atomic>
 #include <csignal>
 #include <cmath>
 #include <limits>
 
 #include "calc/zahlformat.h"
-#include "csv_leser.h"
 #include "json.h"
+#include "params/datei_ersetzen.h"
+#include "plan/csv_leser.h"
 #include "schichten/planung.h"
 
 namespace telidor::tool {
@@ -31,11 +31,11 @@ std::vector<schichten::Datensatz> LiesCsv(const std::string& pfad) {
     QFile f(name);
     if (!f.open(QIODevice::ReadOnly))
         throw Fehler("\"" + pfad + "\" lässt sich nicht lesen: " + f.errorString().toStdString());
-    CsvLeser csv(f, ';');
+    plan::CsvLeser csv(f, ';');
     std::vector<schichten::Datensatz> z;
     try {
-        for (CsvDatensatz d; csv.naechster(d);) z.push_back({std::move(d.felder), d.zeile});
-    } catch (const CsvFehler& e) {
+        for (plan::CsvDatensatz d; csv.naechster(d);) z.push_back({std::move(d.felder), d.zeile});
+    } catch (const plan::CsvFehler& e) {
         throw Fehler(pfad + ": Zeile " + std::to_string(e.zeile) + ": " + e.text);
     }
     return z;
@@ -150,7 +150,7 @@ public:
             const Regel& r = r_[static_cast<std::size_t>(x.regel)];
             const std::string pause =
                 x.pause < 0 ? "" : zeit(x.beginn + x.pause) + "-" + zeit(x.beginn + x.pause + r.pause / b_.minuten);
-            s += CsvFeld(r.name, ';') + ";" + zeit(x.beginn) + ";" + zeit(x.beginn + r.dauer / b_.minuten) + ";" +
+            s += plan::CsvFeld(r.name, ';') + ";" + zeit(x.beginn) + ";" + zeit(x.beginn + r.dauer / b_.minuten) + ";" +
                  pause + ";" + calc::GanzText(x.anzahl) + "\n";
         }
         s += "\nIntervall;Bedarf;Geplant;Über\n";
@@ -183,12 +183,10 @@ void Schreibe(const Aufruf& a, Umgebung& u, const std::string& inhalt) {
         u.out.flush();
         return;
     }
-    // A temporary file beside the target, renamed when every byte is on disk.
     const std::string pfad = a.wert("--out");
-    QSaveFile f(QString::fromStdString(pfad));
-    const auto n = static_cast<qint64>(inhalt.size());
-    if (!f.open(QIODevice::WriteOnly) || f.write(inhalt.data(), n) != n || !f.commit())
-        throw Fehler("\"" + pfad + "\" lässt sich nicht schreiben: " + f.errorString().toStdString());
+    std::string grund;
+    if (!datafiles::DateiErsetzen(pfad, inhalt, &grund))
+        throw Fehler("\"" + pfad + "\" lässt sich nicht schreiben: " + grund);
 }
 
 }  // namespace

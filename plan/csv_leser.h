@@ -1,5 +1,5 @@
 // Reading a CSV file as spreadsheets write it, record by record, without
-// holding more than the record at hand: separator ";" or ",", optional quotes
+// holding more than the record at hand: separator ";", tab or ",", optional quotes
 // (libcsv), UTF-8 or Windows-1252. Empty lines, lines of empty fields and
 // lines starting with "#" are skipped.
 #pragma once
@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-namespace telidor::tool {
+namespace telidor::plan {
 
 struct CsvDatensatz {
     std::vector<std::string> felder;  // UTF-8, surrounding blanks removed
@@ -35,6 +35,8 @@ public:
     // The separator is taken from the first record read (the header row).
     bool naechster(CsvDatensatz& d);
     char trenner() const { return trenner_; }
+    // The input began with a UTF-8 byte order mark (known once a record was read).
+    bool bom() const { return bom_; }
 
 private:
     struct Zustand;
@@ -48,6 +50,7 @@ private:
     long long zeile_ = 0;       // lines read so far
     long long beginn_ = 0;      // the line the record in progress starts on
     bool erste_ = true;
+    bool bom_ = false;
     std::unique_ptr<Zustand> z_;
     std::vector<std::string> felder_;
     std::deque<CsvDatensatz> fertig_;
@@ -58,4 +61,4 @@ private:
 // blanks at either end, or starts with "#"; as it is otherwise.
 std::string CsvFeld(const std::string& text, char trenner);
 
-}  // namespace telidor::tool
+}  // namespace telidor::plan

@@ -1,10 +1,10 @@
-#include "csv_leser.h"
+#include "plan/csv_leser.h"
 
 #include <csv.h>
 
 #include "params/windows1252.h"
 
-namespace telidor::tool {
+namespace telidor::plan {
 
 struct CsvLeser::Zustand {
     csv_parser p{};
@@ -12,17 +12,19 @@ struct CsvLeser::Zustand {
 
 namespace {
 
-// The separator of a header line: ";" when it has one outside quotes,
-// else "," when it has one, else the fallback.
+// The separator of a header line: a tab when it has one outside quotes (cells
+// pasted from a spreadsheet, whose labels may hold ";"), else ";", else ",",
+// else the fallback.
 char TrennerDerKopfzeile(const QByteArray& zeile, char ersatz) {
-    bool inAnfuehrung = false, komma = false;
+    bool inAnfuehrung = false, semikolon = false, komma = false;
     for (const char c : zeile) {
         if (c == '"') inAnfuehrung = !inAnfuehrung;
         if (inAnfuehrung) continue;
-        if (c == ';') return ';';
-        if (c == ',') komma = true;
+        if (c == '\t') return '\t';
+        semikolon = semikolon || c == ';';
+        komma = komma || c == ',';
     }
-    return komma ? ',' : ersatz;
+    return semikolon ? ';' : komma ? ',' : ersatz;
 }
 
 bool NurLeerraum(const QByteArray& zeile) {
@@ -71,7 +73,10 @@ bool CsvLeser::naechster(CsvDatensatz& d) {
         }
         QByteArray zeile = quelle_.readLine();
         ++zeile_;
-        if (erste_ && zeile.startsWith("\xEF\xBB\xBF")) zeile.remove(0, 3);  // byte order mark
+        if (erste_ && zeile.startsWith("\xEF\xBB\xBF")) {  // byte order mark
+            zeile.remove(0, 3);
+            bom_ = true;
+        }
         erste_ = false;
         // Between records, empty lines and comments are skipped; within a
         // quoted field that spans lines they are part of it.
@@ -99,4 +104,4 @@ std::string CsvFeld(const std::string& text, char trenner) {
     return aus;
 }
 
-}  // namespace telidor::tool
+}  // namespace telidor::plan

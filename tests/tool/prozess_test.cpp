@@ -1,0 +1,156 @@
+// telidor-calc as a process of its own: what reaches standard output and the
+// files it writes when the disk is full, and what it reads from standard input.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct Lauf {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string Lies(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void Schreibe(const std::string& pfad, const std::string& inhalt) { std::ofstream(pfad, std::ios::binary) << inhalt; }
+
+// A run of the calculator. `ausgabe`: where standard output goes (empty: it is
+// collected); `grenze`: the largest file the process may write, in bytes, with
+// SIGXFSZ ignored so that a write beyond it fails as on a full disk.
+struct Start {
+    std::vector<std::string> args;
+    std::string eingabe;
+    std::string ausgabe;
+    long long grenze = -1;
+};
+
+class ProzessTest : public testing::Test {
+protected:
+    QTemporaryDir ordner;
+    std::string Pfad(const std::string& name) const {
+        return QDir(ordner.path()).filePath(QString::fromStdString(name)).toStdString();
+    }
+    QStringList Inhalt() const { return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+
+    Lauf Starte(const Start& s) {
+        const std::string ein = Pfad(".ein"), aus = s.ausgabe.empty() ? Pfad(".aus") : s.ausgabe, err = Pfad(".err");
+        Schreibe(ein, s.eingabe);
+        std::vector<std::string> args = s.args;
+        args.insert(args.begin(), TELIDOR_CALC_PROGRAMM);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int e = open(ein.c_str(), O_RDONLY), o = open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+                      f = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (e < 0 || o < 0 || f < 0 || dup2(e, 0) < 0 || dup2(o, 1) < 0 || dup2(f, 2) < 0) _exit(127);
+            if (s.grenze >= 0) {
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit r{static_cast<rlim_t>(s.grenze), static_cast<rlim_t>(s.grenze)};
+                setrlimit(RLIMIT_FSIZE, &r);
+            }
+            if (chdir(ordner.path().toLocal8Bit().constData()) != 0) _exit(127);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        Lauf l;
+        l.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (s.ausgabe.empty()) l.out = Lies(aus);
+        l.err = Lies(err);
+        for (const auto& n : {ein, std::string(Pfad(".aus")), err}) unlink(n.c_str());
+        return l;
+    }
+};
+
+const std::string kBeispiel = std::string(TELIDOR_QUELLEN) + "/examples/prognose_montag.csv";
+
+std::vector<std::string> Basis(std::vector<std::string> weitere) {
+    std::vector<std::string> a = {"--locale", "de_DE", "--intervall", "15 Min.", "--anzahl", "100", "--talktime",
+                                  "150", "--wrapup", "30", "--slo", "20", "--ata", "60", "--sofortaufleger", "10",
+                                  "--retry", "30"};
+    a.insert(a.end(), weitere.begin(), weitere.end());
+    return a;
+}
+
+std::vector<std::string> Plan(std::vector<std::string> weitere) {
+    auto a = Basis({"plan", "--csv", kBeispiel, "--ziel", "Service Level", "--wert", "80"});
+    a.insert(a.end(), weitere.begin(), weitere.end());
+    return a;
+}
+
+// Every command writing to standard output fails on a full device, with the
+// system's reason, instead of passing a cut or empty result as done.
+TEST_F(ProzessTest, FullStandardOutputIsAFailure) {
+    const std::string stdoutVoll = "Ausgabefehler: Die Standardausgabe lässt sich nicht schreiben: No space left on device\n";
+    struct Fall {
+        std::vector<std::string> args;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {{"--help"}, stdoutVoll},
+        {{"--version"}, stdoutVoll},
+        {{"plan", "--help"}, stdoutVoll},
+        {Basis({"perf", "--tsr", "9"}), stdoutVoll},
+        {Basis({"--json", "perf", "--tsr", "beliebig"}), stdoutVoll},
+        {Plan({}), stdoutVoll},
+        {Plan({"--out", "/dev/full"}), "plan: \"/dev/full\" lässt sich nicht schreiben: No space left on device\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.args.back());
+        const Lauf l = Starte({f.args, "", "/dev/full"});
+        EXPECT_EQ(l.code, 2);
+        EXPECT_EQ(l.err, f.meldung);
+    }
+}
+
+// A file that cannot grow (as on a full disk): the plan and the standard
+// output fail with the system's reason, and an old plan stays whole.
+TEST_F(ProzessTest, AFileThatCannotGrowKeepsTheOldPlan) {
+    const std::string alt = Pfad("plan.csv");
+    Schreibe(alt, "alter Plan\r\n");
+    const Lauf l = Starte({Plan({"--out", alt}), "", "", 1000});
+    EXPECT_EQ(l.code, 2);
+    EXPECT_EQ(l.err, "plan: \"" + alt + "\" lässt sich nicht schreiben: File too large\n");
+    EXPECT_EQ(Lies(alt), "alter Plan\r\n");
+    EXPECT_EQ(Inhalt(), QStringList{"plan.csv"});
+
+    const Lauf liste = Starte({Basis({"perf", "--tsr", "beliebig"}), "", alt, 1000});
+    EXPECT_EQ(liste.code, 2);
+    EXPECT_EQ(liste.err, "Ausgabefehler: Die Standardausgabe lässt sich nicht schreiben: File too large\n");
+    // The plan for standard output is held in the temporary folder, which
+    // cannot grow either.
+    const Lauf ohne = Starte({Plan({}), "", alt, 1000});
+    EXPECT_EQ(ohne.code, 2);
+    EXPECT_EQ(ohne.err.rfind("plan: die Zwischendatei in \"", 0), 0u) << ohne.err;
+    EXPECT_NE(ohne.err.find("\" lässt sich nicht schreiben: File too large\n"), std::string::npos) << ohne.err;
+
+    // With room enough, the same plan is written whole, and a link to the plan
+    // replaces the file it points to, not itself.
+    Schreibe(alt, "alter Plan\r\n");
+    ASSERT_EQ(symlink(alt.c_str(), Pfad("verweis.csv").c_str()), 0);
+    const Lauf gut = Starte({Plan({"--out", Pfad("verweis.csv")}), "", "", 1 << 20});
+    ASSERT_EQ(gut.code, 0) << gut.err;
+    EXPECT_EQ(Lies(alt), Starte({Plan({}), "", "", -1}).out);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(Pfad("verweis.csv"))).isSymLink(), true);
+}
+
+}  // namespace
