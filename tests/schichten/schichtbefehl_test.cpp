@@ -38,9 +38,10 @@ QJsonObject Json(const std::string& text) {
 // The plan as the JSON states it, in the terms of the checker: rules found by
 // name, times by the requirement's labels.
 Plan AusJson(const QJsonObject& o, const Bedarf& b, const std::vector<Regel>& regeln) {
+    // Ends may lie one interval past the requirement; label() writes those out.
     const auto stelle = [&](const QString& label) {
-        for (std::size_t i = 0; i < b.labels.size(); ++i)
-            if (b.labels[i] == label.toStdString()) return static_cast<int>(i);
+        for (int i = 0; i <= b.intervalle(); ++i)
+            if (b.label(i) == label.toStdString()) return i;
         ADD_FAILURE() << "kein Intervall " << label.toStdString();
         return -1;
     };
@@ -118,6 +119,40 @@ TEST_F(SchichtBefehl, JsonPlanBestehtDiePruefung) {
     std::string erwartet = "Kosten: " + kosten.str() + "\n";
     erwartet.replace(erwartet.find('.'), 1, ",");
     EXPECT_NE(plan.find("Status: optimal\n" + erwartet), std::string::npos) << plan;
+}
+
+// From a forecast: the requirement is the heads column of the day plan for
+// the same options, and the plan for it passes the check.
+TEST_F(SchichtBefehl, BedarfAusDerPrognose) {
+    const std::vector<std::string> basis = {"--intervall", "15 Min.", "--talktime", "150", "--wrapup", "30",
+                                            "--slo", "20", "--ata", "60", "--sofortaufleger", "10", "--retry", "30"};
+    const std::string prognose = std::string(TELIDOR_QUELLEN) + "/examples/prognose_montag.csv";
+    const std::vector<std::string> ziel = {"--csv", prognose, "--ziel", "Service Level", "--wert", "80"};
+    auto planArgs = basis;
+    planArgs.insert(planArgs.end(), {"--json", "plan"});
+    planArgs.insert(planArgs.end(), ziel.begin(), ziel.end());
+    const Lauf tagesplan = Starte(planArgs);
+    ASSERT_EQ(tagesplan.code, 0) << tagesplan.err;
+    std::string bedarfText = "Intervall;Köpfe\n";
+    for (const auto& z : Json(tagesplan.out)["rows"].toArray())
+        bedarfText += z.toObject()["Intervall"].toString().toStdString() + ";" + std::to_string(z.toObject()["Koepfe"].toInt()) + "\n";
+
+    const std::string regelText = kRegeln + "Kurz;00:00;23:45;03:00;;;;25;\n";
+    auto args = basis;
+    args.insert(args.end(), {"--json", "schichten", "--regeln", Datei("regeln.csv", regelText)});
+    args.insert(args.end(), ziel.begin(), ziel.end());
+    const Lauf r = Starte(args);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const QJsonObject o = Json(r.out);
+    const Bedarf b = LiesBedarf(test::Datensaetze(bedarfText), 15);
+    const QJsonArray abdeckung = o["abdeckung"].toArray();
+    ASSERT_EQ(abdeckung.size(), b.intervalle());
+    for (int t = 0; t < b.intervalle(); ++t) {
+        EXPECT_EQ(abdeckung[t]["intervall"].toString().toStdString(), b.labels[static_cast<std::size_t>(t)]);
+        EXPECT_EQ(abdeckung[t]["bedarf"].toInt(), b.koepfe[static_cast<std::size_t>(t)]);
+    }
+    const auto rs = LiesRegeln(test::Datensaetze(regelText));
+    EXPECT_EQ(test::PruefePlan(b, rs, AusJson(o, b, rs), false, std::nullopt), std::vector<std::string>{});
 }
 
 // Refusals and plans that cannot be made: exit 2, the file, line and column,

@@ -85,6 +85,7 @@ const std::vector<Befehl>& Befehle() {
          static_cast<int (*)(const Aufruf&, Umgebung&)>(Plane)},
         {"schichten", "the cheapest shifts that cover heads per interval under shift rules (CSV files)",
          {{"bedarf", "FILE", "the requirement: columns Intervall (hh:mm or Mo hh:mm) and Köpfe (or Bedarf)"},
+          {"csv", "FILE", "instead of --bedarf: a forecast, planned with the options of plan"},
           {"regeln", "FILE", "the shift rules: Schicht, Beginn_ab, Beginn_bis, Dauer, Pause, Pause_ab, Pause_bis, "
                              "Kosten, optionally Pause_bezahlt"},
           {"umlaufend", nullptr, "shifts wrap from the end of the day or week to its start"},

@@ -11,7 +11,10 @@
 #include "calc/zahlformat.h"
 #include "json.h"
 #include "params/datei_ersetzen.h"
+#include "plan.h"
 #include "plan/csv_leser.h"
+#include "plan/prognose.h"
+#include "platform/regional.h"
 #include "schichten/planung.h"
 
 namespace telidor::tool {
@@ -37,6 +40,28 @@ std::vector<schichten::Datensatz> LiesCsv(const std::string& pfad) {
         for (plan::CsvDatensatz d; csv.naechster(d);) z.push_back({std::move(d.felder), d.zeile});
     } catch (const plan::CsvFehler& e) {
         throw Fehler(pfad + ": Zeile " + std::to_string(e.zeile) + ": " + e.text);
+    }
+    return z;
+}
+
+// The requirement computed from a forecast with the plan options: the heads
+// of every row of the day plan, under the row's label and line.
+std::vector<schichten::Datensatz> BedarfAusPrognose(const Aufruf& a, const Umgebung& u) {
+    const calc::PlanVorgabe vorgabe = LiesVorgabe(a);
+    const auto leser = platform::Zahlleser();
+    const GrundparameterTexte vorgabeTexte = LiesVorgabeTexte(a, leser);
+    calc::ZahlFormat format = u.format;
+    format.gruppe.clear();
+    const std::string pfad = a.wert("--csv");
+    std::vector<schichten::Datensatz> z;
+    try {
+        const plan::Tabelle t = plan::LiesTabelleAusDatei(QString::fromStdString(pfad), plan::ErsatzTrenner(format));
+        std::vector<plan::PlanZeile> zeilen = plan::LiesZeilen(t, vorgabeTexte, leser);
+        plan::Plane(zeilen, vorgabe, format);
+        z.push_back({{"Intervall", "Köpfe"}, t.kopfZeile});
+        for (const auto& r : zeilen) z.push_back({{r.intervall, std::to_string(r.ergebnis.Koepfe)}, r.zeile});
+    } catch (const plan::Fehler& f) {
+        throw Fehler(pfad + ": " + f.Meldung());
     }
     return z;
 }
@@ -192,7 +217,7 @@ void Schreibe(const Aufruf& a, Umgebung& u, const std::string& inhalt) {
 }  // namespace
 
 int Schichten(const Aufruf& a, Umgebung& u) {
-    if (!a.hat("--bedarf")) throw Nutzungsfehler{"schichten needs --bedarf FILE"};
+    if (a.hat("--bedarf") == a.hat("--csv")) throw Nutzungsfehler{"schichten needs --bedarf FILE or --csv FORECAST"};
     if (!a.hat("--regeln")) throw Nutzungsfehler{"schichten needs --regeln FILE"};
     schichten::Einstellungen e;
     e.umlaufend = a.hat("--umlaufend");
@@ -200,11 +225,11 @@ int Schichten(const Aufruf& a, Umgebung& u) {
     e.zeitlimit = a.hat("--zeitlimit") ? NichtNegativ(a, "--zeitlimit") : 30.0;
     const int minuten = IntervallMinuten(a);
 
-    const std::string bedarfPfad = a.wert("--bedarf"), regelPfad = a.wert("--regeln");
+    const std::string bedarfPfad = a.hat("--csv") ? a.wert("--csv") : a.wert("--bedarf"), regelPfad = a.wert("--regeln");
     Bedarf bedarf;
     std::vector<Regel> regeln;
     try {
-        bedarf = schichten::LiesBedarf(LiesCsv(bedarfPfad), minuten);
+        bedarf = schichten::LiesBedarf(a.hat("--csv") ? BedarfAusPrognose(a, u) : LiesCsv(bedarfPfad), minuten);
     } catch (const schichten::Eingabefehler& f) {
         throw Fehler(bedarfPfad + ": " + f.text);
     }
