@@ -29,13 +29,14 @@ public:
         std::mutex m;
         Uhr::time_point zuletzt;
         double bekannt;  // the cost of the plan found before the search
+        Uhr::time_point frist;
     };
     explicit Beobachter(std::shared_ptr<Gemeinsam> g) : g_(std::move(g)) {}
     CbcEventHandler* clone() const override { return new Beobachter(*this); }
 
     CbcAction event(CbcEvent ereignis) override {
         const Einstellungen& e = *g_->e;
-        if (e.abbrechen && e.abbrechen->load()) return stop;
+        if ((e.abbrechen && e.abbrechen->load()) || Uhr::now() > g_->frist) return stop;
         if (!e.fortschritt || !model_) return noAction;
         const bool loesung = ereignis == solution || ereignis == heuristicSolution;
         std::lock_guard<std::mutex> sperre(g_->m);
@@ -54,6 +55,62 @@ private:
 double Sekunden(Uhr::time_point seit) { return std::chrono::duration<double>(Uhr::now() - seit).count(); }
 
 bool Abgebrochen(const Einstellungen& e) { return e.abbrechen && e.abbrechen->load(); }
+
+struct CbcErgebnis {
+    std::vector<double> werte;  // the shift columns of the best plan; empty when none
+    double kosten = kUnendlich;
+    double schranke = -kUnendlich;
+    bool bewiesen = false;
+};
+
+// Branch and bound with CBC's own preprocessing, cuts and heuristics, from
+// the start plan `start` (all columns, shifts then slack) when there is one.
+CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std::vector<double>& start,
+                        Uhr::time_point frist, const Einstellungen& e, double bekannt) {
+    const double sekunden = std::chrono::duration<double>(frist - Uhr::now()).count();
+    lp.setIntParam(OsiNameDiscipline, 1);
+    std::vector<std::string> namen;
+    for (int j = 0; j < m + schlupf; ++j) {
+        namen.push_back("x" + std::to_string(j));
+        lp.setColName(j, namen.back());
+    }
+    CbcModel modell(lp);
+    CbcMain0(modell);
+    if (!start.empty()) {
+        std::vector<const char*> startNamen;
+        std::vector<double> startWerte;
+        for (std::size_t j = 0; j < start.size(); ++j)
+            if (start[j] > 0) {
+                startNamen.push_back(namen[j].c_str());
+                startWerte.push_back(start[j]);
+            }
+        modell.setMIPStart(static_cast<int>(startNamen.size()), startNamen.data(), startWerte.data());
+    }
+    auto gemeinsam = std::make_shared<Beobachter::Gemeinsam>();
+    gemeinsam->e = &e;
+    gemeinsam->bekannt = bekannt;
+    gemeinsam->frist = frist;
+    Beobachter beobachter(gemeinsam);
+    modell.passInEventHandler(&beobachter);
+    // CBC looks at the clock between stages and finishes its work after the
+    // limit; a little is kept back for that, and the event handler stops the
+    // tree search at the deadline itself.
+    const std::string zeit = std::to_string(std::max(0.05, 0.9 * sekunden - 0.2));
+    const std::string threads = std::to_string(std::max(1, e.threads));
+    const char* argumente[] = {"telidor", "-log", "0", "-timeMode", "elapsed", "-sec", zeit.c_str(),
+                               "-threads", threads.c_str(), "-ratioGap", "0", "-allowableGap", "1e-7",
+                               "-solve", "-quit"};
+    CbcMain1(static_cast<int>(std::size(argumente)), argumente, modell);
+    CbcErgebnis r;
+    if (const double* loesung = modell.bestSolution()) {
+        r.werte.assign(loesung, loesung + m);
+        for (auto& v : r.werte) v = std::round(v);
+        r.kosten = modell.getMinimizationObjValue();
+    }
+    r.bewiesen = modell.isProvenOptimal() && !modell.isSecondsLimitReached() && !Abgebrochen(e);
+    r.schranke = modell.getBestPossibleObjValue();
+    return r;
+}
 
 }  // namespace
 
@@ -158,54 +215,26 @@ Plan Plane(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstel
 
     bool bewiesen = false;
     double cbcSchranke = plan.lpSchranke;
-    const double rest = std::chrono::duration<double>(frist - Uhr::now()).count();
-    if (rest > 0.05 && !Abgebrochen(e) && suche.kosten() > plan.lpSchranke + 1e-9 * std::max(1.0, plan.lpSchranke)) {
-        lp.setIntParam(OsiNameDiscipline, 1);
-        std::vector<std::string> namen;
-        for (int j = 0; j < m + schlupf; ++j) {
-            namen.push_back("x" + std::to_string(j));
-            lp.setColName(j, namen.back());
-        }
-        CbcModel modell(lp);
-        CbcMain0(modell);
-        // The start plan, so that the search only looks for cheaper ones.
-        std::vector<const char*> startNamen;
-        std::vector<double> startWerte;
-        for (int j = 0; j < m; ++j)
-            if (beste[static_cast<std::size_t>(j)] > 0) {
-                startNamen.push_back(namen[static_cast<std::size_t>(j)].c_str());
-                startWerte.push_back(beste[static_cast<std::size_t>(j)]);
-            }
-        for (int t = 0, r = 0; t < n && schlupf; ++t)
-            if (zeileVon[static_cast<std::size_t>(t)] >= 0) {
-                const int fehlt = std::max(0, bedarf.koepfe[static_cast<std::size_t>(t)] - suche.geplant()[static_cast<std::size_t>(t)]);
-                if (fehlt > 0) {
-                    startNamen.push_back(namen[static_cast<std::size_t>(m + r)].c_str());
-                    startWerte.push_back(fehlt);
-                }
-                ++r;
-            }
-        modell.setMIPStart(static_cast<int>(startNamen.size()), startNamen.data(), startWerte.data());
-        auto gemeinsam = std::make_shared<Beobachter::Gemeinsam>();
-        gemeinsam->e = &e;
-        gemeinsam->bekannt = suche.kosten();
-        Beobachter beobachter(gemeinsam);
-        modell.passInEventHandler(&beobachter);
-        const std::string sekunden = std::to_string(rest), threads = std::to_string(std::max(1, e.threads));
-        const char* argumente[] = {"telidor", "-log", "0", "-timeMode", "elapsed", "-sec", sekunden.c_str(),
-                                   "-threads", threads.c_str(), "-ratioGap", "0", "-allowableGap", "1e-7",
-                                   "-solve", "-quit"};
-        CbcMain1(static_cast<int>(std::size(argumente)), argumente, modell);
-        const double* loesung = modell.bestSolution();
-        if (loesung && modell.getMinimizationObjValue() < suche.kosten() - 1e-9 * std::max(1.0, suche.kosten())) {
-            std::vector<double> w(loesung, loesung + m);
-            for (auto& v : w) v = std::round(v);
-            suche.setze(w);
-            suche.repariere();  // only when rounding lost a head; a plan from the solver covers already
-            beste = suche.anzahl();
-        }
-        bewiesen = modell.isProvenOptimal() && !modell.isSecondsLimitReached() && !Abgebrochen(e);
-        cbcSchranke = std::max(plan.lpSchranke, modell.getBestPossibleObjValue());
+    const auto genauer = [](double k) { return 1e-9 * std::max(1.0, std::abs(k)); };
+    // Takes a plan from the solver when it is cheaper than the best so far.
+    const auto uebernimm = [&](const CbcErgebnis& r) {
+        if (r.werte.empty() || r.kosten >= suche.kosten() - genauer(suche.kosten())) return;
+        suche.setze(r.werte);
+        suche.repariere();  // only when rounding lost a head; a plan from the solver covers already
+        beste = suche.anzahl();
+    };
+    const auto rest = [&] { return std::chrono::duration<double>(frist - Uhr::now()).count(); };
+    const bool offen = suche.kosten() > plan.lpSchranke + genauer(plan.lpSchranke);
+    if (offen && rest() > 0.05 && !Abgebrochen(e) && suche.kosten() > plan.lpSchranke + genauer(plan.lpSchranke)) {
+        std::vector<double> startWerte(beste.begin(), beste.end());
+        for (int t = 0; t < n && schlupf; ++t)
+            if (zeileVon[static_cast<std::size_t>(t)] >= 0)
+                startWerte.push_back(std::max(0, bedarf.koepfe[static_cast<std::size_t>(t)] -
+                                                     suche.geplant()[static_cast<std::size_t>(t)]));
+        const CbcErgebnis r = LoeseMitCbc(lp, m, schlupf, startWerte, frist, e, suche.kosten());
+        uebernimm(r);
+        bewiesen = r.bewiesen;
+        cbcSchranke = std::max(plan.lpSchranke, r.schranke);
     }
 
     // The result, its cost and coverage counted anew from the shifts.
