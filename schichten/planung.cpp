@@ -100,7 +100,13 @@ CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std
     const char* argumente[] = {"telidor", "-log", "0", "-timeMode", "elapsed", "-sec", zeit.c_str(),
                                "-threads", threads.c_str(), "-ratioGap", "0", "-allowableGap", "1e-7",
                                "-solve", "-quit"};
-    CbcMain1(static_cast<int>(std::size(argumente)), argumente, modell);
+    {
+        // CBC's command driver reads its arguments through global state: one
+        // search at a time in the process.
+        static std::mutex treiber;
+        std::lock_guard<std::mutex> sperre(treiber);
+        CbcMain1(static_cast<int>(std::size(argumente)), argumente, modell);
+    }
     CbcErgebnis r;
     if (const double* loesung = modell.bestSolution()) {
         r.werte.assign(loesung, loesung + m);

@@ -54,6 +54,8 @@ struct Plan {
     double lueckeProzent() const;
 };
 
+// Calls from several threads are safe; their branch-and-bound stages take
+// turns, because CBC's driver keeps global state.
 // Throws Eingabefehler when a rule does not fit the intervals, or when
 // `umlaufend` is asked of a horizon that is not a whole day or week.
 Plan Plane(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e);
