@@ -264,7 +264,7 @@ int Schichten(const Aufruf& a, Umgebung& u) {
         const auto t = static_cast<std::size_t>(plan.ersteUngedeckt);
         throw Fehler(bedarfPfad + ": Zeile " + std::to_string(bedarf.zeilen[t]) + ": das Intervall \"" +
                      bedarf.labels[t] + "\" braucht " + std::to_string(bedarf.koepfe[t]) +
-                     " Köpfe, aber keine Schicht der Regeln deckt es ab");
+                     (bedarf.koepfe[t] == 1 ? " Kopf" : " Köpfe") + ", aber keine Schicht der Regeln deckt es ab");
     }
     Schreibe(a, u, a.json ? aus.json() : aus.text());
     return 0;
