@@ -29,6 +29,7 @@ public:
         std::mutex m;
         Uhr::time_point zuletzt;
         double bekannt;  // the cost of the plan found before the search
+        double lpSchranke;
         Uhr::time_point frist;
     };
     explicit Beobachter(std::shared_ptr<Gemeinsam> g) : g_(std::move(g)) {}
@@ -44,7 +45,8 @@ public:
         if (!loesung && jetzt - g_->zuletzt < std::chrono::milliseconds(200)) return noAction;
         g_->zuletzt = jetzt;
         const double kosten = std::min(g_->bekannt, model_->getMinimizationObjValue());
-        e.fortschritt(kosten, std::min(kosten, model_->getBestPossibleObjValue()));
+        const double schranke = std::max(g_->lpSchranke, model_->getBestPossibleObjValue());
+        e.fortschritt(kosten, std::min(kosten, schranke));
         return noAction;
     }
 
@@ -66,7 +68,7 @@ struct CbcErgebnis {
 // Branch and bound with CBC's own preprocessing, cuts and heuristics, from
 // the start plan `start` (all columns, shifts then slack) when there is one.
 CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std::vector<double>& start,
-                        Uhr::time_point frist, const Einstellungen& e, double bekannt) {
+                        Uhr::time_point frist, const Einstellungen& e, double bekannt, double lpSchranke) {
     const double sekunden = std::chrono::duration<double>(frist - Uhr::now()).count();
     lp.setIntParam(OsiNameDiscipline, 1);
     std::vector<std::string> namen;
@@ -90,6 +92,7 @@ CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std
     gemeinsam->e = &e;
     gemeinsam->bekannt = bekannt;
     gemeinsam->frist = frist;
+    gemeinsam->lpSchranke = lpSchranke;
     Beobachter beobachter(gemeinsam);
     modell.passInEventHandler(&beobachter);
     // CBC looks at the clock between stages and finishes its work after the
@@ -237,7 +240,7 @@ Plan Plane(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstel
             if (zeileVon[static_cast<std::size_t>(t)] >= 0)
                 startWerte.push_back(std::max(0, bedarf.koepfe[static_cast<std::size_t>(t)] -
                                                      suche.geplant()[static_cast<std::size_t>(t)]));
-        const CbcErgebnis r = LoeseMitCbc(lp, m, schlupf, startWerte, frist, e, suche.kosten());
+        const CbcErgebnis r = LoeseMitCbc(lp, m, schlupf, startWerte, frist, e, suche.kosten(), plan.lpSchranke);
         uebernimm(r);
         bewiesen = r.bewiesen;
         cbcSchranke = std::max(plan.lpSchranke, r.schranke);
@@ -259,8 +262,8 @@ Plan Plane(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstel
                        (e.unterdeckung ? *e.unterdeckung : 0.0);
     const double genau = 1e-9 * std::max(1.0, std::abs(plan.kosten));
     plan.schranke = std::min(plan.kosten, cbcSchranke);
-    const bool amLp = plan.kosten <= plan.lpSchranke + genau;
-    plan.status = bewiesen || amLp ? Status::optimal : Status::zeitlimit;
+    const bool geschlossen = plan.kosten <= plan.schranke + genau;
+    plan.status = bewiesen || geschlossen ? Status::optimal : Status::zeitlimit;
     if (plan.status == Status::optimal) plan.schranke = plan.kosten;
     plan.sekunden = Sekunden(start);
     if (e.fortschritt) e.fortschritt(plan.kosten, plan.schranke);
