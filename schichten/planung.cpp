@@ -206,20 +206,36 @@ Plan Plane(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstel
     // The LP of a requirement that shifts (or slack) can cover is never infeasible.
     plan.lpSchranke = lp.isProvenOptimal() ? lp.getObjValue() : 0.0;
 
-    // Start: the LP rounded down and repaired, then improved by local search
-    // for a tenth of the time limit.
+    // Start: the LP rounded (a shift the LP uses k + f times taken k + 1
+    // times when f reaches the threshold), repaired, then improved by local
+    // search; several thresholds, within a tenth of the time limit.
     Suche suche(spalten, [&] {
         std::vector<int> b;
         for (int t = 0; t < n; ++t) b.push_back(bedarf.koepfe[static_cast<std::size_t>(t)]);
         return b;
     }(), fehlKosten);
-    suche.setze(std::vector<double>(lp.getColSolution(), lp.getColSolution() + m));
-    suche.repariere();
-    suche.entferneUeberfluessige();
     const auto sucheBis = std::min(frist, Uhr::now() + std::chrono::duration_cast<Uhr::duration>(
                                                              std::chrono::duration<double>(e.zeitlimit / 10)));
-    suche.verbessere(sucheBis, e.abbrechen);
-    std::vector<int> beste = suche.anzahl();
+    const std::vector<double> lpWerte(lp.getColSolution(), lp.getColSolution() + m);
+    std::vector<int> beste;
+    double besteKosten = kUnendlich;
+    const double schwellen[] = {0.5, 0.65, 0.35, 0.8, 1.0};
+    for (std::size_t i = 0; i < std::size(schwellen); ++i) {
+        if (i > 0 && (Uhr::now() > sucheBis || Abgebrochen(e))) break;
+        std::vector<double> gerundet = lpWerte;
+        for (auto& v : gerundet)
+            if (v - std::floor(v) >= schwellen[i] - 1e-9) v = std::ceil(v);
+        suche.setze(gerundet);
+        suche.repariere();
+        suche.entferneUeberfluessige();
+        const auto anteil = (sucheBis - Uhr::now()) / static_cast<int>(std::size(schwellen) - i);
+        suche.verbessere(Uhr::now() + std::max(anteil, Uhr::duration::zero()), e.abbrechen);
+        if (suche.kosten() < besteKosten) {
+            besteKosten = suche.kosten();
+            beste = suche.anzahl();
+        }
+    }
+    suche.setze(std::vector<double>(beste.begin(), beste.end()));
     if (e.fortschritt) e.fortschritt(suche.kosten(), plan.lpSchranke);
 
     bool bewiesen = false;
