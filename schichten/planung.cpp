@@ -130,7 +130,9 @@ double Plan::lueckeProzent() const {
 
 Plan Plane(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e) {
     const auto start = Uhr::now();
-    const auto frist = start + std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(e.zeitlimit));
+    // A limit of more than a year is no limit; the clock's range stays clear of overflow.
+    const double limit = e.zeitlimit >= 0 ? std::min(e.zeitlimit, 3.2e7) : 0.0;
+    const auto frist = start + std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(limit));
     PruefeRegeln(regeln, bedarf);
     const long long horizont = static_cast<long long>(bedarf.intervalle()) * bedarf.minuten;
     if (e.umlaufend && horizont != kMinutenTag && horizont != kMinutenWoche)
@@ -215,7 +217,7 @@ Plan Plane(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstel
         return b;
     }(), fehlKosten);
     const auto sucheBis = std::min(frist, Uhr::now() + std::chrono::duration_cast<Uhr::duration>(
-                                                             std::chrono::duration<double>(e.zeitlimit / 10)));
+                                                             std::chrono::duration<double>(limit / 10)));
     const std::vector<double> lpWerte(lp.getColSolution(), lp.getColSolution() + m);
     std::vector<int> beste;
     double besteKosten = kUnendlich;
