@@ -127,6 +127,30 @@ TEST(Schichtplanung, KostenGleichDemMinimumAllerKombinationen) {
     }
 }
 
+// The checker itself: a plan it accepts, changed in one way each, is refused.
+TEST(Schichtplanung, PrueferFindetJedenFehler) {
+    const auto regeln = LiesRegeln(Datensaetze(std::string(kKopf) + "Tag;08:00;09:00;04:00;60;01:00;02:00;10;nein\n"));
+    const Bedarf b = Tag({2, 1, 2, 2, 1, 0}, 60, 8 * 60);  // 08:00 … 13:00
+    Einstellungen e;
+    const Plan gut = PlaneGeprueft(b, regeln, e);
+    ASSERT_EQ(gut.status, Status::optimal);
+    ASSERT_FALSE(gut.schichten.empty());
+    const std::pair<const char*, std::function<void(Plan&)>> aenderungen[] = {
+        {"Beginn außerhalb des Fensters", [](Plan& p) { p.schichten[0].beginn = 2; }},
+        {"Pause außerhalb ihres Fensters", [](Plan& p) { p.schichten[0].pause = 3; }},
+        {"Pause fehlt", [](Plan& p) { p.schichten[0].pause = -1; }},
+        {"Abdeckung anders gezählt", [](Plan& p) { ++p.geplant[5]; }},
+        {"eine Schicht weniger", [](Plan& p) { --p.schichten[0].anzahl; }},
+        {"Kosten zu niedrig", [](Plan& p) { p.kosten -= 1; }},
+        {"Schranke über den Kosten", [](Plan& p) { p.schranke = p.lpSchranke = p.kosten + 1; }},
+    };
+    for (const auto& [was, aendere] : aenderungen) {
+        Plan p = gut;
+        aendere(p);
+        EXPECT_FALSE(PruefePlan(b, regeln, p, false, std::nullopt).empty()) << was;
+    }
+}
+
 // Rules that reach no shift into some interval end at once with that interval,
 // however long the search may take.
 TEST(Schichtplanung, UnloesbarNenntDasErsteUngedeckteIntervall) {
