@@ -28,7 +28,7 @@ public:
         const Einstellungen* e;
         std::mutex m;
         Uhr::time_point zuletzt;
-        double bekannt;  // the cost of the plan found before the search
+        double bekannt;  // the cheapest plan known, before the search or found by it
         double lpSchranke;
         Uhr::time_point frist;
     };
@@ -44,9 +44,12 @@ public:
         const auto jetzt = Uhr::now();
         if (!loesung && jetzt - g_->zuletzt < std::chrono::milliseconds(200)) return noAction;
         g_->zuletzt = jetzt;
-        const double kosten = std::min(g_->bekannt, model_->getMinimizationObjValue());
-        const double schranke = std::max(g_->lpSchranke, model_->getBestPossibleObjValue());
-        e.fortschritt(kosten, std::min(kosten, schranke));
+        // With threads each has a model of its own: the cost reported is the
+        // best any of them has found, and the bound the LP's, since a
+        // thread's own bound covers only its part of the tree. The final
+        // bound comes from the whole search when it ends.
+        g_->bekannt = std::min(g_->bekannt, model_->getMinimizationObjValue());
+        e.fortschritt(g_->bekannt, std::min(g_->bekannt, g_->lpSchranke));
         return noAction;
     }
 

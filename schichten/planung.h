@@ -19,8 +19,9 @@ struct Einstellungen {
     std::optional<double> unterdeckung;   // cost per missing head and interval; none: full coverage
     double zeitlimit = 10;                // seconds, wall clock, for the whole search
     int threads = 2;
-    // Called now and then from the solving thread with the best cost so far
-    // (infinity before the first plan) and the best proven bound.
+    // Called now and then from the solving threads (one call at a time) with
+    // the best cost so far and the bound proven so far: the LP bound while the
+    // search runs, the search's own at its end.
     std::function<void(double kosten, double schranke)> fortschritt;
     // Set from any thread to stop: the best plan found so far is returned.
     const std::atomic<bool>* abbrechen = nullptr;
