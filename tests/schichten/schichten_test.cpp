@@ -86,8 +86,8 @@ double BilligsterPlan(const Bedarf& b, const std::vector<Regel>& regeln, bool um
 }
 
 // Small requirements drawn at random against the exhaustive search: within the
-// horizon and wrapping round, with paid and unpaid breaks, with missing heads
-// allowed at a price that sometimes beats a shift.
+// horizon and wrapping round, a start window across midnight, paid and unpaid
+// breaks, missing heads allowed at a price that sometimes beats a shift.
 TEST(Schichtplanung, KostenGleichDemMinimumAllerKombinationen) {
     struct Fall {
         const char* name;
@@ -101,6 +101,8 @@ TEST(Schichtplanung, KostenGleichDemMinimumAllerKombinationen) {
          "Kurz;06:00;12:00;03:00;;;;10;\nLang;06:00;10:00;05:00;60;01:00;03:00;9;ja\n"},
         {"Tag umlaufend", 12, 120, true, std::nullopt,
          "Halb;00:00;23:59;04:00;;;;5;\nVoll;00:00;23:59;08:00;120;02:00;04:00;4;nein\n"},
+        {"Beginnfenster über Mitternacht", 12, 120, true, std::nullopt,
+         "Nacht;20:00;04:00;04:00;;;;5;\nVoll;06:00;14:00;08:00;120;02:00;04:00;4;nein\n"},
         {"Unterdeckung erlaubt", 8, 60, false, 25.0,
          "Kurz;06:00;09:00;03:00;;;;10;\nLang;07:00;08:00;06:00;60;02:00;03:00;8;nein\n"},
     };
