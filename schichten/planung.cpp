@@ -98,10 +98,11 @@ CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std
     gemeinsam->lpSchranke = lpSchranke;
     Beobachter beobachter(gemeinsam);
     modell.passInEventHandler(&beobachter);
-    // CBC looks at the clock between stages and finishes its work after the
-    // limit; a little is kept back for that, and the event handler stops the
-    // tree search at the deadline itself.
-    const std::string zeit = std::to_string(std::max(0.05, 0.9 * sekunden - 0.2));
+    // CBC looks at the clock only between stages and finishes its work after
+    // the limit: on the week it ran 1.4 s past 8.2 s on a busy machine. A
+    // fifth is kept back for that, and the event handler stops the tree
+    // search at the deadline itself.
+    const std::string zeit = std::to_string(std::max(0.05, 0.8 * sekunden - 0.3));
     const std::string threads = std::to_string(std::max(1, e.threads));
     const char* argumente[] = {"telidor", "-log", "0", "-timeMode", "elapsed", "-sec", zeit.c_str(),
                                "-threads", threads.c_str(), "-ratioGap", "0", "-allowableGap", "1e-7",
