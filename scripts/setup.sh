@@ -13,6 +13,7 @@ PACKAGES=(
   qt6-charts-dev libqt6opengl6-dev  # the day plan's chart (Qt Charts needs the OpenGL module's CMake files)
   qt6-translations-l10n  # Qt's own texts in German when the program runs
   libchm-dev fp-utils libcsv-dev
+  coinor-libcbc-dev  # the integer programs of shift planning
   fonts-liberation2 fonts-dejavu-core
 )
 # The unit, GUI and fuzz tests, the benchmarks, and the X server for trying

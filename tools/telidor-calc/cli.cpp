@@ -13,6 +13,7 @@
 #endif
 #include "params/windows1252.h"
 #include "plan.h"
+#include "schichtbefehl.h"
 #include "platform/regional.h"
 #include "telidor_version.h"
 
@@ -82,6 +83,16 @@ const std::vector<Befehl>& Befehle() {
           {"shrinkage", "PCT", "share of paid time not on the phones, percent (default 0)"},
           {"out", "FILE", "write the plan to FILE (default: standard output)"}},
          static_cast<int (*)(const Aufruf&, Umgebung&)>(Plane)},
+        {"schichten", "the cheapest shifts that cover heads per interval under shift rules (CSV files)",
+         {{"bedarf", "FILE", "the requirement: columns Intervall (hh:mm or Mo hh:mm) and Köpfe (or Bedarf)"},
+          {"csv", "FILE", "instead of --bedarf: a forecast, planned with the options of plan"},
+          {"regeln", "FILE", "the shift rules: Schicht, Beginn_ab, Beginn_bis, Dauer, Pause, Pause_ab, Pause_bis, "
+                             "Kosten, optionally Pause_bezahlt"},
+          {"umlaufend", nullptr, "shifts wrap from the end of the day or week to its start"},
+          {"unterdeckung", "KOSTEN", "allow missing heads at this cost per head and interval"},
+          {"zeitlimit", "S", "seconds for the search (default 30); the best plan found is returned"},
+          {"out", "FILE", "write the plan to FILE (default: standard output)"}},
+         Schichten},
 #ifdef TELIDOR_CALC_GRAFIK
         {"grafik", "the performance graph as a PNG picture, with the curve settings of GrafikPar.dat",
          {{"png", "FILE", "the picture to write"},

@@ -32,6 +32,8 @@ using plan::PlanZeile;
 
 Abgelehnt Fehler(const std::string& text) { return {"plan", text}; }
 
+}  // namespace
+
 // What the whole plan is computed for, from the options.
 calc::PlanVorgabe LiesVorgabe(const Aufruf& a) {
     const bool ziel = a.hat("--ziel") || a.hat("--wert");
@@ -79,6 +81,8 @@ GrundparameterTexte LiesVorgabeTexte(const Aufruf& a, const ZahlLeser& leser) {
     }
     return t;
 }
+
+namespace {
 
 // Writes the plan as CSV rows or as one JSON object.
 class Ausgabe {

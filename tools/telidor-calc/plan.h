@@ -5,6 +5,9 @@
 #include <cstddef>
 
 #include "aufruf.h"
+#include "calc/tagesplanung.h"
+#include "params/grundparameter_texte.h"
+#include "params/zahlen.h"
 
 namespace telidor::tool {
 
@@ -12,6 +15,10 @@ namespace telidor::tool {
 inline constexpr std::size_t kPlanBlock = 4096;
 
 int Plane(const Aufruf& a, Umgebung& u);
+// The plan options read and checked: what the plan is computed for, and the
+// base parameters that stand in for empty cells.
+calc::PlanVorgabe LiesVorgabe(const Aufruf& a);
+GrundparameterTexte LiesVorgabeTexte(const Aufruf& a, const ZahlLeser& leser);
 // The same with blocks of `block` rows; `parallel` false computes them one by one.
 int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel);
 

@@ -1,0 +1,75 @@
+// The two inputs of shift planning, read from CSV records that the caller has
+// split into fields: the heads each interval needs, and the shift rules.
+// Standard library only, so that a window and the calculator share it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace telidor::schichten {
+
+// One CSV record: its fields (UTF-8, blanks trimmed) and the line it starts on.
+struct Datensatz {
+    std::vector<std::string> felder;
+    long long zeile = 0;
+};
+
+// An input refused; the text names the line (and column) in German,
+// "Zeile N, Spalte X: …".
+struct Eingabefehler {
+    std::string text;
+};
+
+inline constexpr int kMinutenTag = 24 * 60;
+inline constexpr int kMinutenWoche = 7 * kMinutenTag;
+
+// Heads per interval. `beginn` is the first label's minute within the day
+// (labels "hh:mm") or within the week from Monday 00:00 (labels "Mo hh:mm").
+struct Bedarf {
+    int minuten = 0;  // length of one interval
+    int beginn = 0;
+    bool woche = false;
+    std::vector<std::string> labels;
+    std::vector<int> koepfe;
+    std::vector<long long> zeilen;  // the line of each interval in the file
+
+    int intervalle() const { return static_cast<int>(koepfe.size()); }
+    // The minute of the day at which interval `i` starts (i may run past the end).
+    int uhrzeit(long long i) const;
+    // The label of the interval starting at `i`: the file's own within the
+    // horizon, written in its notation past the end.
+    std::string label(long long i) const;
+};
+
+// The header row and the rows of the requirement: columns "Intervall" and
+// "Köpfe" (or "Bedarf"); other columns are ignored, so that a day plan written
+// by the calculator is read as it is. `intervallMinuten` 0 takes the length
+// from the first two labels (60 when there is only one).
+Bedarf LiesBedarf(const std::vector<Datensatz>& zeilen, int intervallMinuten);
+
+// One shift rule; times in minutes.
+struct Regel {
+    std::string name;
+    int beginnAb = 0, beginnBis = 0;  // minute of the day; bis < ab runs past midnight
+    int dauer = 0;                    // breaks included
+    int pause = 0;                    // 0: none
+    int pauseAb = 0, pauseBis = 0;    // after the start
+    double kosten = 0;                // per paid hour
+    bool pauseBezahlt = false;
+    long long zeile = 0;
+
+    double bezahlteStunden() const { return (dauer - (pauseBezahlt ? 0 : pause)) / 60.0; }
+};
+
+std::vector<Regel> LiesRegeln(const std::vector<Datensatz>& zeilen);
+
+// Whether every rule fits the intervals of the requirement (durations, breaks
+// and their window whole intervals). Throws Eingabefehler naming line and column.
+void PruefeRegeln(const std::vector<Regel>& regeln, const Bedarf& b);
+
+// "hh:mm" as minutes; `tag`: must lie within the day (00:00 to 23:59).
+std::optional<int> LiesUhrzeit(const std::string& text, bool tag);
+std::string Uhrzeit(int minuten);
+
+}  // namespace telidor::schichten

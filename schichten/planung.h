@@ -1,0 +1,69 @@
+// The cheapest set of shifts that gives every interval the heads it needs:
+// an integer program over every shift start and break position the rules
+// allow, solved with COIN-OR CBC after a start from the rounded and repaired
+// LP solution. Runs on the caller's thread; a window calls it from a worker
+// thread and follows it through the progress callback.
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "eingabe.h"
+
+namespace telidor::schichten {
+
+struct Einstellungen {
+    bool umlaufend = false;               // shifts wrap from the end of the horizon to its start
+    std::optional<double> unterdeckung;   // cost per missing head and interval; none: full coverage
+    double zeitlimit = 10;                // seconds, wall clock, for the whole search
+    int threads = 2;
+    // Called now and then from the solving threads (one call at a time) with
+    // the best cost so far and the bound proven so far: the LP bound while the
+    // search runs, the search's own at its end.
+    std::function<void(double kosten, double schranke)> fortschritt;
+    // Set from any thread to stop: the best plan found so far is returned.
+    const std::atomic<bool>* abbrechen = nullptr;
+};
+
+enum class Status { optimal, zeitlimit, unloesbar };
+
+// `anzahl` people work the shift of rule `regel` starting at interval `beginn`
+// (an index into the requirement) for the rule's length, with the break
+// starting `pause` intervals after the start (-1: the rule has no break).
+struct Schicht {
+    int regel = 0;
+    int beginn = 0;
+    int pause = -1;
+    int anzahl = 0;
+};
+
+struct Plan {
+    Status status = Status::unloesbar;
+    double kosten = 0;    // paid hours times their cost, plus missing heads when allowed
+    double schranke = 0;  // the best lower bound proven (at least the LP bound)
+    double lpSchranke = 0;
+    std::vector<Schicht> schichten;
+    std::vector<int> geplant;  // heads at work per interval
+    int ersteUngedeckt = -1;   // unloesbar: the first interval no shift can cover
+    double bezahlteStunden = 0;
+    long long spalten = 0;     // shift columns after merging identical ones
+    double sekunden = 0;
+
+    // How far the cost lies above the bound, percent.
+    double lueckeProzent() const;
+};
+
+// Calls from several threads are safe; their branch-and-bound stages take
+// turns, because CBC's driver keeps global state.
+// Throws Eingabefehler when a rule does not fit the intervals, or when
+// `umlaufend` is asked of a horizon that is not a whole day or week.
+Plan Plane(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e);
+
+// The intervals the shift covers with heads at work (its break left out),
+// as indices into the requirement; positions past the end wrap round with
+// `umlaufend` and are dropped otherwise.
+std::vector<int> Abgedeckt(const Regel& r, const Bedarf& b, int beginn, int pause, bool umlaufend);
+
+}  // namespace telidor::schichten

@@ -1,0 +1,62 @@
+#include "spalten.h"
+
+#include <algorithm>
+#include <map>
+
+#include "planung.h"
+
+namespace telidor::schichten {
+
+namespace {
+
+bool ImFenster(int uhr, int ab, int bis) { return ab <= bis ? uhr >= ab && uhr <= bis : uhr >= ab || uhr <= bis; }
+
+}  // namespace
+
+std::vector<int> Abgedeckt(const Regel& r, const Bedarf& b, int beginn, int pause, bool umlaufend) {
+    const int n = b.intervalle(), dauer = r.dauer / b.minuten, p = r.pause / b.minuten;
+    std::vector<int> z;
+    for (int k = 0; k < dauer; ++k) {
+        if (pause >= 0 && k >= pause && k < pause + p) continue;
+        const int i = beginn + k;
+        if (i < n)
+            z.push_back(i);
+        else if (umlaufend)
+            z.push_back(i % n);
+    }
+    std::sort(z.begin(), z.end());
+    return z;
+}
+
+std::vector<Spalte> BildeSpalten(const Bedarf& b, const std::vector<Regel>& regeln, bool umlaufend) {
+    const int n = b.intervalle();
+    std::vector<Spalte> spalten;
+    // Coverage → the column that gives it; a dearer rule with the same
+    // coverage never belongs in a cheapest plan.
+    std::map<std::vector<int>, std::size_t> gleiche;
+    for (std::size_t ri = 0; ri < regeln.size(); ++ri) {
+        const Regel& r = regeln[ri];
+        const int dauer = r.dauer / b.minuten;
+        const double kosten = r.bezahlteStunden() * r.kosten;
+        for (int s = 0; s < n; ++s) {
+            if (!ImFenster(b.uhrzeit(s), r.beginnAb, r.beginnBis)) continue;
+            if (!umlaufend && s + dauer > n) continue;
+            std::vector<int> pausen;
+            if (r.pause > 0)
+                for (int q = r.pauseAb / b.minuten; q <= r.pauseBis / b.minuten; ++q) pausen.push_back(q);
+            else
+                pausen.push_back(-1);
+            for (const int q : pausen) {
+                Spalte sp{static_cast<int>(ri), s, q, kosten, Abgedeckt(r, b, s, q, umlaufend)};
+                const auto [it, neu] = gleiche.try_emplace(sp.zeilen, spalten.size());
+                if (neu)
+                    spalten.push_back(std::move(sp));
+                else if (kosten < spalten[it->second].kosten)
+                    spalten[it->second] = std::move(sp);
+            }
+        }
+    }
+    return spalten;
+}
+
+}  // namespace telidor::schichten

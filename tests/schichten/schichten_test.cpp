@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <limits>
+#include <random>
+
+#include "pruefer.h"
+#include "schichten/planung.h"
+
+namespace telidor::schichten {
+namespace {
+
+using test::Datensaetze;
+using test::PruefePlan;
+
+Bedarf Tag(const std::vector<int>& koepfe, int minuten, int beginn = 0) {
+    std::string text = "Intervall;Köpfe\n";
+    for (std::size_t i = 0; i < koepfe.size(); ++i)
+        text += Uhrzeit(static_cast<int>((beginn + static_cast<int>(i) * minuten) % kMinutenTag)) + ";" +
+                std::to_string(koepfe[i]) + "\n";
+    return LiesBedarf(Datensaetze(text), 0);
+}
+
+const char* const kKopf = "Schicht;Beginn_ab;Beginn_bis;Dauer;Pause;Pause_ab;Pause_bis;Kosten;Pause_bezahlt\n";
+
+Plan PlaneGeprueft(const Bedarf& b, const std::vector<Regel>& r, Einstellungen e) {
+    const Plan p = Plane(b, r, e);
+    EXPECT_EQ(PruefePlan(b, r, p, e.umlaufend, e.unterdeckung), std::vector<std::string>{});
+    return p;
+}
+
+// The cheapest plan by trying every combination: each shift and break position
+// written out in minutes, then a depth-first search that covers the first
+// short interval in every possible way (or leaves a head missing at its cost).
+double BilligsterPlan(const Bedarf& b, const std::vector<Regel>& regeln, bool umlaufend,
+                      std::optional<double> unterdeckung) {
+    const int n = b.intervalle();
+    struct Muster {
+        double kosten;
+        std::vector<int> intervalle;
+    };
+    std::vector<Muster> muster;
+    for (const Regel& r : regeln)
+        for (int s = 0; s < n; ++s) {
+            const int uhr = (b.beginn + s * b.minuten) % kMinutenTag;
+            const bool imFenster = r.beginnAb <= r.beginnBis ? uhr >= r.beginnAb && uhr <= r.beginnBis
+                                                             : uhr >= r.beginnAb || uhr <= r.beginnBis;
+            if (!imFenster || (!umlaufend && s * b.minuten + r.dauer > n * b.minuten)) continue;
+            std::vector<int> pausen = {-1};
+            if (r.pause > 0) {
+                pausen.clear();
+                for (int q = r.pauseAb; q <= r.pauseBis; q += b.minuten) pausen.push_back(q);
+            }
+            for (const int q : pausen) {
+                Muster m{(r.dauer - (r.pauseBezahlt ? 0 : r.pause)) / 60.0 * r.kosten, {}};
+                for (int minute = 0; minute < r.dauer; minute += b.minuten)
+                    if (q < 0 || minute < q || minute >= q + r.pause) m.intervalle.push_back((s + minute / b.minuten) % n);
+                muster.push_back(m);
+            }
+        }
+    double beste = std::numeric_limits<double>::infinity();
+    std::vector<int> fehlt = b.koepfe;
+    const std::function<void(double)> suche = [&](double kosten) {
+        if (kosten >= beste - 1e-9) return;
+        int t = 0;
+        while (t < n && fehlt[static_cast<std::size_t>(t)] <= 0) ++t;
+        if (t == n) {
+            beste = kosten;
+            return;
+        }
+        for (const Muster& m : muster) {
+            if (std::find(m.intervalle.begin(), m.intervalle.end(), t) == m.intervalle.end()) continue;
+            for (const int i : m.intervalle) --fehlt[static_cast<std::size_t>(i)];
+            suche(kosten + m.kosten);
+            for (const int i : m.intervalle) ++fehlt[static_cast<std::size_t>(i)];
+        }
+        if (unterdeckung) {
+            --fehlt[static_cast<std::size_t>(t)];
+            suche(kosten + *unterdeckung);
+            ++fehlt[static_cast<std::size_t>(t)];
+        }
+    };
+    suche(0);
+    return beste;
+}
+
+// Small requirements drawn at random against the exhaustive search: within the
+// horizon and wrapping round, a start window across midnight, paid and unpaid
+// breaks, missing heads allowed at a price that sometimes beats a shift.
+TEST(Schichtplanung, KostenGleichDemMinimumAllerKombinationen) {
+    struct Fall {
+        const char* name;
+        int intervalle, minuten;
+        bool umlaufend;
+        std::optional<double> unterdeckung;
+        const char* regeln;
+    };
+    const Fall faelle[] = {
+        {"Tag von 8 Stunden", 8, 60, false, std::nullopt,
+         "Kurz;06:00;12:00;03:00;;;;10;\nLang;06:00;10:00;05:00;60;01:00;03:00;9;ja\n"},
+        {"Tag umlaufend", 12, 120, true, std::nullopt,
+         "Halb;00:00;23:59;04:00;;;;5;\nVoll;00:00;23:59;08:00;120;02:00;04:00;4;nein\n"},
+        {"Beginnfenster über Mitternacht", 12, 120, true, std::nullopt,
+         "Nacht;20:00;04:00;04:00;;;;5;\nVoll;06:00;14:00;08:00;120;02:00;04:00;4;nein\n"},
+        {"Unterdeckung erlaubt", 8, 60, false, 25.0,
+         "Kurz;06:00;09:00;03:00;;;;10;\nLang;07:00;08:00;06:00;60;02:00;03:00;8;nein\n"},
+    };
+    std::mt19937 zufall(21);
+    for (const Fall& f : faelle) {
+        const auto regeln = LiesRegeln(Datensaetze(std::string(kKopf) + f.regeln));
+        for (int runde = 0; runde < 6; ++runde) {
+            std::vector<int> koepfe;
+            for (int t = 0; t < f.intervalle; ++t) koepfe.push_back(static_cast<int>(zufall() % 3));
+            const Bedarf b = Tag(koepfe, f.minuten, f.umlaufend ? 0 : 6 * 60);
+            Einstellungen e;
+            e.umlaufend = f.umlaufend;
+            e.unterdeckung = f.unterdeckung;
+            const Plan p = PlaneGeprueft(b, regeln, e);
+            SCOPED_TRACE(std::string(f.name) + ", Runde " + std::to_string(runde));
+            const double minimum = BilligsterPlan(b, regeln, f.umlaufend, f.unterdeckung);
+            if (std::isinf(minimum)) {
+                EXPECT_EQ(p.status, Status::unloesbar);
+                continue;
+            }
+            EXPECT_EQ(p.status, Status::optimal);
+            EXPECT_NEAR(p.kosten, minimum, 1e-9 * std::max(1.0, minimum));
+        }
+    }
+}
+
+// The checker itself: a plan it accepts, changed in one way each, is refused.
+TEST(Schichtplanung, PrueferFindetJedenFehler) {
+    const auto regeln = LiesRegeln(Datensaetze(std::string(kKopf) + "Tag;08:00;09:00;04:00;60;01:00;02:00;10;nein\n"));
+    const Bedarf b = Tag({2, 1, 2, 2, 1, 0}, 60, 8 * 60);  // 08:00 … 13:00
+    Einstellungen e;
+    const Plan gut = PlaneGeprueft(b, regeln, e);
+    ASSERT_EQ(gut.status, Status::optimal);
+    ASSERT_FALSE(gut.schichten.empty());
+    const std::pair<const char*, std::function<void(Plan&)>> aenderungen[] = {
+        {"Beginn außerhalb des Fensters", [](Plan& p) { p.schichten[0].beginn = 2; }},
+        {"Pause außerhalb ihres Fensters", [](Plan& p) { p.schichten[0].pause = 3; }},
+        {"Pause fehlt", [](Plan& p) { p.schichten[0].pause = -1; }},
+        {"Abdeckung anders gezählt", [](Plan& p) { ++p.geplant[5]; }},
+        {"eine Schicht weniger", [](Plan& p) { --p.schichten[0].anzahl; }},
+        {"Kosten zu niedrig", [](Plan& p) { p.kosten -= 1; }},
+        {"Schranke über den Kosten", [](Plan& p) { p.schranke = p.lpSchranke = p.kosten + 1; }},
+    };
+    for (const auto& [was, aendere] : aenderungen) {
+        Plan p = gut;
+        aendere(p);
+        EXPECT_FALSE(PruefePlan(b, regeln, p, false, std::nullopt).empty()) << was;
+    }
+}
+
+// Rules that reach no shift into some interval end at once with that interval,
+// however long the search may take.
+TEST(Schichtplanung, UnloesbarNenntDasErsteUngedeckteIntervall) {
+    const auto regeln = LiesRegeln(Datensaetze(std::string(kKopf) + "Früh;08:00;09:00;04:00;;;;20;\n"));
+    const Bedarf b = Tag({1, 2, 2, 2, 2, 0, 3, 1}, 60, 8 * 60);  // 08:00 … 15:00; none reaches 14:00
+    Einstellungen e;
+    e.zeitlimit = 1e6;
+    const Plan p = Plane(b, regeln, e);
+    EXPECT_EQ(p.status, Status::unloesbar);
+    EXPECT_EQ(p.ersteUngedeckt, 6);
+    EXPECT_TRUE(p.schichten.empty());
+    // With a price for missing heads the same rules plan what they can.
+    e.unterdeckung = 100;
+    const Plan q = PlaneGeprueft(b, regeln, e);
+    EXPECT_EQ(q.status, Status::optimal);
+    EXPECT_EQ(q.geplant[6], 0);
+}
+
+// A search stopped before it starts, or given no time, still returns a plan
+// that covers, with a bound below it; progress reports never show a bound above the cost.
+TEST(Schichtplanung, AbbruchUndZeitlimitGebenDenBestenPlan) {
+    const auto regeln = LiesRegeln(Datensaetze(std::string(kKopf) +
+                                               "A;00:00;23:45;04:00;;;;22;\nB;00:00;23:45;06:00;15;02:00;04:00;20;\n"
+                                               "C;00:00;23:45;08:00;30;03:00;05:00;19;\n"));
+    std::vector<int> koepfe;
+    for (int t = 0; t < 96; ++t) koepfe.push_back(3 + (t * 37) % 11 + (t > 30 && t < 80 ? 20 : 0));
+    const Bedarf b = Tag(koepfe, 15);
+    std::atomic<bool> halt{true};
+    Einstellungen e;
+    e.umlaufend = true;
+    e.abbrechen = &halt;
+    int meldungen = 0;
+    e.fortschritt = [&](double kosten, double schranke) {
+        ++meldungen;
+        EXPECT_LE(schranke, kosten);
+    };
+    const Plan abgebrochen = PlaneGeprueft(b, regeln, e);
+    EXPECT_FALSE(abgebrochen.schichten.empty());
+    EXPECT_GT(meldungen, 0);
+    e.abbrechen = nullptr;
+    e.zeitlimit = 0;
+    const Plan ohneZeit = PlaneGeprueft(b, regeln, e);
+    EXPECT_FALSE(ohneZeit.schichten.empty());
+}
+
+// The inputs refused, each with its line and column.
+TEST(Schichtplanung, EingabefehlerMitZeileUndSpalte) {
+    struct Fall {
+        const char* bedarf;
+        const char* regeln;
+        const char* meldung;
+    };
+    const char* const bedarf = "Intervall;Köpfe\n08:00;1\n08:30;2\n";
+    const char* const regel = "R;08:00;08:00;01:00;;;;10;\n";
+    const Fall faelle[] = {
+        {"Intervall;Köpfe\n08:00;1\n8.30;2\n", regel, "Zeile 3, Spalte Intervall: \"8.30\" ist keine Uhrzeit"},
+        {"Intervall;Köpfe\n08:00;1\n08:30;2\n09:30;1\n", regel, "Zeile 4, Spalte Intervall: \"09:30\" folgt nicht auf \"08:30\""},
+        {"Intervall;Köpfe\nMo 08:00;1\n08:30;2\n", regel, "Zeile 3, Spalte Intervall: \"08:30\" mischt"},
+        {"Intervall;Bedarf\n08:00;1,5\n", regel, "Zeile 2, Spalte Bedarf: \"1,5\" ist keine ganze Zahl"},
+        {"Intervall;TSR\n08:00;1\n", regel, "Zeile 1: die Spalte Köpfe (oder Bedarf) fehlt"},
+        {bedarf, "R;08:00;24:30;01:00;;;;10;\n", "Zeile 2, Spalte Beginn_bis: \"24:30\" ist keine Uhrzeit hh:mm innerhalb des Tages"},
+        {bedarf, "R;08:00;09:00;04:00;30;03:00;03:30;10;\n", "Zeile 2, Spalte Pause_bis: eine so späte Pause endet nicht"},
+        {bedarf, "R;08:00;09:00;04:00;30;02:00;01:00;10;\n", "Zeile 2, Spalte Pause_bis: liegt vor Pause_ab"},
+        {bedarf, "R;08:00;09:00;04:00;;;;-1;\n", "Zeile 2, Spalte Kosten: die Kosten sind negativ"},
+        {bedarf, "R;08:00;09:00;04:00;;;;10;vielleicht\n", "Zeile 2, Spalte Pause_bezahlt: \"vielleicht\" ist weder"},
+        {bedarf, "R;08:00;09:00;04:00;;;;10;\nR;10:00;11:00;04:00;;;;10;\n", "Zeile 3, Spalte Schicht: \"R\" steht schon in Zeile 2"},
+        {bedarf, "R;08:00;09:00;04:10;;;;10;\n", "Zeile 2, Spalte Dauer: 04:10 ist kein Vielfaches des Intervalls von 30 Minuten"},
+        {bedarf, "R;08:00;09:00;04:00;20;01:00;02:00;10;\n", "Zeile 2, Spalte Pause: 20 Minuten ist kein Vielfaches"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        try {
+            const Bedarf b = LiesBedarf(Datensaetze(f.bedarf), 0);
+            const auto r = LiesRegeln(Datensaetze(std::string(kKopf) + f.regeln));
+            Plane(b, r, {});
+            ADD_FAILURE() << "nicht abgelehnt";
+        } catch (const Eingabefehler& e) {
+            EXPECT_EQ(e.text.rfind(f.meldung, 0), 0u) << e.text;
+        }
+    }
+}
+
+// Week labels run from Monday to Sunday; a night shift started on Sunday
+// evening covers Monday's first hours only when the week wraps round.
+TEST(Schichtplanung, WocheUmlaufend) {
+    std::string text = "Intervall;Köpfe\n";
+    const char* tage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    for (int t = 0; t < 7 * 6; ++t)
+        text += std::string(tage[t / 6]) + " " + Uhrzeit(t % 6 * 240) + ";" + (t % 6 == 0 || t % 6 == 5 ? "2" : "0") + "\n";
+    const Bedarf b = LiesBedarf(Datensaetze(text), 0);
+    ASSERT_TRUE(b.woche);
+    EXPECT_EQ(b.minuten, 240);
+    EXPECT_EQ(b.label(42), "Mo 00:00");
+    const auto regeln = LiesRegeln(Datensaetze(std::string(kKopf) + "Nacht;20:00;20:00;08:00;;;;10;\n"));
+    Einstellungen e;
+    const Plan offen = Plane(b, regeln, e);
+    EXPECT_EQ(offen.status, Status::unloesbar);
+    EXPECT_EQ(offen.ersteUngedeckt, 0);
+    e.umlaufend = true;
+    const Plan p = PlaneGeprueft(b, regeln, e);
+    EXPECT_EQ(p.status, Status::optimal);
+    EXPECT_EQ(p.kosten, 7 * 2 * 8 * 10.0);
+}
+
+}  // namespace
+}  // namespace telidor::schichten
