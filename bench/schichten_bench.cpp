@@ -42,7 +42,7 @@ void Plane(benchmark::State& state, const char* bedarfDatei, bool umlaufend, dou
 void Tag(benchmark::State& s) { Plane(s, "bedarf_tag.csv", false, 30); }
 void Woche(benchmark::State& s) { Plane(s, "bedarf_woche.csv", true, 10); }
 
-BENCHMARK(Tag)->Arg(2)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(Tag)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(Woche)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

@@ -20,6 +20,7 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 constexpr double kUnendlich = std::numeric_limits<double>::infinity();
+constexpr int kSpaltenFuerThreads = 4000;
 
 // Passes the search's progress to the caller and stops it when asked.
 class Beobachter : public CbcEventHandler {
@@ -103,7 +104,10 @@ CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std
     // fifth is kept back for that, and the event handler stops the tree
     // search at the deadline itself.
     const std::string zeit = std::to_string(std::max(0.05, 0.8 * sekunden - 0.3));
-    const std::string threads = std::to_string(std::max(1, e.threads));
+    // A small program is proven faster on one thread than on two (the day of
+    // the benchmark: 0.3 s against 0.6 s); threads pay off on weeks.
+    const int mitThreads = m < kSpaltenFuerThreads ? 1 : std::max(1, e.threads);
+    const std::string threads = std::to_string(mitThreads);
     const char* argumente[] = {"telidor", "-log", "0", "-timeMode", "elapsed", "-sec", zeit.c_str(),
                                "-threads", threads.c_str(), "-ratioGap", "0", "-allowableGap", "1e-7",
                                "-solve", "-quit"};

@@ -18,7 +18,7 @@ struct Einstellungen {
     bool umlaufend = false;               // shifts wrap from the end of the horizon to its start
     std::optional<double> unterdeckung;   // cost per missing head and interval; none: full coverage
     double zeitlimit = 10;                // seconds, wall clock, for the whole search
-    int threads = 2;
+    int threads = 2;                      // for programs of 4000 shift columns or more
     // Called now and then from the solving threads (one call at a time) with
     // the best cost so far and the bound proven so far: the LP bound while the
     // search runs, the search's own at its end.
