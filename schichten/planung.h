@@ -61,6 +61,14 @@ struct Plan {
 // `umlaufend` is asked of a horizon that is not a whole day or week.
 Plan Plane(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e);
 
+// Several requirements under the same rules, each planned on its own (queues,
+// or weeks that each wrap round): the start plans are found for all at once on
+// every core, then the branch-and-bound searches run one after another on all
+// their threads, each given an equal share of the time left. The progress
+// callback reports on the requirement at hand.
+std::vector<Plan> PlaneMehrere(const std::vector<Bedarf>& bedarfe, const std::vector<Regel>& regeln,
+                               const Einstellungen& e);
+
 // The intervals the shift covers with heads at work (its break left out),
 // as indices into the requirement; positions past the end wrap round with
 // `umlaufend` and are dropped otherwise.
