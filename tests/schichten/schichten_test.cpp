@@ -129,6 +129,37 @@ TEST(Schichtplanung, KostenGleichDemMinimumAllerKombinationen) {
     }
 }
 
+// Several requirements planned together come out as each does alone: checked,
+// and at the exhaustive minimum; one that no shift can cover stays unloesbar
+// without holding up the others.
+TEST(Schichtplanung, MehrereBedarfeZugleich) {
+    const auto regeln =
+        LiesRegeln(Datensaetze(std::string(kKopf) + "Halb;00:00;23:59;04:00;;;;5;\nVoll;00:00;23:59;08:00;120;02:00;04:00;4;nein\n"));
+    std::mt19937 zufall(7);
+    std::vector<Bedarf> bedarfe;
+    for (int i = 0; i < 5; ++i) {
+        std::vector<int> koepfe;
+        for (int t = 0; t < 12; ++t) koepfe.push_back(static_cast<int>(zufall() % 3));
+        bedarfe.push_back(Tag(koepfe, 120));
+    }
+    Einstellungen e;
+    e.umlaufend = true;
+    const std::vector<Plan> plaene = PlaneMehrere(bedarfe, regeln, e);
+    ASSERT_EQ(plaene.size(), bedarfe.size());
+    for (std::size_t i = 0; i < bedarfe.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(PruefePlan(bedarfe[i], regeln, plaene[i], true, std::nullopt), std::vector<std::string>{});
+        EXPECT_EQ(plaene[i].status, Status::optimal);
+        EXPECT_NEAR(plaene[i].kosten, BilligsterPlan(bedarfe[i], regeln, true, std::nullopt), 1e-9);
+    }
+    const auto nurTags = LiesRegeln(Datensaetze(std::string(kKopf) + "Tag;08:00;08:00;04:00;;;;5;\n"));
+    const std::vector<Plan> gemischt =
+        PlaneMehrere({Tag({0, 1, 1, 1, 1, 0}, 60, 7 * 60), Tag({0, 1, 1, 1, 1, 1}, 60, 7 * 60)}, nurTags, {});
+    EXPECT_EQ(gemischt[0].status, Status::optimal);
+    EXPECT_EQ(gemischt[1].status, Status::unloesbar);
+    EXPECT_EQ(gemischt[1].ersteUngedeckt, 5);
+}
+
 // The checker itself: a plan it accepts, changed in one way each, is refused.
 TEST(Schichtplanung, PrueferFindetJedenFehler) {
     const auto regeln = LiesRegeln(Datensaetze(std::string(kKopf) + "Tag;08:00;09:00;04:00;60;01:00;02:00;10;nein\n"));
