@@ -322,8 +322,6 @@ bool FrmHaupt::eventFilter(QObject* objekt, QEvent* event) {
 
 // --- Opening the other windows ---------------------------------------------
 
-std::int16_t FrmHaupt::WindowPosition() { return m_app.WindowPosition(); }
-
 void FrmHaupt::RechenfensterOeffnen(Fenster fenster) {
     m_app.Rufe(fenster, &FensterAnschluss::VorOeffnen);
     SchaetzenZeigen(false);
