@@ -317,6 +317,10 @@ int main(int argc, char** argv) {
 
     ui::UeberTelidorZeigen();
     Foto(haupt->findChild<ui::FrmAbout*>(), "frmAbout.png");
+    // The main window with the result lists and the about box beside it, as
+    // they lie on the screen (under an X server).
+    if (QScreen* bildschirm = QGuiApplication::primaryScreen())
+        bildschirm->grabWindow(0).save(ziel + QStringLiteral("/Bildschirm_frmAbout.png"));
 
     // The performance graph of the worked example with all eight curves and
     // 6 TSRs marked; its panels, the Erlang C hint and the colour picker; the

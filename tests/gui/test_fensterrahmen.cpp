@@ -1,17 +1,24 @@
 // Design sizes are outer sizes: the main window's frame has its design size
 // and position, its controls fit into what the frame, title bar and menu bar
-// leave, and a calculation window in any slot stays clear of it. Run
+// leave, and a calculation window in any slot stays clear of it. Every other
+// window is a dialog window of the main window and leaves its frame free. Run
 // offscreen (frames of 2 pixels) and under xcb without a window manager (no
 // frames).
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
+#include <QWindow>
 
 #include "attrappe.h"
+#include "beispiel_aufbau.h"
+#include "graph/frmcolor.h"
 #include "platform/schrift.h"
 #include "platform/twips.h"
 #include "ui/main/frmhaupt.h"
@@ -108,6 +115,80 @@ private slots:
             QCOMPARE(w->frameGeometry().topLeft(), PixelPunkt(links[i], 4320));
             QVERIFY2(!w->frameGeometry().intersects(haupt.frameGeometry()), qPrintable(QString::number(i + 1)));
         }
+    }
+
+    // Every window the program opens is a dialog window of the main window:
+    // no task-bar entry of its own (WM_TRANSIENT_FOR, window type dialog
+    // under X11), kept above the main window by the window manager. So none
+    // may cover any part of the main window's frame, where its title bar and
+    // close box lie; only the estimate window opens over the main window, at
+    // the ATA box it fills. The graph windows, and the colour picker beside
+    // them, need a screen of 768 pixels' height to keep clear of it.
+    void nebenfenster() {
+        BeispielAufbau a(true);
+        QWidget* haupt = a.haupt;
+        auto Klick = [](QWidget* fenster, const char* knopf) {
+            auto* k = fenster ? fenster->findChild<QPushButton*>(QLatin1String(knopf)) : nullptr;
+            QVERIFY2(k, knopf);
+            QTest::mouseClick(k, Qt::LeftButton);
+        };
+        QMainWindow* perf = a.Oeffnen("cmdPerf", "frmCalcPerf");
+        Klick(perf, "cmdCalcPerf");  // no count: the result list
+        Klick(perf, "cmdVglErlangCPerf");
+        Tippen(perf, QStringLiteral("txtInTSR"), QStringLiteral("7"));
+        Klick(perf, "cmdCalcPerf");
+        Klick(perf, "cmdVglErlangCPerf");
+        Klick(perf, "cmdGrafik");
+        QMainWindow* opt = a.Oeffnen("cmdOptimiere", "frmOptimize");
+        Tippen(opt, QStringLiteral("txtDeckungsbeitrag"), QStringLiteral("5"));
+        Tippen(opt, QStringLiteral("txtKostenTSR"), QStringLiteral("20"));
+        Klick(opt, "cmdCalcOpt");
+        Klick(opt, "cmdGrenzwerte");
+        Klick(opt, "cmdGrafikOpt");
+        Klick(haupt, "cmdEstimate");
+        auto* ueber = haupt->findChild<QAction*>(QStringLiteral("mnuAbout"));
+        QVERIFY(ueber);
+        ueber->trigger();
+
+        const QRect rahmen = haupt->frameGeometry();
+        auto Pruefen = [&](QWidget* w, bool darfUeberdecken) -> QString {
+            if (w->windowType() != Qt::Dialog) return QStringLiteral("no dialog window");
+            if (!w->windowHandle() || w->windowHandle()->transientParent() != haupt->windowHandle())
+                return QStringLiteral("not a window of the main window");
+            if (!darfUeberdecken && w->frameGeometry().intersects(rahmen))
+                return QStringLiteral("covers the main window: %1,%2 %3x%4")
+                    .arg(w->frameGeometry().x())
+                    .arg(w->frameGeometry().y())
+                    .arg(w->frameGeometry().width())
+                    .arg(w->frameGeometry().height());
+            return {};
+        };
+        const bool grossGenug = haupt->screen()->availableGeometry().height() >= 768;
+        const struct {
+            const char* name;
+            bool darfUeberdecken;
+        } fenster[] = {{"frmCalcPerf", false},          {"frmErgebnisListe", false},
+                       {"frmErgebnisListeErlang", false}, {"frmErgebnisseErlang", false},
+                       {"frmOptimize", false},          {"frmGrenzwert", false},
+                       {"frmAbout", false},             {"frmEstimateATA", true},
+                       {"frmGrafik", !grossGenug},      {"frmGrafikOpt", !grossGenug}};
+        for (const auto& f : fenster) {
+            QWidget* w = Offen(QLatin1String(f.name));
+            QVERIFY2(w, f.name);
+            QVERIFY(QTest::qWaitForWindowExposed(w));
+            const QString fehler = Pruefen(w, f.darfUeberdecken);
+            QVERIFY2(fehler.isEmpty(), qPrintable(QLatin1String(f.name) + QLatin1String(": ") + fehler));
+        }
+
+        // The colour picker, opened from a graph window, waits for its answer.
+        QString farbwahl = QStringLiteral("not opened");
+        QTimer::singleShot(0, [&] {
+            QTRY_VERIFY(graph::OffenerFarbwaehler() && graph::OffenerFarbwaehler()->isVisible());
+            farbwahl = Pruefen(graph::OffenerFarbwaehler(), !grossGenug);
+            graph::OffenerFarbwaehler()->cmdCancel_Click();
+        });
+        Klick(Offen(QStringLiteral("frmGrafik")), "cmdColorSL");
+        QVERIFY2(farbwahl.isEmpty(), qPrintable(farbwahl));
     }
 
     // A window placed directly below another takes the other's outer height.

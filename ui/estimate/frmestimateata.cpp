@@ -13,6 +13,7 @@
 #include "platform/steuerelemente.h"
 #include "platform/textfeld.h"
 #include "platform/twips.h"
+#include "ui/app/fensterbausteine.h"
 #include "ui/estimate/estimateata.h"
 #include "ui/main/hilfethemen.h"
 
@@ -67,9 +68,7 @@ FrmEstimateATA::FrmEstimateATA(EstimateATA& fenster, QWidget* haupt)
     setWindowTitle(QStringLiteral("Schätze Durchschn. Wartezeit b. Abbruch"));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
     // Fixed single border, no minimise or maximise button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setAttribute(Qt::WA_DeleteOnClose);
+    FensterRahmen(this, true);
     platform::SetzeFenstergroesse(this, kBreite, kHoehe);
 
     // Creation order is the tab order: the two inputs, then the commands.

@@ -10,6 +10,7 @@
 
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
+#include "ui/app/fensterbausteine.h"
 #include "ui/main/frmabout.h"
 #include "ui/main/hilfethemen.h"
 
@@ -44,8 +45,7 @@ FrmGrenzwert::FrmGrenzwert(QWidget* eltern) : QMainWindow(eltern) {
     setObjectName(QStringLiteral("frmGrenzwert"));
     setWindowTitle(QStringLiteral("Grenzwerte im Optimum"));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Rahmenart(true));
 
     auto* flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("Grenzwertflaeche"));

@@ -13,6 +13,7 @@
 #include "platform/steuerelemente.h"
 #include "platform/textfeld.h"
 #include "platform/twips.h"
+#include "ui/app/fensterbausteine.h"
 #include "ui/main/frmabout.h"
 #include "ui/main/hilfethemen.h"
 
@@ -45,8 +46,7 @@ FrmOptimize::FrmOptimize(QWidget* eltern, const QString& waehrung) : QMainWindow
     setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
     // Fixed dialog border, no minimise or maximise; as a window of the main
     // window it has no task-bar entry of its own.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Rahmenart(true));
     Aufbauen();
     MenuesAufbauen();
     WaehrungZeigen(waehrung);

@@ -39,13 +39,15 @@ struct Bauart {
     int rest;                        // inner height not taken by the list
 };
 
+// Both lists open right of the main window, whose frame ends at 5925: they
+// stay above it and must not cover it.
 const Bauart kAbbrecher{.fenster = "frmErgebnisListe",
                         .titel = "Ergebnisliste",
                         .erklaerung = "lblErklaerung",
                         .kopf = "txtErgebnisHeader",
                         .liste = "txtErgebnisListe",
                         .hilfethema = hilfethema::Ergebnisliste,
-                        .links = 5820, .oben = 795, .breite = 6975, .hoehe = 3375,
+                        .links = 6000, .oben = 795, .breite = 6975, .hoehe = 3375,
                         .rest = 1080};
 const Bauart kErlangC{.fenster = "frmErgebnisListeErlang",
                       .titel = "Ergebnisliste Erlang C",
