@@ -153,6 +153,8 @@ int main(int argc, char** argv) {
     };
     Optimierung("mnuEuro", "12,50", "30", "frmOptimize_Euro.png", "frmGrenzwert_Euro.png");
     Optimierung("mnuDollar", "30", "1,25", "frmOptimize_Dollar.png", "frmGrenzwert_Dollar.png");
+    // The largest margin and cost: values wider than their boxes.
+    Optimierung("mnuEuro", "999999", "999999", "frmOptimize_999999.png", "frmGrenzwert_999999.png");
 
     // The estimate beside the main window, with an accepted estimate; the
     // two side by side as they stand on the screen.
