@@ -4,11 +4,14 @@
 // window is a dialog window of the main window and leaves its frame free. Run
 // offscreen (frames of 2 pixels) and under xcb without a window manager (no
 // frames).
+#include <QAccessible>
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QScreen>
@@ -58,6 +61,38 @@ struct Rechenfenster {
     }
     QPointer<QMainWindow> widget;
 };
+
+void Klicken(QWidget* fenster, const char* knopf) {
+    auto* k = fenster ? fenster->findChild<QPushButton*>(QLatin1String(knopf)) : nullptr;
+    QVERIFY2(k, knopf);
+    QTest::mouseClick(k, Qt::LeftButton);
+}
+
+// Every window of the program open at once, each with something to show:
+// the three calculation windows, both result lists, the Erlang C results,
+// the marginal values, both graphs, the estimate window and the about box.
+void AlleOeffnen(BeispielAufbau& a) {
+    QMainWindow* perf = a.Oeffnen("cmdPerf", "frmCalcPerf");
+    Klicken(perf, "cmdCalcPerf");  // no count: the result list
+    Klicken(perf, "cmdVglErlangCPerf");
+    Tippen(perf, QStringLiteral("txtInTSR"), QStringLiteral("7"));
+    Klicken(perf, "cmdCalcPerf");
+    Klicken(perf, "cmdVglErlangCPerf");
+    Klicken(perf, "cmdGrafik");
+    QMainWindow* opt = a.Oeffnen("cmdOptimiere", "frmOptimize");
+    Tippen(opt, QStringLiteral("txtDeckungsbeitrag"), QStringLiteral("5"));
+    Tippen(opt, QStringLiteral("txtKostenTSR"), QStringLiteral("20"));
+    Klicken(opt, "cmdCalcOpt");
+    Klicken(opt, "cmdGrenzwerte");
+    Klicken(opt, "cmdGrafikOpt");
+    QMainWindow* tsr = a.Oeffnen("cmdTSR", "frmCalcTSR");
+    Tippen(tsr, QStringLiteral("txtInZielSLLC"), QStringLiteral("80"));
+    Klicken(tsr, "cmdCalcTSR");
+    Klicken(a.haupt, "cmdEstimate");
+    auto* ueber = a.haupt->findChild<QAction*>(QStringLiteral("mnuAbout"));
+    QVERIFY(ueber);
+    ueber->trigger();
+}
 
 }  // namespace
 
@@ -127,28 +162,8 @@ private slots:
     void nebenfenster() {
         BeispielAufbau a(true);
         QWidget* haupt = a.haupt;
-        auto Klick = [](QWidget* fenster, const char* knopf) {
-            auto* k = fenster ? fenster->findChild<QPushButton*>(QLatin1String(knopf)) : nullptr;
-            QVERIFY2(k, knopf);
-            QTest::mouseClick(k, Qt::LeftButton);
-        };
-        QMainWindow* perf = a.Oeffnen("cmdPerf", "frmCalcPerf");
-        Klick(perf, "cmdCalcPerf");  // no count: the result list
-        Klick(perf, "cmdVglErlangCPerf");
-        Tippen(perf, QStringLiteral("txtInTSR"), QStringLiteral("7"));
-        Klick(perf, "cmdCalcPerf");
-        Klick(perf, "cmdVglErlangCPerf");
-        Klick(perf, "cmdGrafik");
-        QMainWindow* opt = a.Oeffnen("cmdOptimiere", "frmOptimize");
-        Tippen(opt, QStringLiteral("txtDeckungsbeitrag"), QStringLiteral("5"));
-        Tippen(opt, QStringLiteral("txtKostenTSR"), QStringLiteral("20"));
-        Klick(opt, "cmdCalcOpt");
-        Klick(opt, "cmdGrenzwerte");
-        Klick(opt, "cmdGrafikOpt");
-        Klick(haupt, "cmdEstimate");
-        auto* ueber = haupt->findChild<QAction*>(QStringLiteral("mnuAbout"));
-        QVERIFY(ueber);
-        ueber->trigger();
+        AlleOeffnen(a);
+        if (QTest::currentTestFailed()) return;
 
         const QRect rahmen = haupt->frameGeometry();
         auto Pruefen = [&](QWidget* w, bool darfUeberdecken) -> QString {
@@ -167,7 +182,8 @@ private slots:
         const struct {
             const char* name;
             bool darfUeberdecken;
-        } fenster[] = {{"frmCalcPerf", false},          {"frmErgebnisListe", false},
+        } fenster[] = {{"frmCalcPerf", false},          {"frmCalcTSR", false},
+                       {"frmErgebnisListe", false},
                        {"frmErgebnisListeErlang", false}, {"frmErgebnisseErlang", false},
                        {"frmOptimize", false},          {"frmGrenzwert", false},
                        {"frmAbout", false},             {"frmEstimateATA", true},
@@ -187,8 +203,92 @@ private slots:
             farbwahl = Pruefen(graph::OffenerFarbwaehler(), !grossGenug);
             graph::OffenerFarbwaehler()->cmdCancel_Click();
         });
-        Klick(Offen(QStringLiteral("frmGrafik")), "cmdColorSL");
+        Klicken(Offen(QStringLiteral("frmGrafik")), "cmdColorSL");
         QVERIFY2(farbwahl.isEmpty(), qPrintable(farbwahl));
+    }
+
+    // Every input, list and output box carries its caption as its accessible
+    // name, so that a screen reader announces the caption rather than the kind
+    // of box; a selection list, whose name on Linux is its choice, is linked
+    // to its caption as the label. An output box gives the result it shows as
+    // its value. Every such box is in the table: a new one must be named. A
+    // caption that changes its text renames its box.
+    void zugangsnamen() {
+        BeispielAufbau a(true);
+        auto Name = [](QWidget* fenster, const char* feld) {
+            QWidget* w = fenster ? fenster->findChild<QWidget*>(QLatin1String(feld)) : nullptr;
+            QAccessibleInterface* zugang = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+            return zugang ? zugang->text(QAccessible::Name) : QStringLiteral("(no %1)").arg(QLatin1String(feld));
+        };
+        auto Waehrung = [&](const char* menue) {
+            auto* eintrag = a.haupt->findChild<QAction*>(QLatin1String(menue));
+            QVERIFY2(eintrag, menue);
+            eintrag->trigger();
+        };
+        Waehrung("mnuEuro");
+        AlleOeffnen(a);
+        if (QTest::currentTestFailed()) return;
+        const QString ergebnisse = QStringLiteral(
+            "Anzahl TSRs|Service Level|Lost Calls|Auslastung|Trunk Load|Durchschittl. Wartezeit|"
+            "Wahrscheinlichkeit, dass Wartezeit auftritt");
+        const QString liste = QStringLiteral(
+            "Da kein Wert für die Anzahl TSRs eingegeben wurde, werden die Ergebnisse für verschiedene Anzahlen TSRs "
+            "angezeigt");
+        const struct {
+            const char* fenster;
+            QString namen;  // the boxes' captions in creation order
+        } kFenster[] = {
+            {"frmHaupt", QStringLiteral("Durchschnittl. Anzahl nachgefragter Gespräche|pro|Durchschnittl. Gesprächsdauer|"
+                                        "Durchschnittl. Nacharbeitszeit|Zumutbare Wartezeit (für Service Level)|"
+                                        "Anteil Sofortaufleger in Warteschleife|"
+                                        "Durchschnittl. Wartezeit bis Abbruch (ohne Sofortaufleger)|"
+                                        "Wahrscheinlichkeit des wiederholten Anrufs nach Abbruch")},
+            {"frmCalcPerf", QStringLiteral("Anzahl TSRs|Service Level|Lost Calls|Auslastung|Trunk Load|"
+                                           "Durchschnittl. Wartezeit|Wahrscheinlichkeit, dass Wartezeit auftritt")},
+            {"frmCalcTSR", QStringLiteral("Zielvorgabe für|Mindestens|") + ergebnisse},
+            {"frmOptimize", QStringLiteral("Durchschnittl. Deckungsbeitrag pro geführtem Gespräch (€)|"
+                                           "Kosten eines TSR pro Stunde (€)|") + ergebnisse},
+            {"frmGrenzwert", QStringLiteral("...des 7. TSR* (wirtschaftlich)|...eines 8. TSR* (nicht wirtschaftlich)|"
+                                            "...im Optimum insgesamt*")},
+            {"frmErgebnisseErlang", ergebnisse},
+            {"frmErgebnisListe", liste + QLatin1Char('|') + liste},
+            {"frmErgebnisListeErlang", liste + QLatin1Char('|') + liste},
+            {"frmEstimateATA", QStringLiteral("Tatsächlich registrierte Lost Calls (ohne Sofortaufleger)|"
+                                              "Durchschnittl. Wartezeit bis Abbruch bei diesen Lost Calls|"
+                                              "Geschätzte durchschnittl. Wartezeit bis Abbruch aller Anrufer")},
+        };
+        for (const auto& f : kFenster) {
+            QWidget* fenster = Offen(QLatin1String(f.fenster));
+            QVERIFY2(fenster, f.fenster);
+            QStringList namen;
+            for (QWidget* w : fenster->findChildren<QWidget*>()) {
+                auto* l = qobject_cast<QLabel*>(w);
+                const bool ausgabe = l && l->frameShape() == QFrame::Panel && l->frameShadow() == QFrame::Sunken;
+                const bool liste = qobject_cast<QComboBox*>(w);
+                if (w->window() != fenster ||
+                    (!ausgabe && !liste && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w)))
+                    continue;
+                QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
+                QVERIFY(zugang);
+                if (liste) {
+                    const auto beschriftung = zugang->relations(QAccessible::Label);
+                    namen << (beschriftung.isEmpty() ? QStringLiteral("(none)")
+                                                     : beschriftung.first().first->text(QAccessible::Name));
+                } else {
+                    namen << zugang->text(QAccessible::Name);
+                }
+                if (ausgabe) QCOMPARE(zugang->text(QAccessible::Value), l->text());
+            }
+            QCOMPARE(namen.join(QLatin1Char('|')), f.namen);
+        }
+
+        Waehrung("mnuYen");  // taken when the window is opened again
+        Klicken(a.haupt, "cmdOptimiere");
+        QCOMPARE(Name(Offen(QStringLiteral("frmOptimize")), "txtKostenTSR"),
+                 QStringLiteral("Kosten eines TSR pro Stunde (¥)"));
+        QWidget* tsr = Offen(QStringLiteral("frmCalcTSR"));
+        QTest::keyClick(tsr->findChild<QComboBox*>(QStringLiteral("cmbZielSLLC")), Qt::Key_Down);  // Lost Calls
+        QCOMPARE(Name(tsr, "txtInZielSLLC"), QStringLiteral("Maximal"));
     }
 
     // A window placed directly below another takes the other's outer height.

@@ -90,9 +90,10 @@ FrmGrenzwert::FrmGrenzwert(QWidget* eltern) : QMainWindow(eltern) {
     lblTSRUnwirt = Text("lblTSRUnwirt", QString(), 1);
     lblDBnaechsterTSR =
         platform::Ausgabefeld(Frame1, "lblDBnaechsterTSR", QRect(kWertLinks, kZeilen[1], kWertBreite, kAusgabeHoehe));
-    Text("conOutTSRKap(1)", QStringLiteral("...im Optimum insgesamt*:"), 2);
+    QLabel* insgesamt = Text("conOutTSRKap(1)", QStringLiteral("...im Optimum insgesamt*:"), 2);
     lblCCErgebnis =
         platform::Ausgabefeld(Frame1, "lblCCErgebnis", QRect(kWertLinks, kZeilen[2], kWertBreite, kAusgabeHoehe));
+    platform::Benennen(lblCCErgebnis, insgesamt);
 
     Beschriftung(flaeche, "lblFussnote", QStringLiteral("*) über die Kosten der TSRs"), QRect(180, 1560, 4395, 240));
 
@@ -118,6 +119,8 @@ void FrmGrenzwert::Zeigen(const calc::Grenzwerte& g) {
     Frame1->setTitle(Q(g.Frame1));
     lblTSRWirt->setText(Q(g.lblTSRWirt));
     lblTSRUnwirt->setText(Q(g.lblTSRUnwirt));
+    platform::Benennen(lblDBLetzterTSR, lblTSRWirt);
+    platform::Benennen(lblDBnaechsterTSR, lblTSRUnwirt);
     QPalette rot = lblDBnaechsterTSR->palette();
     rot.setColor(QPalette::WindowText, QColor(kRot));
     lblDBnaechsterTSR->setPalette(rot);

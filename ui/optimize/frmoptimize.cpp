@@ -134,6 +134,8 @@ void FrmOptimize::WaehrungZeigen(const QString& waehrung) {
     const std::string w = waehrung.toStdString();
     Label1->setText(Q(calc::DeckungsbeitragCaption(w)));
     lblInZielSLLC->setText(Q(calc::KostenTSRCaption(w)));
+    platform::Benennen(txtDeckungsbeitrag, Label1);
+    platform::Benennen(txtKostenTSR, lblInZielSLLC);
 }
 
 void FrmOptimize::ErgebnisseZeigen(const calc::OptimumTexte& t) {
