@@ -317,7 +317,7 @@ private slots:
     void veraenderbar() {
         QWidget liste;
         platform::SetzeAnfangsgroesse(&liste, 6975, 3375);
-        platform::PlatziereFenster(&liste, 5820, 795);
+        platform::PlatziereFenster(&liste, 6000, 795);
         liste.show();
         QVERIFY(QTest::qWaitForWindowExposed(&liste));
         QTRY_COMPARE(liste.frameGeometry().size(), Pixel(6975, 3375));
