@@ -75,7 +75,6 @@ public:
     // The interval with the most TSRs (the first of equals), counted from 0;
     // -1 before the first.
     std::int64_t Spitze() const { return spitze_; }
-    std::int32_t SpitzeTSR() const { return spitzeTSR_; }
 
 private:
     std::int64_t intervalle_ = 0, anrufe_ = 0, tsrMinuten_ = 0, kopfMinuten_ = 0;

@@ -13,6 +13,7 @@
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
+#include "ui/app/fensterbausteine.h"
 #include "ui/main/frmhaupt.h"
 
 namespace telidor::graph {
@@ -52,9 +53,7 @@ FrmColor::FrmColor(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmColor"));
     setWindowTitle(QStringLiteral("Farbe"));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setAttribute(Qt::WA_DeleteOnClose);
+    ui::FensterRahmen(this, true);
     setModal(false);
     // The buttons, placed as designed, reach 2925 of the 3015 twips: the size
     // is that of the client area here, not the outer size.

@@ -17,6 +17,7 @@
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
+#include "ui/app/fensterbausteine.h"
 #include "ui/main/frmabout.h"
 #include "ui/main/hilfethemen.h"
 
@@ -53,7 +54,7 @@ GrafikFenster::GrafikFenster(QWidget* parent, const Grafikfensterart& art, Berei
     setObjectName(QLatin1String(art.objektname));
     setWindowTitle(QString::fromUtf8(art.titel));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
-    setWindowFlag(Qt::Window);
+    setWindowFlags(ui::Rahmenart(false) | Qt::WindowMinMaxButtonsHint);
 
     m_menues = GrafikMenuesAufbauen(menuBar());
     m_client = new QWidget(this);
@@ -265,9 +266,26 @@ void GrafikFenster::closeEvent(QCloseEvent* event) {
 
 void GrafikfensterZeigen(QWidget* f, bool neu) {
     if (neu) {
-        // Centred on the screen the first time it is shown.
-        if (const QScreen* s = QGuiApplication::primaryScreen())
-            f->move(s->availableGeometry().center() - f->rect().center());
+        // Centred on the screen the first time it is shown. It stays above
+        // the main window, so where that would cover the main window's frame
+        // (a low screen) it opens below that frame, or else right of it, as
+        // far as the screen has room.
+        if (const QScreen* s = QGuiApplication::primaryScreen()) {
+            const QRect bild = s->availableGeometry();
+            QRect aussen(QPoint(), QSize(TwipsZuPixelX(kBreite), TwipsZuPixelY(kHoehe)));
+            aussen.moveCenter(bild.center());
+            if (const QWidget* haupt = f->parentWidget(); haupt && aussen.intersects(haupt->frameGeometry())) {
+                const QRect h = haupt->frameGeometry();
+                QRect darunter = aussen, daneben = aussen;
+                darunter.moveTop(h.bottom() + 1 + TwipsZuPixelY(75));
+                daneben.moveLeft(h.right() + 1 + TwipsZuPixelX(75));
+                if (bild.contains(darunter))
+                    aussen = darunter;
+                else if (bild.contains(daneben))
+                    aussen = daneben;
+            }
+            f->move(aussen.topLeft());
+        }
     }
     if (f->isMinimized())
         f->showNormal();

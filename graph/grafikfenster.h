@@ -86,7 +86,6 @@ public:
 
     Kurvenzeile& ZeileNr(std::size_t i) const { return *m_zeilen[i]; }
     Zeichenflaeche& Flaeche() const { return *m_picGrafikAusgabe; }
-    const GrafikMenues& Menues() const { return m_menues; }
 
 protected:
     // Loading: the menu bar, the client area at the design size (and a

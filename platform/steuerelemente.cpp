@@ -1,10 +1,13 @@
 #include "platform/steuerelemente.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 
 #include "platform/textfeld.h"
 #include "platform/twips.h"
@@ -15,7 +18,37 @@ namespace {
 
 void Setze(QWidget* w, QRect twips) { SetzeGeometrie(w, twips.x(), twips.y(), twips.width(), twips.height()); }
 
+// Marks a label as an output box for its accessible face.
+constexpr char kAusgabe[] = "telidorAusgabe";
+
+// An output box to assistive technology: its caption as name, the shown
+// result as value and description (a plain label would give its text as name
+// and so hide the caption, or lose the result behind a set name).
+class AusgabeZugang : public QAccessibleWidget {
+public:
+    explicit AusgabeZugang(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    QString text(QAccessible::Text art) const override {
+        if (art == QAccessible::Value || art == QAccessible::Description)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(art);
+    }
+};
+
+QAccessibleInterface* AusgabeFabrik(const QString&, QObject* objekt) {
+    auto* label = qobject_cast<QLabel*>(objekt);
+    return label && label->property(kAusgabe).toBool() ? new AusgabeZugang(label) : nullptr;
+}
+
 }  // namespace
+
+void Benennen(QWidget* feld, QLabel* beschriftung) {
+    beschriftung->setBuddy(feld);
+    static const QRegularExpression trennung(QStringLiteral("(\\w)- (\\p{Ll})"));
+    QString name = beschriftung->text().simplified();
+    name.replace(trennung, QStringLiteral("\\1\\2"));
+    while (name.endsWith(QLatin1Char(':'))) name = name.chopped(1).trimmed();
+    feld->setAccessibleName(name);
+}
 
 QLabel* Beschriftung(QWidget* flaeche, const char* name, const QString& text, QRect twips,
                      Qt::Alignment ausrichtung, bool umbrechen) {
@@ -46,6 +79,9 @@ QLabel* Ausgabefeld(QWidget* flaeche, const char* name, QRect twips) {
     // would cut the frame's edges.
     l->setIndent(3);
     Setze(l, twips);
+    static const bool fabrik = (QAccessible::installFactory(AusgabeFabrik), true);
+    (void)fabrik;
+    l->setProperty(kAusgabe, true);
     return l;
 }
 
@@ -54,10 +90,12 @@ QLabel* Ergebniszeile(QWidget* flaeche, const char* caption, const QString& text
     constexpr int kAbstand = 60;
     const int h = captionHoehe > 0 ? captionHoehe : ausgabeTwips.height();
     const int mitte = ausgabeTwips.y() + ausgabeTwips.height() / 2;
-    Beschriftung(flaeche, caption, text,
-                 QRect(captionLinks, mitte - h / 2, ausgabeTwips.x() - kAbstand - captionLinks, h),
-                 Qt::AlignRight | Qt::AlignVCenter, umbrechen);
-    return Ausgabefeld(flaeche, ausgabe, ausgabeTwips);
+    QLabel* c = Beschriftung(flaeche, caption, text,
+                             QRect(captionLinks, mitte - h / 2, ausgabeTwips.x() - kAbstand - captionLinks, h),
+                             Qt::AlignRight | Qt::AlignVCenter, umbrechen);
+    QLabel* a = Ausgabefeld(flaeche, ausgabe, ausgabeTwips);
+    Benennen(a, c);
+    return a;
 }
 
 QPushButton* Knopf(QWidget* flaeche, const char* name, const QString& text, QRect twips) {

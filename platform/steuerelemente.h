@@ -28,10 +28,21 @@ QLabel* Beschriftung(QWidget* flaeche, const char* name, const QString& text, QR
 TextFeld* Eingabefeld(QWidget* flaeche, const char* name, QRect twips, int maxZeichen);
 
 // An output label showing a result: single sunken border, right-aligned
-// text kept a little off the border.
+// text kept a little off the border. To assistive technology its name is its
+// caption (Benennen) and its value and description the result it shows.
 QLabel* Ausgabefeld(QWidget* flaeche, const char* name, QRect twips);
 
-// A result row: the output box at `ausgabeTwips` and its caption,
+// Gives an input, list or output box its caption as accessible name, so that
+// a screen reader announces "Durchschnittl. Gesprächsdauer" instead of the
+// kind of box: the caption's text without its closing colon, lines joined, a
+// word the caption breaks with "- " whole again. The caption becomes the
+// box's buddy too, which links them as label and labelled (on Linux a
+// selection list is announced by that link, its name being its choice).
+// Called again whenever the caption's text changes.
+void Benennen(QWidget* feld, QLabel* beschriftung);
+
+// A result row: the output box at `ausgabeTwips` and its caption (its
+// accessible name),
 // right-aligned, reaching from `captionLinks` to 60 twips before the box.
 // The caption is as high as the box unless `captionHoehe` says otherwise
 // (a two-line caption wraps), and centred on it. Returns the output box.

@@ -209,6 +209,8 @@ int main(int argc, char** argv) {
     };
     Optimierung("mnuEuro", "12,50", "30", "frmOptimize_Euro.png", "frmGrenzwert_Euro.png");
     Optimierung("mnuDollar", "30", "1,25", "frmOptimize_Dollar.png", "frmGrenzwert_Dollar.png");
+    // The largest margin and cost: values wider than their boxes.
+    Optimierung("mnuEuro", "999999", "999999", "frmOptimize_999999.png", "frmGrenzwert_999999.png");
 
     // The estimate beside the main window, with an accepted estimate; the
     // two side by side as they stand on the screen.
@@ -373,6 +375,10 @@ int main(int argc, char** argv) {
 
     ui::UeberTelidorZeigen();
     Foto(haupt->findChild<ui::FrmAbout*>(), "frmAbout.png");
+    // The main window with the result lists and the about box beside it, as
+    // they lie on the screen (under an X server).
+    if (QScreen* bildschirm = QGuiApplication::primaryScreen())
+        bildschirm->grabWindow(0).save(ziel + QStringLiteral("/Bildschirm_frmAbout.png"));
 
     // The performance graph of the worked example with all eight curves and
     // 6 TSRs marked; its panels, the Erlang C hint and the colour picker; the

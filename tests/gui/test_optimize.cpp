@@ -373,29 +373,36 @@ private slots:
     }
 
     // The total's box widens to the left above 9999,99; the texts are
-    // grouped money texts with two decimals.
+    // grouped money texts with two decimals. No value is ever cut: a box too
+    // narrow for its text widens, as far as the captions leave room, and
+    // beyond that the text is set smaller (a loss cut from the left would
+    // lose its minus sign).
     void gesamtbetragBreite_data() {
         QTest::addColumn<QString>("deckungsbeitrag");
         QTest::addColumn<QString>("kosten");
-        QTest::addColumn<QString>("gesamt");
+        QTest::addColumn<QString>("werte");
         QTest::addColumn<QRect>("feld");
-        QTest::newRow("9999,99") << "100,13" << "0,3924" << "9.999,99" << QRect(3480, 1020, 735, 315);
-        QTest::newRow("10000,00") << "100,12" << "0,3083" << "10.000,00" << QRect(3240, 1020, 975, 315);
+        QTest::newRow("9999,99") << "100,13" << "0,3924" << "13,95|0,00|9.999,99" << QRect(3480, 1020, 735, 315);
+        QTest::newRow("10000,00") << "100,12" << "0,3083" << "14,03|0,00|10.000,00" << QRect(3240, 1020, 975, 315);
+        QTest::newRow("999999") << "999999" << "999999" << "707.243,21|-191.939,64|89.612.785,13" << QRect(3240, 1020, 975, 315);
     }
     void gesamtbetragBreite() {
         QFETCH(QString, deckungsbeitrag);
         QFETCH(QString, kosten);
-        QFETCH(QString, gesamt);
+        QFETCH(QString, werte);
         QFETCH(QRect, feld);
         Aufbau a;
         a.Grundparameter();
         a.Oeffnen();
         a.Berechne(deckungsbeitrag, kosten);
         FrmGrenzwert* g = a.Grenzwerte();
-        QCOMPARE(g->lblCCErgebnis->text(), gesamt);
+        QCOMPARE(QStringList({g->lblDBLetzterTSR->text(), g->lblDBnaechsterTSR->text(), g->lblCCErgebnis->text()})
+                     .join(QLatin1Char('|')),
+                 werte);
         QCOMPARE(Twips(g->lblCCErgebnis), feld);
-        // The widest text fits its box.
-        QVERIFY(g->lblCCErgebnis->fontMetrics().horizontalAdvance(gesamt) <= g->lblCCErgebnis->contentsRect().width());
+        for (const QLabel* l : {g->lblDBLetzterTSR, g->lblDBnaechsterTSR, g->lblCCErgebnis})
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) + l->indent() <= l->contentsRect().width(),
+                     qPrintable(l->objectName()));
         // The next run with a small total narrows it again.
         Tippen(a.opt, QStringLiteral("txtDeckungsbeitrag"), QStringLiteral("5"));
         a.Klick(a.opt->cmdCalcOpt);

@@ -18,10 +18,6 @@
 using namespace telidor;
 using namespace telidor::testhilfe;
 
-namespace {
-
-}  // namespace
-
 class TestPerf : public QObject {
     Q_OBJECT
 private slots:

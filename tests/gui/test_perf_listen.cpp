@@ -142,7 +142,7 @@ private slots:
         QTest::addColumn<int>("rest");
         QTest::addColumn<int>("hinweis");
         QTest::addColumn<int>("hoehe");
-        QTest::newRow("Ergebnisliste") << "" << 5820 << 1080 << 0 << 3375;
+        QTest::newRow("Ergebnisliste") << "" << 6000 << 1080 << 0 << 3375;
         QTest::newRow("Ergebnisliste Erlang C") << "Erlang" << 8055 << 1680 << 615 << 3975;
     }
     void groesse() {

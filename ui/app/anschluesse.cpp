@@ -1,6 +1,5 @@
-// The windows the main window deals with. Each window group registers its
-// windows here; a window not yet registered is simply skipped by the main
-// window's commands.
+// The windows the main window deals with: each window group registers its
+// windows here.
 #include "graph/frmgrafik.h"
 #include "graph/frmgrafikopt.h"
 #include "ui/app/anwendung.h"

@@ -45,8 +45,6 @@ constexpr std::uint32_t kGrafikfensterHaken = Haken::Schliessen | Haken::DateiSc
 
 const char* HakenName(Haken haken) { return Eintrag(haken).name; }
 
-bool HakenGesetzt(const FensterAnschluss& anschluss, Haken haken) { return Eintrag(haken).gesetzt(anschluss); }
-
 std::uint32_t PflichtHaken(Fenster fenster) {
     switch (fenster) {
         case Fenster::CalcPerf: return kRechenfensterHaken | Haken::GrafikZeichnen;

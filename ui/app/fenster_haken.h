@@ -42,8 +42,6 @@ constexpr std::uint32_t operator|(std::uint32_t a, Haken b) { return a | static_
 
 // The hook's member name.
 const char* HakenName(Haken haken);
-// Whether the registration fills in the hook.
-bool HakenGesetzt(const FensterAnschluss& anschluss, Haken haken);
 
 // The hooks a window must register: what the main window and the other
 // windows call on it.

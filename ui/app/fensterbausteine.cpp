@@ -12,12 +12,15 @@
 
 namespace telidor::ui {
 
-void FensterRahmen(QMainWindow* fenster, bool fest) {
+Qt::WindowFlags Rahmenart(bool fest) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowCloseButtonHint;
     if (fest) flags |= Qt::MSWindowsFixedSizeDialogHint;
-    fenster->setWindowFlags(flags);
-    // Created when shown, destroyed when closed.
+    return flags;
+}
+
+void FensterRahmen(QWidget* fenster, bool fest) {
+    fenster->setWindowFlags(Rahmenart(fest));
     fenster->setAttribute(Qt::WA_DeleteOnClose);
 }
 

@@ -14,10 +14,14 @@ class QWidget;
 
 namespace telidor::ui {
 
-// A top-level window: a dialog window of the main window (so it has no
-// task-bar entry of its own), with title and close box, no minimise or
-// maximise button; `fest` gives it a fixed border.
-void FensterRahmen(QMainWindow* fenster, bool fest);
+// The frame of every window the program opens besides the main window: a
+// dialog window of the main window, so that it has no task-bar entry of its
+// own and stays above the main window; with title and close box, no minimise
+// or maximise button; `fest` gives it a fixed border.
+Qt::WindowFlags Rahmenart(bool fest);
+
+// That frame for a window created when shown and destroyed when closed.
+void FensterRahmen(QWidget* fenster, bool fest);
 
 // The pale yellow of the Erlang C note and of its lost-calls output
 // (red 255, green 255, blue 128).

@@ -13,6 +13,7 @@
 #include "platform/steuerelemente.h"
 #include "platform/textfeld.h"
 #include "platform/twips.h"
+#include "ui/app/fensterbausteine.h"
 #include "ui/estimate/estimateata.h"
 #include "ui/main/hilfethemen.h"
 
@@ -67,29 +68,31 @@ FrmEstimateATA::FrmEstimateATA(EstimateATA& fenster, QWidget* haupt)
     setWindowTitle(QStringLiteral("Schätze Durchschn. Wartezeit b. Abbruch"));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
     // Fixed single border, no minimise or maximise button.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setAttribute(Qt::WA_DeleteOnClose);
+    FensterRahmen(this, true);
     platform::SetzeFenstergroesse(this, kBreite, kHoehe);
 
     // Creation order is the tab order: the two inputs, then the commands.
-    platform::Beschriftung(this, "lblLCMeasure",
-                           QStringLiteral("Tatsächlich registrierte Lost Calls (ohne Sofortaufleger):"), Caption(0),
-                           Qt::AlignLeft | Qt::AlignVCenter, true);
+    QLabel* lc =
+        platform::Beschriftung(this, "lblLCMeasure", QStringLiteral("Tatsächlich registrierte Lost Calls (ohne Sofortaufleger):"),
+                               Caption(0), Qt::AlignLeft | Qt::AlignVCenter, true);
     txtLCMeasure = platform::Eingabefeld(this, "txtLCMeasure", Wert(0), kMaxZeichen);
+    platform::Benennen(txtLCMeasure, lc);
     platform::Beschriftung(this, "lblEinheitLCMeasure", QStringLiteral("Prozent"), Einheit(0));
 
-    platform::Beschriftung(this, "lblATAMeasure",
-                           QStringLiteral("Durchschnittl. Wartezeit bis Abbruch bei diesen Lost Calls:"), Caption(1),
-                           Qt::AlignLeft | Qt::AlignVCenter, true);
+    QLabel* ata =
+        platform::Beschriftung(this, "lblATAMeasure", QStringLiteral("Durchschnittl. Wartezeit bis Abbruch bei diesen Lost Calls:"),
+                               Caption(1), Qt::AlignLeft | Qt::AlignVCenter, true);
     txtATAMeasure = platform::Eingabefeld(this, "txtATAMeasure", Wert(1), kMaxZeichen);
+    platform::Benennen(txtATAMeasure, ata);
     platform::Beschriftung(this, "lblEinheitATAMeasure", QStringLiteral("Sekunden"), Einheit(1));
 
-    platform::Beschriftung(this, "lblATAEstimateCaption",
-                           QStringLiteral("Geschätzte durchschnittl. Warte- zeit bis Abbruch aller Anrufer:"),
-                           Caption(2), Qt::AlignLeft | Qt::AlignVCenter, true);
+    QLabel* schaetzung =
+        platform::Beschriftung(this, "lblATAEstimateCaption",
+                               QStringLiteral("Geschätzte durchschnittl. Warte- zeit bis Abbruch aller Anrufer:"),
+                               Caption(2), Qt::AlignLeft | Qt::AlignVCenter, true);
     // The estimate: a bordered label the size of an input.
     lblATAEstimate = platform::Ausgabefeld(this, "lblATAEstimate", Wert(2));
+    platform::Benennen(lblATAEstimate, schaetzung);
     platform::Beschriftung(this, "lblEinheitATAEstimate", QStringLiteral("Sekunden"), Einheit(2));
 
     auto Knopf = [&](const char* name, const QString& text, int i) {

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QScreen>
 #include <QSvgWidget>
 #include <memory>
 
@@ -13,6 +14,7 @@
 #include "platform/twips.h"
 #include "platform/weblink.h"
 #include "ui/app/anwendung.h"
+#include "ui/app/fensterbausteine.h"
 #include "ui/main/frmhaupt.h"
 
 namespace telidor::ui {
@@ -20,6 +22,10 @@ namespace telidor::ui {
 namespace {
 
 using platform::SetzeGeometrie;
+
+// The box's outer size in twips.
+constexpr int kBreite = 5895;
+constexpr int kHoehe = 3975;
 
 // The link label: underlined, in the link colour, with a hand cursor; a click
 // opens the page in the browser.
@@ -45,6 +51,20 @@ private:
     QString m_adresse;
 };
 
+// The box stays above the main window, so it must not cover it: it opens
+// beside the main window's frame, level with its top, on the right where the
+// screen has room for it and otherwise on the left.
+void NebenHauptfenster(QWidget* box, const QWidget* haupt) {
+    const int abstand = platform::TwipsZuPixelX(75);
+    const QRect h = haupt->frameGeometry();
+    const int breite = platform::TwipsZuPixelX(kBreite);
+    int links = h.right() + 1 + abstand;
+    if (const QScreen* s = haupt->screen(); s && links + breite > s->availableGeometry().right() + 1 &&
+                                            h.left() - abstand - breite >= s->availableGeometry().left())
+        links = h.left() - abstand - breite;
+    box->move(links, h.top());
+}
+
 }  // namespace
 
 QString Homepage() { return QStringLiteral(TELIDOR_HOMEPAGE_URL); }
@@ -53,11 +73,9 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("Über Telidor"));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    setAttribute(Qt::WA_DeleteOnClose);
+    FensterRahmen(this, true);
     setModal(false);
-    platform::SetzeFenstergroesse(this, 5895, 3975);
+    platform::SetzeFenstergroesse(this, kBreite, kHoehe);
 
     auto* bild = new QSvgWidget(QStringLiteral(":/bilder/headset.svg"), this);
     bild->setObjectName(QStringLiteral("picLogo"));
@@ -102,9 +120,7 @@ void AboutAnschliessen(Anwendung& app) {
     a.Anzeigen = [box, &app] {
         if (!*box) {
             *box = new FrmAbout(app.Haupt());
-            // Centred over the main window where there is one.
-            if (QWidget* haupt = app.Haupt())
-                (*box)->move(haupt->frameGeometry().center() - (*box)->rect().center());
+            if (QWidget* haupt = app.Haupt()) NebenHauptfenster(*box, haupt);
         }
         (*box)->show();
         (*box)->raise();

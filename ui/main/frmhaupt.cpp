@@ -107,16 +107,20 @@ void FrmHaupt::Aufbauen() {
     flaeche->setObjectName(QStringLiteral("Hauptflaeche"));
     setCentralWidget(flaeche);
 
+    // Each row's caption is its input's accessible name.
+    QLabel* zeilenCaption = nullptr;
     auto Caption = [&](const char* name, const char* text, int zeile, bool zweizeilig) {
         const int h = zweizeilig ? kZeileDoppelt : kZeileEinfach;
-        return platform::Beschriftung(flaeche, name, QString::fromUtf8(text),
-                                      QRect(kCaptionLinks, kZeilenMitte[zeile] - h / 2, kCaptionBreite, h),
-                                      Qt::AlignLeft | Qt::AlignVCenter, zweizeilig);
+        zeilenCaption = platform::Beschriftung(flaeche, name, QString::fromUtf8(text),
+                                               QRect(kCaptionLinks, kZeilenMitte[zeile] - h / 2, kCaptionBreite, h),
+                                               Qt::AlignLeft | Qt::AlignVCenter, zweizeilig);
     };
     auto Feld = [&](Eingabe e, int zeile) {
-        return platform::Eingabefeld(
+        platform::TextFeld* feld = platform::Eingabefeld(
             flaeche, EingabeName(e).data(),
             QRect(kEingabeLinks, kZeilenMitte[zeile] - kEingabeHoehe / 2, kEingabeBreite, kEingabeHoehe), kMaxZeichen);
+        platform::Benennen(feld, zeilenCaption);
+        return feld;
     };
     auto Einheit = [&](const char* name, const char* text, int zeile) {
         return platform::Beschriftung(
@@ -127,10 +131,11 @@ void FrmHaupt::Aufbauen() {
     // Creation order is the tab order: down the inputs, then the commands.
     Caption("lblInAnzahl", "Durchschnittl. Anzahl nachgefragter Gespräche:", 0, true);
     m_txtInAnzahl = Feld(Eingabe::Anzahl, 0);
-    platform::Beschriftung(flaeche, "lblPro", QStringLiteral("pro"),
-                           QRect(kEinheitLinks, kZeilenMitte[0] - kZeileEinfach / 2, 300, kZeileEinfach));
+    QLabel* pro = platform::Beschriftung(flaeche, "lblPro", QStringLiteral("pro"),
+                                         QRect(kEinheitLinks, kZeilenMitte[0] - kZeileEinfach / 2, 300, kZeileEinfach));
     m_cmbZeitintervall = new QComboBox(flaeche);
     m_cmbZeitintervall->setObjectName(QStringLiteral("cmbZeitintervall"));
+    platform::Benennen(m_cmbZeitintervall, pro);
     m_cmbZeitintervall->setEditable(false);
     for (const char* t : kIntervalle) m_cmbZeitintervall->addItem(QString::fromUtf8(t));
     SetzeGeometrie(m_cmbZeitintervall, 4305, kZeilenMitte[0] - 158, 1110, 315);
@@ -321,8 +326,6 @@ bool FrmHaupt::eventFilter(QObject* objekt, QEvent* event) {
 }
 
 // --- Opening the other windows ---------------------------------------------
-
-std::int16_t FrmHaupt::WindowPosition() { return m_app.WindowPosition(); }
 
 void FrmHaupt::RechenfensterOeffnen(Fenster fenster) {
     m_app.Rufe(fenster, &FensterAnschluss::VorOeffnen);

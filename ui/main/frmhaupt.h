@@ -56,7 +56,6 @@ public:
     void mnuGrafik_Click();
     void mnuReset_Click();
     void ClearFields();
-    std::int16_t WindowPosition();
 
     // --- Data files --------------------------------------------------------
     void SettingsLesen();

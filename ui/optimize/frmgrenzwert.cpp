@@ -2,14 +2,17 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFont>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
+#include "ui/app/fensterbausteine.h"
 #include "ui/main/frmabout.h"
 #include "ui/main/hilfethemen.h"
 
@@ -26,10 +29,10 @@ constexpr int kBreite = 4710;
 constexpr int kHoehe = 2850;
 constexpr int kZeilen[] = {300, 660, 1020};
 constexpr int kWertLinks = 3480;
-constexpr int kWertBreite = 735;
+constexpr int kWertRechts = 4215;  // the right edge of every value box
+constexpr int kWertBreite = kWertRechts - kWertLinks;
 constexpr int kAusgabeHoehe = 315;
-constexpr int kBreitLinks = 3240;  // the total's box above 9999,99
-constexpr int kBreitBreite = 975;
+constexpr int kBreitLinks = 3240;  // the total's box above 9999,99, the widest box
 constexpr int kTextLinks = 120;
 constexpr int kTextBreite = 3060;  // ends left of the widened total box
 
@@ -38,14 +41,38 @@ constexpr QRgb kRot = qRgb(255, 0, 0);
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
+// Shows a value in the box of row `zeile`, which keeps its right edge and
+// starts at its own width (`breit`: the wide one). A text the box cannot hold
+// widens it to the left as far as the captions leave room, and beyond that is
+// set smaller until it fits: a value is never cut (a loss would lose its
+// minus sign).
+void WertZeigen(QLabel* feld, int zeile, const QString& text, bool breit) {
+    const auto Ab = [&](int links) {
+        platform::SetzeGeometrie(feld, links, kZeilen[zeile], kWertRechts - links, kAusgabeHoehe);
+    };
+    const auto Passt = [feld] {
+        return feld->fontMetrics().horizontalAdvance(feld->text()) + std::max(0, feld->indent()) <=
+               feld->contentsRect().width();
+    };
+    feld->setFont(QFont());
+    feld->setText(text);
+    Ab(breit ? kBreitLinks : kWertLinks);
+    if (Passt()) return;
+    Ab(kBreitLinks);
+    QFont kleiner = feld->font();
+    while (!Passt() && kleiner.pointSizeF() > 4) {
+        kleiner.setPointSizeF(kleiner.pointSizeF() - 0.5);
+        feld->setFont(kleiner);
+    }
+}
+
 }  // namespace
 
 FrmGrenzwert::FrmGrenzwert(QWidget* eltern) : QMainWindow(eltern) {
     setObjectName(QStringLiteral("frmGrenzwert"));
     setWindowTitle(QStringLiteral("Grenzwerte im Optimum"));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Rahmenart(true));
 
     auto* flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("Grenzwertflaeche"));
@@ -63,9 +90,10 @@ FrmGrenzwert::FrmGrenzwert(QWidget* eltern) : QMainWindow(eltern) {
     lblTSRUnwirt = Text("lblTSRUnwirt", QString(), 1);
     lblDBnaechsterTSR =
         platform::Ausgabefeld(Frame1, "lblDBnaechsterTSR", QRect(kWertLinks, kZeilen[1], kWertBreite, kAusgabeHoehe));
-    Text("conOutTSRKap(1)", QStringLiteral("...im Optimum insgesamt*:"), 2);
+    QLabel* insgesamt = Text("conOutTSRKap(1)", QStringLiteral("...im Optimum insgesamt*:"), 2);
     lblCCErgebnis =
         platform::Ausgabefeld(Frame1, "lblCCErgebnis", QRect(kWertLinks, kZeilen[2], kWertBreite, kAusgabeHoehe));
+    platform::Benennen(lblCCErgebnis, insgesamt);
 
     Beschriftung(flaeche, "lblFussnote", QStringLiteral("*) über die Kosten der TSRs"), QRect(180, 1560, 4395, 240));
 
@@ -91,16 +119,14 @@ void FrmGrenzwert::Zeigen(const calc::Grenzwerte& g) {
     Frame1->setTitle(Q(g.Frame1));
     lblTSRWirt->setText(Q(g.lblTSRWirt));
     lblTSRUnwirt->setText(Q(g.lblTSRUnwirt));
-    lblDBLetzterTSR->setText(Q(g.lblDBLetzterTSR));
+    platform::Benennen(lblDBLetzterTSR, lblTSRWirt);
+    platform::Benennen(lblDBnaechsterTSR, lblTSRUnwirt);
     QPalette rot = lblDBnaechsterTSR->palette();
     rot.setColor(QPalette::WindowText, QColor(kRot));
     lblDBnaechsterTSR->setPalette(rot);
-    lblDBnaechsterTSR->setText(Q(g.lblDBnaechsterTSR));
-    if (g.breit)
-        platform::SetzeGeometrie(lblCCErgebnis, kBreitLinks, kZeilen[2], kBreitBreite, kAusgabeHoehe);
-    else
-        platform::SetzeGeometrie(lblCCErgebnis, kWertLinks, kZeilen[2], kWertBreite, kAusgabeHoehe);
-    lblCCErgebnis->setText(Q(g.lblCCErgebnis));
+    WertZeigen(lblDBLetzterTSR, 0, Q(g.lblDBLetzterTSR), false);
+    WertZeigen(lblDBnaechsterTSR, 1, Q(g.lblDBnaechsterTSR), false);
+    WertZeigen(lblCCErgebnis, 2, Q(g.lblCCErgebnis), g.breit);
 }
 
 void FrmGrenzwert::Leeren() {

@@ -13,6 +13,7 @@
 #include "platform/steuerelemente.h"
 #include "platform/textfeld.h"
 #include "platform/twips.h"
+#include "ui/app/fensterbausteine.h"
 #include "ui/main/frmabout.h"
 #include "ui/main/hilfethemen.h"
 
@@ -45,8 +46,7 @@ FrmOptimize::FrmOptimize(QWidget* eltern, const QString& waehrung) : QMainWindow
     setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
     // Fixed dialog border, no minimise or maximise; as a window of the main
     // window it has no task-bar entry of its own.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Rahmenart(true));
     Aufbauen();
     MenuesAufbauen();
     WaehrungZeigen(waehrung);
@@ -134,6 +134,8 @@ void FrmOptimize::WaehrungZeigen(const QString& waehrung) {
     const std::string w = waehrung.toStdString();
     Label1->setText(Q(calc::DeckungsbeitragCaption(w)));
     lblInZielSLLC->setText(Q(calc::KostenTSRCaption(w)));
+    platform::Benennen(txtDeckungsbeitrag, Label1);
+    platform::Benennen(txtKostenTSR, lblInZielSLLC);
 }
 
 void FrmOptimize::ErgebnisseZeigen(const calc::OptimumTexte& t) {

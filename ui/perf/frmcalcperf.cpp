@@ -85,9 +85,10 @@ void FrmCalcPerf::Aufbauen() {
 
     // Creation order is the tab order: the count box, "Berechne", the
     // follow-on commands.
-    platform::Beschriftung(flaeche, "lblInTSR", QStringLiteral("Anzahl TSRs:"), QRect(120, 120, 1020, kZeilenhoehe),
-                           Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* anzahl = platform::Beschriftung(flaeche, "lblInTSR", QStringLiteral("Anzahl TSRs:"),
+                                            QRect(120, 120, 1020, kZeilenhoehe), Qt::AlignRight | Qt::AlignVCenter);
     m_txtInTSR = platform::Eingabefeld(flaeche, "txtInTSR", QRect(1200, 120, 1095, kZeilenhoehe), kMaxLaengeFokus);
+    platform::Benennen(m_txtInTSR, anzahl);
     m_cmdCalcPerf = platform::Knopf(flaeche, "cmdCalcPerf", QStringLiteral("Berechne"), QRect(3300, 90, 1215, 375));
 
     auto* rahmen = new QGroupBox(QStringLiteral("Ergebnisse"), flaeche);

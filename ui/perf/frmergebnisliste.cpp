@@ -39,13 +39,15 @@ struct Bauart {
     int rest;                        // inner height not taken by the list
 };
 
+// Both lists open right of the main window, whose frame ends at 5925: they
+// stay above it and must not cover it.
 const Bauart kAbbrecher{.fenster = "frmErgebnisListe",
                         .titel = "Ergebnisliste",
                         .erklaerung = "lblErklaerung",
                         .kopf = "txtErgebnisHeader",
                         .liste = "txtErgebnisListe",
                         .hilfethema = hilfethema::Ergebnisliste,
-                        .links = 5820, .oben = 795, .breite = 6975, .hoehe = 3375,
+                        .links = 6000, .oben = 795, .breite = 6975, .hoehe = 3375,
                         .rest = 1080};
 const Bauart kErlangC{.fenster = "frmErgebnisListeErlang",
                       .titel = "Ergebnisliste Erlang C",
@@ -90,11 +92,11 @@ FrmErgebnisListe::FrmErgebnisListe(ListenArt art, QWidget* parent) : QMainWindow
     m_flaeche = new QWidget(this);
     m_flaeche->setObjectName(QStringLiteral("Flaeche"));
     setCentralWidget(m_flaeche);
-    platform::Beschriftung(m_flaeche, b.erklaerung,
-                           QStringLiteral("Da kein Wert für die Anzahl TSRs eingegeben wurde, werden die Ergebnisse "
-                                          "für verschiedene Anzahlen TSRs angezeigt:"),
-                           QRect(kLinks, kErklaerungOben, kBreite, kErklaerungHoehe), Qt::AlignLeft | Qt::AlignVCenter,
-                           true);
+    QLabel* erklaerung = platform::Beschriftung(
+        m_flaeche, b.erklaerung,
+        QStringLiteral("Da kein Wert für die Anzahl TSRs eingegeben wurde, werden die Ergebnisse "
+                       "für verschiedene Anzahlen TSRs angezeigt:"),
+        QRect(kLinks, kErklaerungOben, kBreite, kErklaerungHoehe), Qt::AlignLeft | Qt::AlignVCenter, true);
     m_kopf = Textkasten(m_flaeche, b.kopf);
     m_kopf->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_kopf->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -102,6 +104,9 @@ FrmErgebnisListe::FrmErgebnisListe(ListenArt art, QWidget* parent) : QMainWindow
     m_liste = Textkasten(m_flaeche, b.liste);
     m_liste->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     SetzeGeometrie(m_liste, kLinks, kListeOben, kBreite, 1590);
+    // The explanation above them is the caption of both boxes.
+    platform::Benennen(m_kopf, erklaerung);
+    platform::Benennen(m_liste, erklaerung);
     if (art == ListenArt::ErlangC) m_hinweis = HinweisErlangC(m_flaeche, QRect(kLinks, 2655, kBreite, kHinweisHoehe));
 
     FensterUndHilfeMenue(this, b.hilfethema);

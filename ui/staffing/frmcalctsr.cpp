@@ -86,10 +86,12 @@ void FrmCalcTSR::Aufbauen() {
     // Creation order is the tab order: the kind, the target, "Berechne", the
     // follow-on commands.
     const int captionBreite = kZielLinks - 60 - 120;
-    platform::Beschriftung(flaeche, "lblInZielSLLC", QStringLiteral("Zielvorgabe für"),
-                           QRect(120, kZielZeilen[0], captionBreite, kZeilenhoehe), Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* ziel =
+        platform::Beschriftung(flaeche, "lblInZielSLLC", QStringLiteral("Zielvorgabe für"),
+                               QRect(120, kZielZeilen[0], captionBreite, kZeilenhoehe), Qt::AlignRight | Qt::AlignVCenter);
     m_cmbZielSLLC = new QComboBox(flaeche);
     m_cmbZielSLLC->setObjectName(QStringLiteral("cmbZielSLLC"));
+    platform::Benennen(m_cmbZielSLLC, ziel);
     for (std::string_view art : kZielArten) m_cmbZielSLLC->addItem(Q(art));
     SetzeGeometrie(m_cmbZielSLLC, kZielLinks, kZielZeilen[0], 1395, kZeilenhoehe);
     platform::Beschriftung(flaeche, "lblDoppelpunkt", QStringLiteral(" :"),
@@ -101,6 +103,7 @@ void FrmCalcTSR::Aufbauen() {
                                QRect(120, kZielZeilen[1], captionBreite, kZeilenhoehe), Qt::AlignRight | Qt::AlignVCenter);
     m_txtInZielSLLC = platform::Eingabefeld(flaeche, "txtInZielSLLC", QRect(kZielLinks, kZielZeilen[1], 735, kZeilenhoehe),
                                             kMaxLaenge);
+    platform::Benennen(m_txtInZielSLLC, m_lblVariableBeschriftung);
     m_lblEinheit = platform::Beschriftung(flaeche, "lblEinheit", QString::fromUtf8(sl.Einheit),
                                           QRect(kZielLinks + 795, kZielZeilen[1], 1020, kZeilenhoehe));
     m_cmdCalcTSR = platform::Knopf(flaeche, "cmdCalcTSR", QStringLiteral("Berechne"),
@@ -173,6 +176,7 @@ void FrmCalcTSR::cmbZielSLLC_Click() {
     if (const std::optional<ZielArt> art = GewaehlteArt()) {
         const calc::ZielBeschriftung b = calc::ZielBeschriftungFuer(*art);
         m_lblVariableBeschriftung->setText(QString::fromUtf8(b.Bedingung));
+        platform::Benennen(m_txtInZielSLLC, m_lblVariableBeschriftung);
         m_lblEinheit->setText(QString::fromUtf8(b.Einheit));
         // Plain Erlang C loses no calls: nothing to compare a lost-call target with.
         if (*art == ZielArt::LostCalls) VergleichFreigeben(false);
