@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -151,6 +153,26 @@ TEST_F(ProzessTest, AFileThatCannotGrowKeepsTheOldPlan) {
     ASSERT_EQ(gut.code, 0) << gut.err;
     EXPECT_EQ(Lies(alt), Starte({Plan({}), "", "", -1}).out);
     EXPECT_EQ(QFileInfo(QString::fromStdString(Pfad("verweis.csv"))).isSymLink(), true);
+}
+
+// "-" reads the forecast from standard input and writes the plan to standard
+// output; a FIFO is read to its end like a file.
+TEST_F(ProzessTest, StandardInputAndFifo) {
+    const std::string prognose = Lies(kBeispiel);
+    const std::string erwartet = Starte({Plan({}), "", "", -1}).out;
+    ASSERT_FALSE(erwartet.empty());
+    auto ausEingabe = Basis({"plan", "--csv", "-", "--ziel", "Service Level", "--wert", "80", "--out", "-"});
+    const Lauf l = Starte({ausEingabe, prognose, "", -1});
+    EXPECT_EQ(l.code, 0) << l.err;
+    EXPECT_EQ(l.out, erwartet);
+
+    const std::string fifo = Pfad("prognose.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::thread schreiber([&] { Schreibe(fifo, prognose); });
+    const Lauf f = Starte({Basis({"plan", "--csv", fifo, "--ziel", "Service Level", "--wert", "80"}), "", "", -1});
+    schreiber.join();
+    EXPECT_EQ(f.code, 0) << f.err;
+    EXPECT_EQ(f.out, erwartet);
 }
 
 }  // namespace

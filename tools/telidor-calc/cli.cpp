@@ -76,11 +76,14 @@ const std::vector<Befehl>& Befehle() {
          {{"lc", "T", "measured lost calls, percent"}, {"wartezeit", "T", "their measured mean wait, seconds"}},
          Schaetze},
         {"plan", "staff for every interval of a forecast (CSV file)",
-         {{"csv", "FILE", "the forecast: a header row naming Intervall, Anzahl and optionally Talktime, Wrapup, "
-                          "SLO, ATA, Sofortaufleger, Retry; one row per interval"},
+         {{"csv", "FILE", "the forecast (\"-\": standard input): a header row naming Intervall, Anzahl and "
+                          "optionally Talktime, Wrapup, SLO, ATA, Sofortaufleger, Retry; one row per interval. "
+                          "Anzahl is a whole number. A file separated by \";\" is read in German notation "
+                          "(decimal comma, \".\" between thousands) unless --locale is given"},
           kZiel, {"wert", "T", "target value (percent for the percentages)"}, kDeckungsbeitrag, kKosten,
           {"shrinkage", "PCT", "share of paid time not on the phones, percent (default 0)"},
-          {"out", "FILE", "write the plan to FILE (default: standard output)"}},
+          {"out", "FILE", "write the plan to FILE (default: standard output)"},
+          {"bom", nullptr, "start the CSV plan with a UTF-8 byte order mark (as when the forecast has one)"}},
          static_cast<int (*)(const Aufruf&, Umgebung&)>(Plane)},
 #ifdef TELIDOR_CALC_GRAFIK
         {"grafik", "the performance graph as a PNG picture, with the curve settings of GrafikPar.dat",
