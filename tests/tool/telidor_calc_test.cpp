@@ -140,6 +140,27 @@ TEST(TelidorCalc, Json) {
     EXPECT_EQ(Text(j["texts"].toObject()["LC"]), "nicht def.");
 }
 
+// Every row of the lists carries its values as numbers, bit for bit those of
+// the single count (but the performance list's Trunk Load, which keeps the
+// whole lost fraction, as the list window does).
+TEST(TelidorCalc, JsonListValuesEqualTheSingleCount) {
+    for (const char* befehl : {"perf", "erlang"}) {
+        const auto liste = Json(Starte(Mit({"--json", befehl, "--tsr", "beliebig"})));
+        const QJsonArray werte = liste["values"].toArray();
+        ASSERT_EQ(werte.size(), liste["rows"].toArray().size()) << befehl;
+        for (const auto& v : werte) {
+            const QJsonObject zeile = v.toObject();
+            const auto n = std::to_string(zeile["TSR"].toInteger());
+            const auto einzeln = Json(Starte(Mit({"--json", befehl, "--tsr", n})));
+            for (const std::string k : {"SL", "Lost", "OCC", "A", "P0", "b", "ASA", "TKLD"})
+                if (k != "TKLD" || std::string(befehl) == "erlang") {
+                    const QString s = QString::fromStdString(k);
+                    EXPECT_EQ(zeile[s], einzeln[s]) << befehl << " " << n << " " << k;
+                }
+        }
+    }
+}
+
 // The currency symbol as a terminal under Windows-1252 passes it: one byte
 // 0xA3 for "£". The JSON stays UTF-8 and carries the character.
 TEST(TelidorCalc, JsonOfAWindows1252Argument) {

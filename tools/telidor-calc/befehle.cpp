@@ -1,6 +1,7 @@
 #include "befehle.h"
 
 #include <QJsonArray>
+#include <type_traits>
 
 #include "calc/ergebnisliste.h"
 #include "calc/erlang_c.h"
@@ -53,13 +54,40 @@ QJsonObject TexteJson(const calc::KennzahlTexte& t) {
             {"TKLD", JsonText(t.TKLD)}, {"ASA", JsonText(t.ASA)}, {"P0", JsonText(t.P0)}};
 }
 
+// The values of a list row at full precision, as the single count gives them.
+QJsonObject WerteJson(const calc::ListenWerte& w) {
+    const auto wennNichtUeberlastet = [&](double v) { return w.ueberlastet ? std::nullopt : std::optional<double>(v); };
+    return {{"TSR", JsonGanz(w.TSR)},     {"SL", JsonZahl(w.SL)},   {"Lost", JsonZahl(w.Lost)},
+            {"OCC", JsonZahl(w.OCC)},     {"A", JsonZahl(w.A)},     {"P0", JsonZahl(w.P0)},
+            {"b", JsonGanz(w.b)},         {"overloaded", w.ueberlastet},
+            {"ASA", JsonZahl(wennNichtUeberlastet(w.ASA))}, {"TKLD", JsonZahl(wennNichtUeberlastet(w.TKLD))}};
+}
+
+QJsonObject WerteJson(std::int32_t N, const calc::ErlangCWerte& w) {
+    const auto wennStabil = [&](double v) { return w.stable ? std::optional<double>(v) : std::nullopt; };
+    return {{"TSR", JsonGanz(N)},         {"A", JsonZahl(w.A0)},    {"P0", JsonZahl(w.P0)},
+            {"b", JsonGanz(w.b0)},        {"SL", JsonZahl(w.SL)},   {"OCC", JsonZahl(w.OCC)},
+            {"stable", w.stable},         {"TKLD", JsonZahl(wennStabil(w.TKLD))},
+            {"ASA", JsonZahl(wennStabil(w.ASA))}, {"Lost", JsonZahl(wennStabil(0.0))}};
+}
+
+// The list as text rows; with --json also every row's values as numbers.
+template <typename Werte>
 void Liste(std::ostream& out, const Aufruf& a, const std::string& kopf, const std::string& zeilen,
-           std::int32_t tsrMax) {
+           std::int32_t tsrMax, const std::vector<Werte>& werte) {
     if (a.json) {
+        QJsonArray j;
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            if constexpr (std::is_same_v<Werte, calc::ErlangCWerte>)
+                j.append(WerteJson(static_cast<std::int32_t>(i + 1), werte[i]));
+            else
+                j.append(WerteJson(werte[i]));
+        }
         JsonAusgabe(out, {{"command", JsonText(a.befehl)},
                           {"TSRMax", JsonGanz(tsrMax)},
                           {"header", JsonText(kopf)},
-                          {"rows", JsonTexte(Zeilen(zeilen))}});
+                          {"rows", JsonTexte(Zeilen(zeilen))},
+                          {"values", j}});
         return;
     }
     out << kopf << '\n';
@@ -161,10 +189,10 @@ int Leistung(const Aufruf& a, Umgebung& u) {
     if (befehl.art == calc::LeistungsBefehl::Art::Liste) {
         if (erlang) {
             const auto l = calc::BerechneErlangCListe(gp, u.format);
-            Liste(u.out, a, l.kopf, l.zeilen, l.TSRMax);
+            Liste(u.out, a, l.kopf, l.zeilen, l.TSRMax, l.werte);
         } else {
             const auto l = calc::BerechneErgebnisliste(gp, u.format);
-            Liste(u.out, a, l.kopf, l.zeilen, l.TSRMax);
+            Liste(u.out, a, l.kopf, l.zeilen, l.TSRMax, l.werte);
         }
         return 0;
     }
