@@ -175,4 +175,41 @@ TEST_F(ProzessTest, StandardInputAndFifo) {
     EXPECT_EQ(f.out, erwartet);
 }
 
+// The computing commands start without the drawing libraries: the program
+// links no Qt GUI, OpenGL, fontconfig or D-Bus library.
+TEST_F(ProzessTest, ComputingCommandsLoadNoDrawingLibrary) {
+    setenv("LD_TRACE_LOADED_OBJECTS", "1", 1);
+    const Lauf l = Starte({{}, "", "", -1});
+    unsetenv("LD_TRACE_LOADED_OBJECTS");
+    ASSERT_NE(l.out.find("libQt6Core"), std::string::npos) << l.out;
+    for (const char* bibliothek : {"libQt6Gui", "libGL", "libEGL", "libfontconfig", "libQt6DBus", "libdbus"})
+        EXPECT_EQ(l.out.find(bibliothek), std::string::npos) << bibliothek;
+}
+
+#ifdef TELIDOR_CALC_MIT_GRAFIK
+// A picture is drawn without a display and without notes on standard error
+// (no per-user runtime folder, as in a cron job); one that cannot be written
+// whole leaves the old one as it was.
+TEST_F(ProzessTest, APictureThatCannotBeWrittenKeepsTheOldOne) {
+    for (const char* befehl : {"grafik", "grafik-opt"}) {
+        const std::string bild = Pfad("bild.png");
+        const char* laufzeit = getenv("XDG_RUNTIME_DIR");
+        const std::string gemerkt = laufzeit ? laufzeit : "";
+        unsetenv("XDG_RUNTIME_DIR");
+        const Lauf gut = Starte({Basis({befehl, "--png", bild, "--deckungsbeitrag", "5", "--kosten", "20"}), "", "", -1});
+        if (laufzeit) setenv("XDG_RUNTIME_DIR", gemerkt.c_str(), 1);
+        EXPECT_EQ(gut.code, 0) << gut.err;
+        EXPECT_EQ(gut.err, "");
+
+        Schreibe(bild, "altes Bild");
+        const Lauf l = Starte({Basis({befehl, "--png", bild, "--deckungsbeitrag", "5", "--kosten", "20"}), "", "", 1000});
+        EXPECT_EQ(l.code, 2) << befehl;
+        EXPECT_EQ(l.err, "Dateifehler: Die Grafik konnte nicht als \"" + bild +
+                             "\" gespeichert werden: File too large\n");
+        EXPECT_EQ(Lies(bild), "altes Bild");
+        EXPECT_EQ(Inhalt(), QStringList{"bild.png"});
+    }
+}
+#endif
+
 }  // namespace

@@ -8,10 +8,8 @@
 
 #include "aufruf.h"
 #include "befehle.h"
-#ifdef TELIDOR_CALC_GRAFIK
-#include "grafikbefehl.h"
-#endif
 #include "params/windows1252.h"
+#include "bildprogramm.h"
 #include "plan.h"
 #include "platform/regional.h"
 #include "telidor_version.h"
@@ -59,6 +57,17 @@ const Option kZiel{"ziel", "KIND",
 const Option kDeckungsbeitrag{"deckungsbeitrag", "T", "contribution margin per handled call"};
 const Option kKosten{"kosten", "T", "cost of one TSR per hour"};
 
+// The drawing commands run where the drawing libraries are: in the program
+// that handed them over (telidor-calc-grafik), or else in that program
+// started for them, so that the computing commands never load them.
+const Bildbefehle* gBilder = nullptr;
+std::vector<std::string> gArgs;  // the arguments of this run, for the picture program
+
+int Bild(const Aufruf& a, Umgebung& u) {
+    if (gBilder) return (a.befehl == "grafik" ? gBilder->grafik : gBilder->grafikOpt)(a, u);
+    return StarteBildprogramm(gArgs, u);
+}
+
 // The commands in the order of the help text. A new command is one more row.
 const std::vector<Befehl>& Befehle() {
     static const std::vector<Befehl> befehle = {
@@ -91,7 +100,7 @@ const std::vector<Befehl>& Befehle() {
           {"breite", "PX", "its width in pixels (default 633)"},
           {"hoehe", "PX", "its height in pixels (default 329)"},
           {"tsr", "T", "the count marked with dots (none when not numeric)"}},
-         Grafik},
+         Bild},
         {"grafik-opt", "the cost/benefit graph of the optimum as a PNG picture, with the settings of GrafikOptPar.dat",
          {{"png", "FILE", "the picture to write"},
           kDeckungsbeitrag,
@@ -99,7 +108,7 @@ const std::vector<Befehl>& Befehle() {
           {"waehrung", "SYMBOL", "currency symbol of the money axis' unit"},
           {"breite", "PX", "its width in pixels (default 633)"},
           {"hoehe", "PX", "its height in pixels (default 329)"}},
-         GrafikOpt},
+         Bild},
 #endif
     };
     return befehle;
@@ -258,7 +267,10 @@ int Ausfuehren(const std::vector<std::string>& args, std::ostream& out, std::ost
 
 }  // namespace
 
-int TelidorCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool fortschritt) {
+int TelidorCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool fortschritt,
+                const Bildbefehle* bilder) {
+    gBilder = bilder;
+    gArgs = args;
     const int code = Ausfuehren(args, out, err, fortschritt);
     // Whatever the command printed must have reached its end: a full disk or
     // a closed pipe is a failure, not a result. A stream that failed already
