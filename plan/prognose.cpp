@@ -171,8 +171,9 @@ PlanZeile LiesZeile(const CsvDatensatz& d, const Kopf& k, const GrundparameterTe
         const SpaltenArt& art = kSpaltenArten[static_cast<std::size_t>(s)];
         const std::string text = zelle(static_cast<Spalte>(s));
         if (!text.empty()) {
-            const bool ok = art.ganz ? IstGanzzahlText(text, leser) : IstZahlText(text, leser);
-            if (!ok) throw Fehler{d.zeile, art.name, "\"" + Echo(text) + "\" ist keine Zahl"};
+            const std::string mangel =
+                art.ganz ? GanzzahlMangel(text, leser) : (IstZahlText(text, leser) ? "" : "ist keine Zahl");
+            if (!mangel.empty()) throw Fehler{d.zeile, art.name, "\"" + Echo(text) + "\" " + mangel};
             if (s == kAnzahl) {
                 const double v = *leser(text);
                 if (v != std::nearbyint(v)) throw Fehler{d.zeile, art.name, "\"" + Echo(text) + "\" ist keine ganze Zahl"};

@@ -179,7 +179,7 @@ TEST(GrafikOptBefehl, RefusedInputsAndUsageErrors) {
         const char* meldung;
     } faelle[] = {
         {QStringList{"grafik-opt"} + geld, 1, "telidor-calc: grafik-opt needs --png FILE"},
-        {{"grafik-opt", "--png", "x.png", "--kosten", "30"}, 2, "Eingabefehler"},
+        {{"grafik-opt", "--png", "x.png", "--kosten", "30"}, 1, "der Befehl grafik-opt braucht die Option --deckungsbeitrag"},
         {{"grafik-opt", "--png", "x.png", "--deckungsbeitrag", "5", "--kosten", "-1"}, 2,
          "Überlauf: Die Kosten eines TSR /h dürfen nicht negativ sein."},
         {{"grafik-opt", "--png", "x.png", "--deckungsbeitrag", "1E6", "--kosten", "1"}, 2,

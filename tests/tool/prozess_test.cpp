@@ -175,6 +175,22 @@ TEST_F(ProzessTest, StandardInputAndFifo) {
     EXPECT_EQ(f.out, erwartet);
 }
 
+// The parser's own texts come from Qt's translations under a German locale.
+TEST_F(ProzessTest, ParserTextsInTheLanguageOfTheLocale) {
+    const struct {
+        const char* locale;
+        const char* meldung;
+    } faelle[] = {
+        {"de_DE", "telidor-calc: Unbekannte Option 'unbekannt'.\n(siehe telidor-calc --help)\n"},
+        {"en_US", "telidor-calc: Unknown option 'unbekannt'.\n(siehe telidor-calc --help)\n"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = Starte({{"--locale", f.locale, "perf", "--unbekannt"}, "", "", -1});
+        EXPECT_EQ(l.code, 1);
+        EXPECT_EQ(l.err, f.meldung);
+    }
+}
+
 // The computing commands start without the drawing libraries: the program
 // links no Qt GUI, OpenGL, fontconfig or D-Bus library.
 TEST_F(ProzessTest, ComputingCommandsLoadNoDrawingLibrary) {
@@ -191,18 +207,20 @@ TEST_F(ProzessTest, ComputingCommandsLoadNoDrawingLibrary) {
 // (no per-user runtime folder, as in a cron job); one that cannot be written
 // whole leaves the old one as it was.
 TEST_F(ProzessTest, APictureThatCannotBeWrittenKeepsTheOldOne) {
-    for (const char* befehl : {"grafik", "grafik-opt"}) {
+    for (const std::string befehl : {"grafik", "grafik-opt"}) {
         const std::string bild = Pfad("bild.png");
+        auto args = Basis({befehl, "--png", bild});
+        if (befehl == "grafik-opt") args.insert(args.end(), {"--deckungsbeitrag", "5", "--kosten", "20"});
         const char* laufzeit = getenv("XDG_RUNTIME_DIR");
         const std::string gemerkt = laufzeit ? laufzeit : "";
         unsetenv("XDG_RUNTIME_DIR");
-        const Lauf gut = Starte({Basis({befehl, "--png", bild, "--deckungsbeitrag", "5", "--kosten", "20"}), "", "", -1});
+        const Lauf gut = Starte({args, "", "", -1});
         if (laufzeit) setenv("XDG_RUNTIME_DIR", gemerkt.c_str(), 1);
         EXPECT_EQ(gut.code, 0) << gut.err;
         EXPECT_EQ(gut.err, "");
 
         Schreibe(bild, "altes Bild");
-        const Lauf l = Starte({Basis({befehl, "--png", bild, "--deckungsbeitrag", "5", "--kosten", "20"}), "", "", 1000});
+        const Lauf l = Starte({args, "", "", 1000});
         EXPECT_EQ(l.code, 2) << befehl;
         EXPECT_EQ(l.err, "Dateifehler: Die Grafik konnte nicht als \"" + bild +
                              "\" gespeichert werden: File too large\n");

@@ -137,7 +137,7 @@ GrundparameterTexte GrundparameterOptionen(const Aufruf& a) {
     t.Anzahl = a.wert("--anzahl");
     t.Zeitintervall = a.hat("--intervall") ? a.wert("--intervall") : "Stunde";
     if (LaengeAusText(t.Zeitintervall) == 0)
-        throw Nutzungsfehler{"--intervall must be Stunde, \"30 Min.\", \"20 Min.\" or \"15 Min.\""};
+        throw Nutzungsfehler{"--intervall ist Stunde, \"30 Min.\", \"20 Min.\" oder \"15 Min.\""};
     t.Talktime = a.wert("--talktime");
     t.Wrapup = a.wert("--wrapup");
     t.SLO = a.wert("--slo");
@@ -156,10 +156,13 @@ Grundparameter LiesGrundparameter(const Aufruf& a) {
                            {"--sofortaufleger", &t.Sofortaufleger, false}, {"--ata", &t.ATA, true},
                            {"--retry", &t.RetryProb, false}};
     for (const auto& f : felder) {
-        const bool ok = f.ganz ? IstGanzzahlText(*f.text, leser) : IstZahlText(*f.text, leser);
-        if (!ok)
-            throw Abgelehnt{"Eingabefehler", std::string("Der Grundparameter ") + f.option + " \"" + *f.text +
-                                                 "\" ist keine Zahl."};
+        if (!a.hat(f.option))
+            throw Nutzungsfehler{"der Befehl " + a.befehl + " braucht die Option " + f.option};
+        const std::string mangel = f.ganz ? GanzzahlMangel(*f.text, leser)
+                                          : (IstZahlText(*f.text, leser) ? "" : "ist keine Zahl");
+        if (!mangel.empty())
+            throw Abgelehnt{"Eingabefehler",
+                            std::string("Der Grundparameter ") + f.option + " \"" + *f.text + "\" " + mangel + "."};
     }
     Grundparameter gp;
     GrundparameterEinlesen(t, leser, gp);
@@ -171,6 +174,7 @@ Grundparameter LiesGrundparameter(const Aufruf& a) {
 }
 
 double ZahlOderAbgelehnt(const Aufruf& a, const std::string& option) {
+    if (!a.hat(option)) throw Nutzungsfehler{"der Befehl " + a.befehl + " braucht die Option " + option};
     const auto v = platform::LiesZahl(a.wert(option));
     if (!v) throw Abgelehnt{"Eingabefehler", "Der Wert von " + option + " \"" + a.wert(option) + "\" ist keine Zahl."};
     return *v;
@@ -215,10 +219,9 @@ int Leistung(const Aufruf& a, Umgebung& u) {
 }
 
 int Personal(const Aufruf& a, Umgebung& u) {
+    if (!a.hat("--ziel")) throw Nutzungsfehler{"der Befehl staff braucht die Option --ziel"};
     const auto art = ZielArtAusText(a.wert("--ziel"));
-    if (!art)
-        throw Nutzungsfehler{
-            "--ziel must be one of \"Service Level\", \"Lost Calls\", \"Auslastung\", \"Trunk Load\", \"ASA\", \"P(0)\""};
+    if (!art) throw Nutzungsfehler{kZielarten};
     const Grundparameter gp = LiesGrundparameter(a);
     const double v = ZahlOderAbgelehnt(a, "--wert");
     const auto r = calc::SuchePersonalbedarf(art, v, gp, u.format);

@@ -26,4 +26,9 @@ struct Bildbefehle {
 int TelidorCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                 bool fortschritt = false, const Bildbefehle* bilder = nullptr);
 
+// True when the run is under a German locale (--locale, or else the
+// system's): the program then makes its application object, so that Qt's
+// German texts can be loaded.
+bool DeutscheTexte(const std::vector<std::string>& args);
+
 }  // namespace telidor::tool

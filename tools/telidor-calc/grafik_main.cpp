@@ -28,6 +28,12 @@ void Meldungen(QtMsgType art, const QMessageLogContext& kontext, const QString& 
 
 int main(int argc, char** argv) {
     qInstallMessageHandler(Meldungen);
+    // Drawing text needs the application object of Qt GUI; made here on the
+    // offscreen platform (no display), it also carries Qt's German texts.
+    static int qtArgc = 3;
+    static char name[] = "telidor-calc", schalter[] = "-platform", plattform[] = "offscreen";
+    static char* qtArgv[] = {name, schalter, plattform, nullptr};
+    QGuiApplication anwendung(qtArgc, qtArgv);
     const telidor::tool::Bildbefehle bilder{telidor::tool::Grafik, telidor::tool::GrafikOpt};
     std::vector<std::string> args(argv + 1, argv + argc);
     int code = telidor::tool::TelidorCalc(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0, &bilder);

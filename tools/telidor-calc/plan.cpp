@@ -37,20 +37,21 @@ Abgelehnt Fehler(const std::string& text) { return {"plan", text}; }
 calc::PlanVorgabe LiesVorgabe(const Aufruf& a) {
     const bool ziel = a.hat("--ziel") || a.hat("--wert");
     const bool optimum = a.hat("--deckungsbeitrag") || a.hat("--kosten");
-    if (ziel && optimum) throw Nutzungsfehler{"plan takes --ziel and --wert, or --deckungsbeitrag and --kosten, not both"};
-    if (!ziel && !optimum) throw Nutzungsfehler{"plan needs --ziel and --wert, or --deckungsbeitrag and --kosten"};
+    if (ziel && optimum)
+        throw Nutzungsfehler{"plan nimmt --ziel und --wert, oder --deckungsbeitrag und --kosten, nicht beides"};
+    if (!ziel && !optimum)
+        throw Nutzungsfehler{"plan braucht --ziel und --wert, oder --deckungsbeitrag und --kosten"};
     calc::PlanVorgabe v;
     if (ziel) {
-        if (!a.hat("--ziel")) throw Nutzungsfehler{"--wert needs --ziel"};
-        if (!a.hat("--wert")) throw Nutzungsfehler{"--ziel needs --wert"};
+        if (!a.hat("--ziel")) throw Nutzungsfehler{"--wert braucht --ziel"};
+        if (!a.hat("--wert")) throw Nutzungsfehler{"--ziel braucht --wert"};
         v.ziel = ZielArtAusText(a.wert("--ziel"));
         if (!v.ziel)
-            throw Nutzungsfehler{"--ziel must be one of \"Service Level\", \"Lost Calls\", \"Auslastung\", "
-                                 "\"Trunk Load\", \"ASA\", \"P(0)\""};
+            throw Nutzungsfehler{kZielarten};
         v.zielwert = ZahlOderAbgelehnt(a, "--wert");
     } else {
-        if (!a.hat("--deckungsbeitrag")) throw Nutzungsfehler{"--kosten needs --deckungsbeitrag"};
-        if (!a.hat("--kosten")) throw Nutzungsfehler{"--deckungsbeitrag needs --kosten"};
+        if (!a.hat("--deckungsbeitrag")) throw Nutzungsfehler{"--kosten braucht --deckungsbeitrag"};
+        if (!a.hat("--kosten")) throw Nutzungsfehler{"--deckungsbeitrag braucht --kosten"};
         v.deckungsbeitrag = ZahlOderAbgelehnt(a, "--deckungsbeitrag");
         v.kosten = ZahlOderAbgelehnt(a, "--kosten");
         if (const auto m = calc::PruefeVorgabe(v)) throw Abgelehnt{m->titel, m->text};
@@ -73,10 +74,10 @@ GrundparameterTexte LiesVorgabeTexte(const Aufruf& a, const ZahlLeser& leser) {
     for (const auto& [option, ganz] : optionen) {
         const std::string text = a.wert(option);
         if (!a.hat(option)) continue;
-        const bool ok = ganz ? IstGanzzahlText(text, leser) : IstZahlText(text, leser);
-        if (!ok)
+        const std::string mangel = ganz ? GanzzahlMangel(text, leser) : (IstZahlText(text, leser) ? "" : "ist keine Zahl");
+        if (!mangel.empty())
             throw Abgelehnt{"Eingabefehler",
-                            std::string("Der Grundparameter ") + option + " \"" + text + "\" ist keine Zahl."};
+                            std::string("Der Grundparameter ") + option + " \"" + text + "\" " + mangel + "."};
     }
     return t;
 }
@@ -208,7 +209,7 @@ private:
 int Plane(const Aufruf& a, Umgebung& u) { return Plane(a, u, kPlanBlock, true); }
 
 int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
-    if (!a.hat("--csv") || a.wert("--csv").empty()) throw Nutzungsfehler{"plan needs --csv FILE"};
+    if (!a.hat("--csv") || a.wert("--csv").empty()) throw Nutzungsfehler{"plan braucht --csv DATEI"};
     const calc::PlanVorgabe vorgabe = LiesVorgabe(a);
     const auto regional = platform::Zahlleser();
     const GrundparameterTexte optionen = LiesVorgabeTexte(a, regional);
