@@ -20,6 +20,7 @@ TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  hyperfine  # scripts/startzeit.sh: start-up time of whole processes
 )
 
 for arg in "$@"; do

@@ -68,10 +68,12 @@ const Option kKosten{"kosten", "T", "Kosten eines TSR je Stunde"};
 const Bildbefehle* gBilder = nullptr;
 std::vector<std::string> gArgs;  // the arguments of this run, for the picture program
 
+#ifdef TELIDOR_CALC_GRAFIK
 int Bild(const Aufruf& a, Umgebung& u) {
     if (gBilder) return (a.befehl == "grafik" ? gBilder->grafik : gBilder->grafikOpt)(a, u);
     return StarteBildprogramm(gArgs, u);
 }
+#endif
 
 // The commands in the order of the help text. A new command is one more row.
 const std::vector<Befehl>& Befehle() {
