@@ -1,7 +1,7 @@
 #!/bin/sh
 # Start-up time of telidor-calc as a whole process: the median of many runs of
-# short commands, measured with hyperfine, and the number of shared libraries
-# each program loads.
+# short commands (and the mean CPU time, which depends less on other load),
+# measured with hyperfine, and the number of shared libraries each program loads.
 #
 #   scripts/startzeit.sh [PROGRAM...]   (default: build/tools/telidor-calc/telidor-calc)
 #
@@ -25,6 +25,7 @@ for programm in "$@"; do
 import json, sys
 for r in json.load(open(sys.argv[1]))["results"]:
     befehl = r["command"].split(" ", 1)[1] if " " in r["command"] else ""
-    print(f'  median {r["median"] * 1000:6.2f} ms   {befehl[:70]}')
+    cpu = (r["user"] + r["system"]) * 1000
+    print(f'  median {r["median"] * 1000:6.2f} ms  (CPU {cpu:5.2f} ms)   {befehl[:60]}')
 PY
 done
