@@ -14,6 +14,14 @@ basis="--anzahl 100 --talktime 150 --wrapup 30 --slo 20 --ata 60 --sofortauflege
 export LANG=C.UTF-8
 ergebnis=$(mktemp)
 trap 'rm -f "$ergebnis"' EXIT
+# The floor: starting any process at all on this machine.
+hyperfine -N --warmup 20 --runs 300 --export-json "$ergebnis" /bin/true >/dev/null 2>&1
+echo "== /bin/true (any process)"
+python3 - "$ergebnis" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))["results"][0]
+print(f'  median {r["median"] * 1000:6.2f} ms  (CPU {(r["user"] + r["system"]) * 1000:5.2f} ms)')
+PY
 for programm in "$@"; do
   [ -x "$programm" ] || { echo "no program $programm: build the target telidor-calc first" >&2; exit 1; }
   echo "== $programm: $(LD_TRACE_LOADED_OBJECTS=1 "$programm" | wc -l) shared libraries"
