@@ -123,6 +123,9 @@ TEST_F(DateiInhalt, ReplacingWritesExactlyTheNewBytes) {
     ASSERT_TRUE(DateiInhaltErsetzen("y.dat", ""));
     EXPECT_EQ(Lies("y.dat"), "");
     EXPECT_EQ(Eintraege(), (std::vector<std::string>{"x.dat", "y.dat"}));
+    // A named pipe without a reader is refused at once, not waited on.
+    ASSERT_EQ(::mkfifo("pipe.dat", 0600), 0);
+    EXPECT_FALSE(DateiInhaltErsetzen("pipe.dat", "neu"));
 }
 
 }  // namespace
