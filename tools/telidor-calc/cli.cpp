@@ -80,17 +80,17 @@ const std::vector<Befehl>& Befehle() {
     static const std::vector<Befehl> befehle = {
         {"perf", "Leistung bei T TSRs, oder die Ergebnisliste, wenn T keine Zahl ist",
          {{"tsr", "T", "Anzahl TSRs"}}, Leistung},
-        {"erlang", "der Erlang-C-Vergleich für diese Anzahl, oder die Erlang-C-Liste",
+        {"erlang", "Der Erlang-C-Vergleich für diese Anzahl, oder die Erlang-C-Liste",
          {{"tsr", "T", "Anzahl TSRs"}}, Leistung},
-        {"staff", "der Personalbedarf für eine Zielvorgabe, oder sein Gegenstück nach Erlang C",
+        {"staff", "Der Personalbedarf für eine Zielvorgabe, oder sein Gegenstück nach Erlang C",
          {kZiel, kWert, {"erlang", nullptr, "stattdessen die Anzahl, die reines Erlang C verlangt"}},
          Personal},
-        {"optimize", "das Kosten-Nutzen-Optimum und seine Grenzwerte",
+        {"optimize", "Das Kosten-Nutzen-Optimum und seine Grenzwerte",
          {kDeckungsbeitrag, kKosten, {"waehrung", "SYMBOL", "Währungssymbol für die Grenzwerte"}}, Optimiere},
-        {"estimate", "die mittlere Geduld der Anrufer aus gemessenen Lost Calls und ihrer Wartezeit",
+        {"estimate", "Die mittlere Geduld der Anrufer aus gemessenen Lost Calls und ihrer Wartezeit",
          {{"lc", "T", "gemessene Lost Calls, Prozent"}, {"wartezeit", "T", "deren gemessene mittlere Wartezeit, Sekunden"}},
          Schaetze},
-        {"plan", "der Personalbedarf jedes Intervalls einer Prognose (CSV-Datei)",
+        {"plan", "Der Personalbedarf jedes Intervalls einer Prognose (CSV-Datei)",
          {{"csv", "DATEI", "die Prognose (\"-\": Standardeingabe): eine Kopfzeile mit Intervall, Anzahl und "
                            "wahlweise Talktime, Wrapup, SLO, ATA, Sofortaufleger, Retry; eine Zeile je Intervall. "
                            "Anzahl ist eine ganze Zahl. Eine mit \";\" getrennte Datei ist in deutscher "
@@ -101,13 +101,13 @@ const std::vector<Befehl>& Befehle() {
           {"bom", nullptr, "den CSV-Plan mit einer UTF-8-Byte-Order-Mark beginnen (wie wenn die Prognose eine hat)"}},
          static_cast<int (*)(const Aufruf&, Umgebung&)>(Plane)},
 #ifdef TELIDOR_CALC_GRAFIK
-        {"grafik", "die Leistungsgrafik als PNG-Bild, mit den Kurveneinstellungen aus GrafikPar.dat",
+        {"grafik", "Die Leistungsgrafik als PNG-Bild, mit den Kurveneinstellungen aus GrafikPar.dat",
          {{"png", "DATEI", "das zu schreibende Bild"},
           {"breite", "PX", "seine Breite in Pixeln (Vorgabe 633)"},
           {"hoehe", "PX", "seine Höhe in Pixeln (Vorgabe 329)"},
           {"tsr", "T", "die mit Punkten markierte Anzahl (keine, wenn T keine Zahl ist)"}},
          Bild},
-        {"grafik-opt", "die Kosten-Nutzen-Grafik des Optimums als PNG-Bild, mit den Einstellungen aus GrafikOptPar.dat",
+        {"grafik-opt", "Die Kosten-Nutzen-Grafik des Optimums als PNG-Bild, mit den Einstellungen aus GrafikOptPar.dat",
          {{"png", "DATEI", "das zu schreibende Bild"},
           kDeckungsbeitrag,
           kKosten,
