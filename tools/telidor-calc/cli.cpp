@@ -201,6 +201,30 @@ QString AlsQString(const std::string& bytes) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// The parser's own texts (unknown options, missing values) in German under a
+// German locale, from Qt's translations, as the windows have them. Loaded only
+// when they are shown, a usage error or the help, so that an ordinary run
+// makes no application object; true when they were loaded just now.
+bool QtUebersetzungLaden(const std::vector<std::string>& args) {
+    static QTranslator* qtbase = nullptr;
+    if (qtbase || !DeutscheTexte(args)) return false;
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "telidor-calc";
+        static char* argv[] = {name, nullptr};
+        new QCoreApplication(argc, argv);  // for the rest of the run
+    }
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (t->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(t)) {
+        qtbase = t;
+        return true;
+    }
+    delete t;
+    return false;
+}
+
 // Reads the arguments into an Aufruf. --help and --version leave `hilfe` set
 // instead of checking the rest.
 struct Zerlegt {
@@ -219,9 +243,11 @@ Zerlegt Zerlege(const std::vector<std::string>& args) {
 
     Zerlegt z;
     const bool ok = p.parse(liste);
+    const bool hilfe = p.isSet(QStringLiteral("help")) || p.isSet(QStringLiteral("h"));
+    if ((!ok || hilfe) && QtUebersetzungLaden(args)) return Zerlege(args);  // once more, in German
     const QStringList positionen = p.positionalArguments();
     if (!positionen.isEmpty()) z.aufruf.befehl = positionen.first().toStdString();
-    if (p.isSet(QStringLiteral("help")) || p.isSet(QStringLiteral("h"))) {
+    if (hilfe) {
         z.hilfe = true;
         return z;
     }
@@ -264,23 +290,7 @@ Zerlegt Zerlege(const std::vector<std::string>& args) {
 
 namespace {
 
-// The parser's own texts (unknown options, missing values, the help's
-// headings) in German under a German locale, from Qt's translations, as the
-// windows have them. Needs the application object the program made.
-void QtUebersetzungLaden(const std::vector<std::string>& args) {
-    static QTranslator* qtbase = nullptr;
-    if (qtbase || !QCoreApplication::instance() || !DeutscheTexte(args)) return;
-    auto* t = new QTranslator(QCoreApplication::instance());
-    if (t->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QCoreApplication::installTranslator(t))
-        qtbase = t;
-    else
-        delete t;
-}
-
 int Ausfuehren(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool fortschritt) {
-    QtUebersetzungLaden(args);
     try {
         const Zerlegt z = Zerlege(args);
         const Aufruf& a = z.aufruf;
