@@ -7,6 +7,7 @@
 #include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 
 #include "params/grundparameter_check.h"
@@ -123,12 +124,14 @@ Kopf LiesKopf(const std::vector<std::string>& namen, long long zeile) {
     k.breite = namen.size();
     for (std::size_t i = 0; i < namen.size(); ++i) {
         const std::string& name = namen[i];
-        if (name.empty()) continue;  // a trailing separator: a column without name, ignored
+        if (name.empty()) {  // a trailing separator, or a column left without name
+            k.ohneNamen.push_back(i);
+            continue;
+        }
         const SpaltenArt* art = ArtNamens(name);
         if (!art) {
-            std::string bekannt;
-            for (const auto& s : kSpaltenArten) bekannt += std::string(bekannt.empty() ? "" : ", ") + s.name;
-            throw Fehler{zeile, name, "unbekannte Spalte (bekannt sind " + bekannt + ")"};
+            k.unbekannt.push_back(name);
+            continue;
         }
         auto& stelle = k.stelle[static_cast<std::size_t>(art - kSpaltenArten.data())];
         if (stelle >= 0) throw Fehler{zeile, art->name, "kommt zweimal vor"};
@@ -149,6 +152,10 @@ PlanZeile LiesZeile(const CsvDatensatz& d, const Kopf& k, const GrundparameterTe
                     const ZahlLeser& leser, bool optionen) {
     for (std::size_t i = k.breite; i < d.felder.size(); ++i)
         if (!d.felder[i].empty()) throw Fehler{d.zeile, "", "mehr Felder als Spalten in der Kopfzeile"};
+    for (const std::size_t i : k.ohneNamen)
+        if (i < d.felder.size() && !d.felder[i].empty())
+            throw Fehler{d.zeile, std::to_string(i + 1),
+                         "\"" + Echo(d.felder[i]) + "\" steht in einer Spalte ohne Namen in der Kopfzeile"};
     const auto zelle = [&](Spalte s) -> std::string {
         const int i = k.stelle[s];
         return i >= 0 && static_cast<std::size_t>(i) < d.felder.size() ? d.felder[static_cast<std::size_t>(i)]
@@ -164,8 +171,13 @@ PlanZeile LiesZeile(const CsvDatensatz& d, const Kopf& k, const GrundparameterTe
         const SpaltenArt& art = kSpaltenArten[static_cast<std::size_t>(s)];
         const std::string text = zelle(static_cast<Spalte>(s));
         if (!text.empty()) {
-            const bool ok = art.ganz ? IstGanzzahlText(text, leser) : IstZahlText(text, leser);
-            if (!ok) throw Fehler{d.zeile, art.name, "\"" + text + "\" ist keine Zahl"};
+            const std::string mangel =
+                art.ganz ? GanzzahlMangel(text, leser) : (IstZahlText(text, leser) ? "" : "ist keine Zahl");
+            if (!mangel.empty()) throw Fehler{d.zeile, art.name, "\"" + Echo(text) + "\" " + mangel};
+            if (s == kAnzahl) {
+                const double v = *leser(text);
+                if (v != std::nearbyint(v)) throw Fehler{d.zeile, art.name, "\"" + Echo(text) + "\" ist keine ganze Zahl"};
+            }
             *ziel[s] = text;
         } else if (ziel[s]->empty()) {
             throw Fehler{d.zeile, art.name,
@@ -177,6 +189,44 @@ PlanZeile LiesZeile(const CsvDatensatz& d, const Kopf& k, const GrundparameterTe
     if (const auto code = OverflowIndex(z.gp); code != 0)
         throw Fehler{d.zeile, "", std::string(OverflowMeldungFuer(code)->text)};
     return z;
+}
+
+std::string Echo(const std::string& text) {
+    constexpr std::size_t kZeichen = 60;
+    std::string aus;
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) != 0x80 && zeichen++ == kZeichen) return aus + "…";  // at the start of a character
+        if (c == '\t')
+            aus += "\\t";
+        else if (c == '\r')
+            aus += "\\r";
+        else if (c == '\n')
+            aus += "\\n";
+        else if (c < 0x20 || c == 0x7F) {
+            static const char kZiffern[] = "0123456789abcdef";
+            aus += std::string("\\x") + kZiffern[c >> 4] + kZiffern[c & 15];
+        } else
+            aus += static_cast<char>(c);
+    }
+    return aus;
+}
+
+GrundparameterTexte VorgabenIn(const GrundparameterTexte& t, const ZahlLeser& regional, const Schreibweise& tabelle) {
+    GrundparameterTexte aus = t;
+    for (std::string* s : {&aus.Anzahl, &aus.Talktime, &aus.Wrapup, &aus.SLO, &aus.ATA, &aus.Sofortaufleger,
+                           &aus.RetryProb}) {
+        const auto v = s->empty() ? std::nullopt : regional(*s);
+        if (!v) continue;  // empty, or left for the check to refuse
+        // The shortest text that reads back as the same double.
+        char puffer[32];
+        const auto r = std::to_chars(puffer, puffer + sizeof puffer, *v);
+        std::string text(puffer, r.ptr);
+        if (const auto p = text.find('.'); p != std::string::npos) text.replace(p, 1, tabelle.format.dezimal);
+        *s = text;
+    }
+    return aus;
 }
 
 std::vector<PlanZeile> LiesZeilen(const Tabelle& t, const GrundparameterTexte& vorgabe, const ZahlLeser& leser) {

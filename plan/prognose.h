@@ -81,15 +81,28 @@ Tabelle LiesTabelleAusText(const QByteArray& bytes, char ersatzTrenner);
 struct Kopf {
     std::array<int, kSpalten> stelle{};
     std::size_t breite = 0;
+    // Columns whose name means nothing here (a date, a remark): their cells
+    // are passed over. The caller tells the user once.
+    std::vector<std::string> unbekannt;
+    // Places of columns without a name: a value under one is refused.
+    std::vector<std::size_t> ohneNamen;
 };
 
 // True when the row names at least one known column (so is a header row).
 bool IstKopfzeile(const std::vector<std::string>& felder);
-// The columns of a header row; throws Fehler for an unknown or repeated name
-// and a missing Anzahl.
+// The columns of a header row; throws Fehler for a repeated name and a
+// missing Anzahl.
 Kopf LiesKopf(const std::vector<std::string>& namen, long long zeile);
 // The columns of a table without header row: all of them in their order.
 Kopf StandardKopf();
+
+// A text of the input as a message shows it: control characters escaped
+// ("\t", "\x01"), cut after about 60 characters ("…").
+std::string Echo(const std::string& text);
+
+// The notation of option texts (read under the regional settings) turned into
+// the notation of the table, so that one reader reads cells and defaults alike.
+GrundparameterTexte VorgabenIn(const GrundparameterTexte& t, const ZahlLeser& regional, const Schreibweise& tabelle);
 
 // One interval of the forecast, read and (after Plane) planned.
 struct PlanZeile {
@@ -100,8 +113,9 @@ struct PlanZeile {
 };
 
 // Reads one record: each cell, or `vorgabe` where the cell is empty, read as
-// the main window reads its inputs, then the base-parameter check. Throws
-// Fehler. `optionen`: the defaults came from command-line options (the
+// the main window reads its inputs, then the base-parameter check. The call
+// count must be a whole number (the main window's rounding is for typed
+// input, not for a file). Throws Fehler. `optionen`: the defaults came from command-line options (the
 // message for a missing value names the option).
 PlanZeile LiesZeile(const CsvDatensatz& d, const Kopf& k, const GrundparameterTexte& vorgabe,
                     const ZahlLeser& leser, bool optionen = false);

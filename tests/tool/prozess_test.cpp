@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include <QTemporaryDir>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace {
 
@@ -152,5 +154,80 @@ TEST_F(ProzessTest, AFileThatCannotGrowKeepsTheOldPlan) {
     EXPECT_EQ(Lies(alt), Starte({Plan({}), "", "", -1}).out);
     EXPECT_EQ(QFileInfo(QString::fromStdString(Pfad("verweis.csv"))).isSymLink(), true);
 }
+
+// "-" reads the forecast from standard input and writes the plan to standard
+// output; a FIFO is read to its end like a file.
+TEST_F(ProzessTest, StandardInputAndFifo) {
+    const std::string prognose = Lies(kBeispiel);
+    const std::string erwartet = Starte({Plan({}), "", "", -1}).out;
+    ASSERT_FALSE(erwartet.empty());
+    auto ausEingabe = Basis({"plan", "--csv", "-", "--ziel", "Service Level", "--wert", "80", "--out", "-"});
+    const Lauf l = Starte({ausEingabe, prognose, "", -1});
+    EXPECT_EQ(l.code, 0) << l.err;
+    EXPECT_EQ(l.out, erwartet);
+
+    const std::string fifo = Pfad("prognose.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::thread schreiber([&] { Schreibe(fifo, prognose); });
+    const Lauf f = Starte({Basis({"plan", "--csv", fifo, "--ziel", "Service Level", "--wert", "80"}), "", "", -1});
+    schreiber.join();
+    EXPECT_EQ(f.code, 0) << f.err;
+    EXPECT_EQ(f.out, erwartet);
+}
+
+// The parser's own texts come from Qt's translations under a German locale.
+TEST_F(ProzessTest, ParserTextsInTheLanguageOfTheLocale) {
+    const struct {
+        const char* locale;
+        const char* meldung;
+    } faelle[] = {
+        {"de_DE", "telidor-calc: Unbekannte Option 'unbekannt'.\n(siehe telidor-calc --help)\n"},
+        {"en_US", "telidor-calc: Unknown option 'unbekannt'.\n(siehe telidor-calc --help)\n"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = Starte({{"--locale", f.locale, "perf", "--unbekannt"}, "", "", -1});
+        EXPECT_EQ(l.code, 1);
+        EXPECT_EQ(l.err, f.meldung);
+    }
+}
+
+// The computing commands start without the drawing libraries: the program
+// links no Qt GUI, OpenGL, fontconfig or D-Bus library.
+TEST_F(ProzessTest, ComputingCommandsLoadNoDrawingLibrary) {
+    setenv("LD_TRACE_LOADED_OBJECTS", "1", 1);
+    const Lauf l = Starte({{}, "", "", -1});
+    unsetenv("LD_TRACE_LOADED_OBJECTS");
+    ASSERT_NE(l.out.find("libQt6Core"), std::string::npos) << l.out;
+    for (const char* bibliothek : {"libQt6Gui", "libGL", "libEGL", "libfontconfig", "libQt6DBus", "libdbus"})
+        EXPECT_EQ(l.out.find(bibliothek), std::string::npos) << bibliothek;
+}
+
+#ifdef TELIDOR_CALC_MIT_GRAFIK
+// A picture is drawn without a display and without notes on standard error
+// (no per-user runtime folder, as in a cron job); one that cannot be written
+// whole leaves the old one as it was.
+TEST_F(ProzessTest, APictureThatCannotBeWrittenKeepsTheOldOne) {
+    for (const std::string befehl : {"grafik", "grafik-opt"}) {
+        const std::string bild = Pfad("bild.png");
+        auto args = Basis({befehl, "--png", bild});
+        if (befehl == "grafik-opt") args.insert(args.end(), {"--deckungsbeitrag", "5", "--kosten", "20"});
+        const char* laufzeit = getenv("XDG_RUNTIME_DIR");
+        const std::string gemerkt = laufzeit ? laufzeit : "";
+        unsetenv("XDG_RUNTIME_DIR");
+        const Lauf gut = Starte({args, "", "", -1});
+        if (laufzeit) setenv("XDG_RUNTIME_DIR", gemerkt.c_str(), 1);
+        EXPECT_EQ(gut.code, 0) << gut.err;
+        EXPECT_EQ(gut.err, "");
+
+        Schreibe(bild, "altes Bild");
+        const Lauf l = Starte({args, "", "", 1000});
+        EXPECT_EQ(l.code, 2) << befehl;
+        EXPECT_EQ(l.err, "Dateifehler: Die Grafik konnte nicht als \"" + bild +
+                             "\" gespeichert werden: File too large\n");
+        EXPECT_EQ(Lies(bild), "altes Bild");
+        EXPECT_EQ(Inhalt(), QStringList{"bild.png"});
+    }
+}
+#endif
 
 }  // namespace

@@ -1,13 +1,11 @@
 #include "plan.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <algorithm>
-#include <array>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -38,20 +36,21 @@ Abgelehnt Fehler(const std::string& text) { return {"plan", text}; }
 calc::PlanVorgabe LiesVorgabe(const Aufruf& a) {
     const bool ziel = a.hat("--ziel") || a.hat("--wert");
     const bool optimum = a.hat("--deckungsbeitrag") || a.hat("--kosten");
-    if (ziel && optimum) throw Nutzungsfehler{"plan takes --ziel and --wert, or --deckungsbeitrag and --kosten, not both"};
-    if (!ziel && !optimum) throw Nutzungsfehler{"plan needs --ziel and --wert, or --deckungsbeitrag and --kosten"};
+    if (ziel && optimum)
+        throw Nutzungsfehler{"plan nimmt --ziel und --wert, oder --deckungsbeitrag und --kosten, nicht beides"};
+    if (!ziel && !optimum)
+        throw Nutzungsfehler{"plan braucht --ziel und --wert, oder --deckungsbeitrag und --kosten"};
     calc::PlanVorgabe v;
     if (ziel) {
-        if (!a.hat("--ziel")) throw Nutzungsfehler{"--wert needs --ziel"};
-        if (!a.hat("--wert")) throw Nutzungsfehler{"--ziel needs --wert"};
+        if (!a.hat("--ziel")) throw Nutzungsfehler{"--wert braucht --ziel"};
+        if (!a.hat("--wert")) throw Nutzungsfehler{"--ziel braucht --wert"};
         v.ziel = ZielArtAusText(a.wert("--ziel"));
         if (!v.ziel)
-            throw Nutzungsfehler{"--ziel must be one of \"Service Level\", \"Lost Calls\", \"Auslastung\", "
-                                 "\"Trunk Load\", \"ASA\", \"P(0)\""};
+            throw Nutzungsfehler{kZielarten};
         v.zielwert = ZahlOderAbgelehnt(a, "--wert");
     } else {
-        if (!a.hat("--deckungsbeitrag")) throw Nutzungsfehler{"--kosten needs --deckungsbeitrag"};
-        if (!a.hat("--kosten")) throw Nutzungsfehler{"--deckungsbeitrag needs --kosten"};
+        if (!a.hat("--deckungsbeitrag")) throw Nutzungsfehler{"--kosten braucht --deckungsbeitrag"};
+        if (!a.hat("--kosten")) throw Nutzungsfehler{"--deckungsbeitrag braucht --kosten"};
         v.deckungsbeitrag = ZahlOderAbgelehnt(a, "--deckungsbeitrag");
         v.kosten = ZahlOderAbgelehnt(a, "--kosten");
         if (const auto m = calc::PruefeVorgabe(v)) throw Abgelehnt{m->titel, m->text};
@@ -74,10 +73,10 @@ GrundparameterTexte LiesVorgabeTexte(const Aufruf& a, const ZahlLeser& leser) {
     for (const auto& [option, ganz] : optionen) {
         const std::string text = a.wert(option);
         if (!a.hat(option)) continue;
-        const bool ok = ganz ? IstGanzzahlText(text, leser) : IstZahlText(text, leser);
-        if (!ok)
+        const std::string mangel = ganz ? GanzzahlMangel(text, leser) : (IstZahlText(text, leser) ? "" : "ist keine Zahl");
+        if (!mangel.empty())
             throw Abgelehnt{"Eingabefehler",
-                            std::string("Der Grundparameter ") + option + " \"" + text + "\" ist keine Zahl."};
+                            std::string("Der Grundparameter ") + option + " \"" + text + "\" " + mangel + "."};
     }
     return t;
 }
@@ -161,7 +160,6 @@ private:
     std::string puffer_;
 };
 
-std::string Pfad(const QString& p) { return p.toStdString(); }
 
 // The plan for standard output, held in a nameless file of the temporary
 // folder until it is complete, so that a refused row prints nothing.
@@ -212,28 +210,50 @@ private:
 int Plane(const Aufruf& a, Umgebung& u) { return Plane(a, u, kPlanBlock, true); }
 
 int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
-    if (!a.hat("--csv")) throw Nutzungsfehler{"plan needs --csv FILE"};
+    if (!a.hat("--csv") || a.wert("--csv").empty()) throw Nutzungsfehler{"plan braucht --csv DATEI"};
     const calc::PlanVorgabe vorgabe = LiesVorgabe(a);
-    const auto leser = platform::Zahlleser();
-    const GrundparameterTexte vorgabeTexte = LiesVorgabeTexte(a, leser);
-    // Numbers as the input writes them: the regional decimal separator, no grouping.
-    calc::ZahlFormat format = u.format;
-    format.gruppe.clear();
+    const auto regional = platform::Zahlleser();
+    const GrundparameterTexte optionen = LiesVorgabeTexte(a, regional);
 
-    const QString pfad = QString::fromStdString(a.wert("--csv"));
-    if (QFileInfo(pfad).isDir()) throw Fehler("\"" + Pfad(pfad) + "\" ist ein Verzeichnis, keine CSV-Datei");
-    QFile quelle(pfad);
-    if (!quelle.open(QIODevice::ReadOnly))
-        throw Fehler("\"" + Pfad(pfad) + "\" lässt sich nicht lesen: " + quelle.errorString().toStdString());
-    plan::CsvLeser csv(quelle, plan::ErsatzTrenner(format));
+    // "-" reads the forecast from standard input; a pipe or FIFO is read to its end.
+    const std::string name = a.wert("--csv");
+    QFile quelle;
+    if (name == "-") {
+        quelle.open(STDIN_FILENO, QIODevice::ReadOnly);
+    } else {
+        const QString pfad = QString::fromStdString(name);
+        if (QFileInfo(pfad).isDir()) throw Fehler("\"" + name + "\" ist ein Verzeichnis, keine CSV-Datei");
+        quelle.setFileName(pfad);
+        if (!quelle.open(QIODevice::ReadOnly))
+            throw Fehler("\"" + name + "\" lässt sich nicht lesen: " + quelle.errorString().toStdString());
+    }
+    // The plan must not replace its own forecast, by whatever path or link it is named.
+    const std::string ausName = a.wert("--out") == "-" ? std::string() : a.wert("--out");
+    struct stat ein {}, aus {};
+    if (!ausName.empty() && ::fstat(quelle.handle(), &ein) == 0 && ::stat(ausName.c_str(), &aus) == 0 &&
+        ein.st_dev == aus.st_dev && ein.st_ino == aus.st_ino)
+        throw Fehler("\"" + ausName + "\" ist die Prognose selbst und wird nicht überschrieben");
+
+    plan::CsvLeser csv(quelle, plan::ErsatzTrenner(u.format));
     plan::CsvDatensatz d;
     try {
-        if (!csv.naechster(d)) throw Fehler("\"" + Pfad(pfad) + "\" ist leer: die Kopfzeile fehlt");
+        if (!csv.naechster(d)) throw Fehler("\"" + name + "\" ist leer: die Kopfzeile fehlt");
         const plan::Kopf kopf = plan::LiesKopf(d.felder, d.zeile);
+        if (!kopf.unbekannt.empty()) {
+            std::string namen;
+            for (const auto& n : kopf.unbekannt) namen += (namen.empty() ? "\"" : ", \"") + plan::Echo(n) + "\"";
+            const bool mehrere = kopf.unbekannt.size() > 1;
+            u.err << "plan: Hinweis: Zeile " << d.zeile << (mehrere ? ": die Spalten " : ": die Spalte ") << namen
+                  << (mehrere ? " werden" : " wird") << " nicht gelesen\n";
+        }
+        // Numbers as the forecast writes them, and the options read into that notation.
+        const plan::Schreibweise schreibweise = plan::SchreibweiseFuer(csv.trenner(), a.hat("--locale"));
+        const ZahlLeser& leser = schreibweise.leser;
+        const calc::ZahlFormat& format = schreibweise.format;
+        const GrundparameterTexte vorgabeTexte = plan::VorgabenIn(optionen, regional, schreibweise);
 
         // The plan goes to a temporary file first: a refused row leaves no
         // output behind, and a failed write leaves an old plan whole.
-        const std::string ausName = a.hat("--out") ? a.wert("--out") : std::string();
         const auto nichtSchreibbar = [](const std::string& name, const std::string& grund) {
             return Fehler("\"" + name + "\" lässt sich nicht schreiben: " + grund);
         };
@@ -250,6 +270,8 @@ int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
             puffer.emplace();
             senke = [&](const std::string& bytes) { puffer->schreiben(bytes); };
         }
+        // A spreadsheet reads the umlauts of a CSV file by its byte order mark.
+        if (!a.json && (csv.bom() || a.hat("--bom"))) senke(plan::kBom);
         Ausgabe aus(senke, a.json, csv.trenner(), vorgabe, format);
         aus.kopf();
         calc::PlanSumme summe;
@@ -270,8 +292,9 @@ int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
                 aus.intervall(z);
             }
             aus.schreiben();
-            fortschritt.melde(quelle.pos(), summe.Intervalle());
+            fortschritt.melde(csv.gelesen(), summe.Intervalle());
         }
+        if (summe.Intervalle() == 0) throw Fehler("\"" + name + "\" enthält keine Zeilen, nur die Kopfzeile");
         aus.summen(summe, spitze ? &*spitze : nullptr);
         aus.schreiben();
         fortschritt.ende();
