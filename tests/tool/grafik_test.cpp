@@ -124,10 +124,10 @@ TEST(GrafikBefehl, RefusedInputsAndUsageErrors) {
         int code;
         const char* meldung;
     } faelle[] = {
-        {{"grafik"}, 1, "telidor-calc: grafik needs --png FILE"},
-        {{"grafik", "--png", "x.png", "--breite", "0"}, 1, "--breite must be a whole number of pixels"},
-        {{"grafik", "--png", "x.png", "--hoehe", "10001"}, 1, "--hoehe must be a whole number of pixels"},
-        {{"grafik", "--png", "x.png", "--breite", "12,5"}, 1, "--breite must be a whole number of pixels"},
+        {{"grafik"}, 1, "telidor-calc: grafik braucht --png DATEI"},
+        {{"grafik", "--png", "x.png", "--breite", "0"}, 1, "--breite muss eine ganze Zahl von Pixeln"},
+        {{"grafik", "--png", "x.png", "--hoehe", "10001"}, 1, "--hoehe muss eine ganze Zahl von Pixeln"},
+        {{"grafik", "--png", "x.png", "--breite", "12,5"}, 1, "--breite muss eine ganze Zahl von Pixeln"},
         {{"grafik", "--png", "x.png", "--anzahl", "viele"}, 2, "Eingabefehler: Der Grundparameter --anzahl"},
         {{"grafik", "--png", "fehlt/x.png"}, 2, "Dateifehler: Die Grafik konnte nicht als \"fehlt/x.png\""},
     };
@@ -195,13 +195,13 @@ TEST(GrafikOptBefehl, RefusedInputsAndUsageErrors) {
         int code;
         const char* meldung;
     } faelle[] = {
-        {QStringList{"grafik-opt"} + geld, 1, "telidor-calc: grafik-opt needs --png FILE"},
+        {QStringList{"grafik-opt"} + geld, 1, "telidor-calc: grafik-opt braucht --png DATEI"},
         {{"grafik-opt", "--png", "x.png", "--kosten", "30"}, 1, "der Befehl grafik-opt braucht die Option --deckungsbeitrag"},
         {{"grafik-opt", "--png", "x.png", "--deckungsbeitrag", "5", "--kosten", "-1"}, 2,
          "Überlauf: Die Kosten eines TSR /h dürfen nicht negativ sein."},
         {{"grafik-opt", "--png", "x.png", "--deckungsbeitrag", "1E6", "--kosten", "1"}, 2,
          "Überlauf: Der durchschnittliche Deckungsbeitrag pro Anruf ist zu hoch."},
-        {QStringList{"grafik-opt", "--png", "x.png", "--hoehe", "0"} + geld, 1, "--hoehe must be a whole number"},
+        {QStringList{"grafik-opt", "--png", "x.png", "--hoehe", "0"} + geld, 1, "--hoehe muss eine ganze Zahl"},
         {QStringList{"grafik-opt", "--png", "fehlt/x.png"} + geld, 2, "Dateifehler: Die Grafik konnte nicht"},
     };
     for (const auto& f : faelle) {

@@ -104,6 +104,8 @@ const std::vector<Befehl>& Befehle() {
         {"schichten", "Die günstigsten Schichten, die die Köpfe jedes Intervalls nach Schichtregeln abdecken (CSV-Dateien)",
          {{"bedarf", "DATEI", "der Bedarf: Spalten Intervall (hh:mm oder Mo hh:mm) und Köpfe (oder Bedarf)"},
           {"csv", "DATEI", "statt --bedarf: eine Prognose, geplant mit den Optionen von plan"},
+          kZiel, kWert, kDeckungsbeitrag, kKosten,
+          {"shrinkage", "PROZENT", "mit --csv: Anteil bezahlter Zeit, die nicht am Telefon verbracht wird (Vorgabe 0)"},
           {"regeln", "DATEI", "die Schichtregeln: Schicht, Beginn_ab, Beginn_bis, Dauer, Pause, Pause_ab, Pause_bis, "
                               "Kosten, wahlweise Pause_bezahlt"},
           {"umlaufend", nullptr, "Schichten laufen vom Ende des Tages oder der Woche über ihren Anfang"},

@@ -25,7 +25,7 @@ constexpr int kGroessteSeite = 10000;
 // platform, so that no display is needed.
 std::unique_ptr<QGuiApplication> GuiAnwendung(const Aufruf& a) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
-    if (QCoreApplication::instance()) throw Nutzungsfehler{a.befehl + " cannot draw inside this application"};
+    if (QCoreApplication::instance()) throw Nutzungsfehler{a.befehl + " kann in diesem Programm nicht zeichnen"};
     static int argc = 3;
     static char name[] = "telidor-calc", schalter[] = "-platform", plattform[] = "offscreen";
     static char* argv[] = {name, schalter, plattform, nullptr};
@@ -37,14 +37,14 @@ int Seite(const Aufruf& a, const char* option, int standard) {
     const auto v = platform::LiesZahl(a.wert(option));
     const auto n = v ? GanzeZahl(*v) : std::nullopt;
     if (!n || *n < 1 || *n > kGroessteSeite || *n != *v)
-        throw Nutzungsfehler{std::string(option) + " must be a whole number of pixels from 1 to " +
-                             std::to_string(kGroessteSeite)};
+        throw Nutzungsfehler{std::string(option) + " muss eine ganze Zahl von Pixeln von 1 bis " +
+                             std::to_string(kGroessteSeite) + " sein"};
     return *n;
 }
 
 // The file to write and the picture's size.
 std::string Ziel(const Aufruf& a) {
-    if (!a.hat("--png") || a.wert("--png").empty()) throw Nutzungsfehler{a.befehl + " needs --png FILE"};
+    if (!a.hat("--png") || a.wert("--png").empty()) throw Nutzungsfehler{a.befehl + " braucht --png DATEI"};
     return a.wert("--png");
 }
 

@@ -74,7 +74,7 @@ int IntervallMinuten(const Aufruf& a) {
     if (t == "30 Min.") return 30;
     if (t == "20 Min.") return 20;
     if (t == "15 Min.") return 15;
-    throw Nutzungsfehler{"--intervall must be Stunde, \"30 Min.\", \"20 Min.\" or \"15 Min.\""};
+    throw Nutzungsfehler{"--intervall ist Stunde, \"30 Min.\", \"20 Min.\" oder \"15 Min.\""};
 }
 
 double NichtNegativ(const Aufruf& a, const std::string& option) {
@@ -89,7 +89,7 @@ double NichtNegativ(const Aufruf& a, const std::string& option) {
         ende = 0;
     }
     if (ende != t.size() || t.empty() || !std::isfinite(v) || v < 0)
-        throw Nutzungsfehler{option + " must be a number of 0 or more"};
+        throw Nutzungsfehler{option + " muss eine Zahl von 0 an sein"};
     return v;
 }
 
@@ -217,8 +217,8 @@ void Schreibe(const Aufruf& a, Umgebung& u, const std::string& inhalt) {
 }  // namespace
 
 int Schichten(const Aufruf& a, Umgebung& u) {
-    if (a.hat("--bedarf") == a.hat("--csv")) throw Nutzungsfehler{"schichten needs --bedarf FILE or --csv FORECAST"};
-    if (!a.hat("--regeln")) throw Nutzungsfehler{"schichten needs --regeln FILE"};
+    if (a.hat("--bedarf") == a.hat("--csv")) throw Nutzungsfehler{"schichten braucht --bedarf DATEI oder --csv PROGNOSE"};
+    if (!a.hat("--regeln")) throw Nutzungsfehler{"schichten braucht --regeln DATEI"};
     schichten::Einstellungen e;
     e.umlaufend = a.hat("--umlaufend");
     if (a.hat("--unterdeckung")) e.unterdeckung = NichtNegativ(a, "--unterdeckung");
