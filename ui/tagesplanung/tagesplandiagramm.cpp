@@ -15,6 +15,8 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QKeyEvent>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
@@ -170,6 +172,18 @@ void TagesplanDiagramm::DatenSetzen(std::vector<PlanPunkt> punkte) {
     BeschriftungAnpassen();
 }
 
+void TagesplanDiagramm::ArtSetzen(DiagrammArt art) {
+    m_art = art;
+    const bool tag = art == DiagrammArt::Tagesplan;
+    m_anrufe->setVisible(tag);
+    for (QLegendMarker* m : legend()->markers(m_anrufe)) m->setVisible(tag);
+    m_yAnrufe->setVisible(tag);
+    m_yPersonal->setGridLineVisible(!tag);  // without the calls' axis its grid lines are the right axis's
+    m_tsr->setName(tag ? QStringLiteral("TSR") : QStringLiteral("Bedarf"));
+    m_koepfe->setName(tag ? QStringLiteral("Köpfe") : QStringLiteral("Geplant"));
+    m_yPersonal->setTitleText(tag ? QStringLiteral("TSR / Köpfe") : QStringLiteral("Köpfe"));
+}
+
 void TagesplanDiagramm::Tagesgrenzen() {
     m_tagesanfaenge.clear();
     for (std::size_t i = 1; i < m_punkte.size(); ++i) {
@@ -293,6 +307,9 @@ QString TagesplanDiagramm::Hinweis(int intervall) const {
     if (intervall < 0 || static_cast<std::size_t>(intervall) >= m_punkte.size()) return {};
     const auto& p = m_punkte[static_cast<std::size_t>(intervall)];
     const QLocale ort;
+    if (m_art == DiagrammArt::Schichtplan)
+        return QStringLiteral("%1\nBedarf: %2\nGeplant: %3")
+            .arg(QString::fromStdString(p.label), ort.toString(p.TSR), ort.toString(static_cast<qlonglong>(p.Koepfe)));
     return QStringLiteral("%1\nAngebotene Anrufe: %2\nTSR: %3\nKöpfe: %4")
         .arg(QString::fromStdString(p.label), ort.toString(static_cast<qlonglong>(p.anrufe)),
              ort.toString(p.TSR), ort.toString(static_cast<qlonglong>(p.Koepfe)));
@@ -311,12 +328,14 @@ void TagesplanDiagramm::Markieren(int intervall) {
     m_markierung->show();
 }
 
-void ZeichneTagesplan(QPainter& maler, const QRectF& ziel, const std::vector<PlanPunkt>& punkte, QSizeF szene) {
+void ZeichneTagesplan(QPainter& maler, const QRectF& ziel, const std::vector<PlanPunkt>& punkte, QSizeF szene,
+                      DiagrammArt art) {
     if (szene.isEmpty()) szene = ziel.size();
     QGraphicsScene bild;
     auto* diagramm = new TagesplanDiagramm;
     bild.addItem(diagramm);  // the scene owns the chart
     diagramm->setGeometry(QRectF(QPointF(0, 0), szene));
+    diagramm->ArtSetzen(art);
     diagramm->DatenSetzen(punkte);
     diagramm->Anordnen();
     bild.setSceneRect(QRectF(QPointF(0, 0), szene));
@@ -348,7 +367,8 @@ bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehl
     return false;
 }
 
-bool BildSpeichern(const QString& pfad, const std::vector<PlanPunkt>& punkte, QSize groesse, QString* fehler) {
+bool BildSpeichern(const QString& pfad, const std::vector<PlanPunkt>& punkte, QSize groesse, QString* fehler,
+                   DiagrammArt art) {
     const auto fehlschlag = [fehler](const QString& text) {
         if (fehler) *fehler = text;
         return false;
@@ -363,7 +383,7 @@ bool BildSpeichern(const QString& pfad, const std::vector<PlanPunkt>& punkte, QS
         QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
         bild.fill(Qt::white);
         QPainter maler(&bild);
-        ZeichneTagesplan(maler, ziel, punkte);
+        ZeichneTagesplan(maler, ziel, punkte, {}, art);
         maler.end();
         if (!bild.save(&puffer, "PNG"))
             return fehlschlag(QStringLiteral("Das Bild ließ sich nicht als PNG umwandeln."));
@@ -372,10 +392,10 @@ bool BildSpeichern(const QString& pfad, const std::vector<PlanPunkt>& punkte, QS
         svg.setOutputDevice(&puffer);
         svg.setSize(groesse);
         svg.setViewBox(ziel);
-        svg.setTitle(QStringLiteral("Tagesplanung"));
+        svg.setTitle(art == DiagrammArt::Tagesplan ? QStringLiteral("Tagesplanung") : QStringLiteral("Schichten"));
         QPainter maler;
         if (!maler.begin(&svg)) return fehlschlag(QStringLiteral("Das Bild ließ sich nicht als SVG umwandeln."));
-        ZeichneTagesplan(maler, ziel, punkte);
+        ZeichneTagesplan(maler, ziel, punkte, {}, art);
         maler.end();
     } else {
         return fehlschlag(QStringLiteral("\"%1\" ist weder ein PNG- noch ein SVG-Bild: bitte die Endung .png oder "
@@ -401,7 +421,7 @@ void TagesplanAnsicht::DatenSetzen(std::vector<PlanPunkt> punkte) {
 }
 
 bool TagesplanAnsicht::BildSpeichern(const QString& pfad, QString* fehler) const {
-    return ui::BildSpeichern(pfad, m_diagramm->Punkte(), size().expandedTo(QSize(800, 450)), fehler);
+    return ui::BildSpeichern(pfad, m_diagramm->Punkte(), size().expandedTo(QSize(800, 450)), fehler, m_diagramm->Art());
 }
 
 void TagesplanAnsicht::Zeigen(int intervall, std::optional<QPoint> wo) {
