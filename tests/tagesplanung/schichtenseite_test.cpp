@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QProcess>
 #include <QProgressBar>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -366,6 +368,16 @@ TEST_F(SchichtenSeiteTest, BildUndPdf) {
     QFile pdf(naechsteDatei);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    const QString pdftotext = QStandardPaths::findExecutable("pdftotext");
+    if (!pdftotext.isEmpty()) {  // the chart in the printout names what it shows
+        QProcess p;
+        p.start(pdftotext, {naechsteDatei, "-"});
+        ASSERT_TRUE(p.waitForFinished(30000));
+        const QString text = QString::fromUtf8(p.readAllStandardOutput());
+        for (const char* wort : {"Bedarf", "Geplant", "Ergebnis", "Summe", "Status: optimal"})
+            EXPECT_TRUE(text.contains(wort)) << wort;
+        for (const char* wort : {"TSR", "Angebotene Anrufe"}) EXPECT_FALSE(text.contains(wort)) << wort;
+    }
     EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("\n").toStdString();
 
     const TagesplanDruck d = seite.DruckDaten();

@@ -100,6 +100,7 @@ SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTi
     m_regeln->setHorizontalHeaderLabels(RegelSpalten());
     m_regeln->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_regeln->horizontalHeader()->setStretchLastSection(true);
+    m_regeln->setMinimumHeight(120);
     m_laden = Knopf(QStringLiteral("cmdRegelnLaden"), QStringLiteral("Regeln laden…"), this);
     m_speichern = Knopf(QStringLiteral("cmdRegelnSpeichern"), QStringLiteral("Regeln speichern…"), this);
     m_neu = Knopf(QStringLiteral("cmdRegelNeu"), QStringLiteral("Zeile anfügen"), this);
@@ -142,7 +143,7 @@ SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTi
                                             QStringLiteral("Anzahl")});
     m_schichten->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_schichten->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_schichten->horizontalHeader()->setStretchLastSection(true);
+    m_schichten->horizontalHeader()->setStretchLastSection(false);
     m_diagramm = new TagesplanAnsicht(this);
     m_diagramm->setObjectName(QStringLiteral("picSchichten"));
     m_diagramm->Diagramm()->ArtSetzen(DiagrammArt::Schichtplan);
@@ -183,13 +184,13 @@ SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTi
     auto* unten = new QSplitter(Qt::Horizontal, this);
     unten->addWidget(m_schichten);
     unten->addWidget(m_diagramm);
-    unten->setStretchFactor(0, 2);
-    unten->setStretchFactor(1, 3);
+    unten->setStretchFactor(0, 1);
+    unten->setStretchFactor(1, 2);
     auto* teilung = new QSplitter(Qt::Vertical, this);
     teilung->addWidget(oben);
     teilung->addWidget(unten);
-    teilung->setStretchFactor(0, 2);
-    teilung->setStretchFactor(1, 3);
+    teilung->setStretchFactor(0, 1);
+    teilung->setStretchFactor(1, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(teilung, 1);
     layout->addLayout(ausgabeKnoepfe);

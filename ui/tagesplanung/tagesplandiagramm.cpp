@@ -287,6 +287,11 @@ void TagesplanDiagramm::BeschriftungAnpassen() {
 
 void TagesplanDiagramm::Anordnen() {
     if (!layout()) return;
+    // The legend writes new series names only when it is laid out again.
+    if (QGraphicsLayout* l = legend()->layout()) {
+        l->invalidate();
+        l->activate();
+    }
     layout()->invalidate();
     layout()->activate();
     if (std::abs(plotArea().width() - m_beschriftetFuer) >= 0.5) BeschriftungAnpassen();
