@@ -307,6 +307,17 @@ TEST_F(SchichtenSeiteTest, AbbrechenZeigtDenBestenPlanBisDahin) {
     seite.Warten();
     EXPECT_EQ(seite.Ergebnisse()->plan.status, schichten::Status::optimal);
     EXPECT_EQ(Pruefe(), std::vector<std::string>{});
+
+    // A page closed while it plans stops the planning and waits for it.
+    auto zweite = std::make_unique<SchichtenSeite>();
+    ASSERT_TRUE(zweite->RegelnLaden(Beispiel("schichtregeln.csv")));
+    const auto woche = BeispielBedarf("bedarf_woche.csv");
+    zweite->BedarfSetzen(woche.labels, std::vector<long long>(woche.koepfe.begin(), woche.koepfe.end()));
+    zweite->findChild<QLineEdit*>("txtZeitlimit")->setText("600");
+    zweite->Planen();
+    ASSERT_TRUE(zweite->PlanungLaeuft());
+    QTest::qWait(300);
+    zweite.reset();
 }
 
 // Requirements the planning refuses or cannot meet, rules that do not fit
@@ -349,6 +360,18 @@ TEST_F(SchichtenSeiteTest, UnplanbaresWirdGemeldet) {
     }
     EXPECT_EQ(seite.Ergebnisse()->plan.status, schichten::Status::unloesbar);
     EXPECT_FALSE(Teil<QPushButton>("cmdSchichtenPdf")->isEnabled());
+
+    // With a cost per missing head the same rules give a plan that leaves
+    // the morning short.
+    QTest::keyClicks(Teil<QLineEdit>("txtUnterdeckung"), "1000");
+    meldungen.clear();
+    Klick("cmdSchichtenPlanen");
+    seite.Warten();
+    EXPECT_TRUE(meldungen.isEmpty()) << meldungen.join("\n").toStdString();
+    ASSERT_EQ(seite.Ergebnisse()->unterdeckung, std::optional<double>(1000));
+    EXPECT_NE(seite.Ergebnisse()->plan.status, schichten::Status::unloesbar);
+    EXPECT_EQ(seite.Ergebnisse()->plan.geplant[0], 0);
+    EXPECT_EQ(Pruefe(), std::vector<std::string>{});
 }
 
 // The chart saved as a picture and the printout as PDF, from the buttons.
