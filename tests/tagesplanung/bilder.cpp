@@ -3,12 +3,18 @@
 //   diagramm.png      the chart view on screen (grabbed), 1000 × 450 or as given
 //   diagramm.svg      "Bild speichern…" as SVG
 //   tagesplan.pdf     the printout (render with pdftoppm to look at it)
+//   hinweis.png       the screen with the mouse on the busiest interval and its
+//                     tooltip (under xcb, e.g. in xvfb-run; offscreen has no screen)
 //   tagesplan_bilder DIRECTORY PLAN.csv [WIDTH HEIGHT]
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTextStream>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -66,6 +72,26 @@ int main(int argc, char** argv) {
     std::printf("%zu intervals: chart filled and painted in %lld ms\n", d.punkte.size(),
                 static_cast<long long>(uhr.elapsed()));
     bild.save(ziel.filePath("diagramm.png"));
+
+    // The mouse on the interval with the most calls.
+    const auto spitze = std::max_element(d.punkte.begin(), d.punkte.end(),
+                                         [](const PlanPunkt& a, const PlanPunkt& b) { return a.anrufe < b.anrufe; });
+    if (spitze != d.punkte.end()) {
+        TagesplanDiagramm& diagramm = *ansicht.Diagramm();
+        const QPointF imDiagramm = diagramm.mapToPosition(
+            QPointF(static_cast<qreal>(spitze - d.punkte.begin()) + 0.5, 1), diagramm.ReiheTSR());
+        const QPoint wo = ansicht.mapFromScene(diagramm.mapToScene(imDiagramm));
+        QMouseEvent bewegung(QEvent::MouseMove, wo, ansicht.viewport()->mapToGlobal(wo), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+        QApplication::sendEvent(ansicht.viewport(), &bewegung);
+        QElapsedTimer warten;
+        warten.start();
+        while (warten.elapsed() < 500) QApplication::processEvents();
+        const QRect rahmen = ansicht.frameGeometry().adjusted(0, 0, 200, 100);
+        QApplication::primaryScreen()
+            ->grabWindow(0, rahmen.x(), rahmen.y(), rahmen.width(), rahmen.height())
+            .save(ziel.filePath("hinweis.png"));
+    }
 
     QString fehler;
     if (!ansicht.BildSpeichern(ziel.filePath("diagramm.svg"), &fehler) ||
