@@ -39,10 +39,25 @@ void Plane(benchmark::State& state, const char* bedarfDatei, bool umlaufend, dou
     state.counters["spalten"] = static_cast<double>(p.spalten);
 }
 
+// The week twice, planned together in 20 s: the start plans side by side,
+// then the two searches in turn.
+void ZweiWochen(benchmark::State& state) {
+    const auto bedarf = schichten::LiesBedarf(Lies("bedarf_woche.csv"), 0);
+    const auto regeln = schichten::LiesRegeln(Lies("schichtregeln.csv"));
+    schichten::Einstellungen e;
+    e.umlaufend = true;
+    e.zeitlimit = 20;
+    std::vector<schichten::Plan> p;
+    for (auto _ : state) p = schichten::PlaneMehrere({bedarf, bedarf}, regeln, e);
+    for (std::size_t i = 0; i < p.size(); ++i)
+        state.counters["luecke_pct_" + std::to_string(i)] = p[i].lueckeProzent();
+}
+
 void Tag(benchmark::State& s) { Plane(s, "bedarf_tag.csv", false, 30); }
 void Woche(benchmark::State& s) { Plane(s, "bedarf_woche.csv", true, 10); }
 
-BENCHMARK(Tag)->Arg(2)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(Tag)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(ZweiWochen)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(Woche)->Arg(2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 
 }  // namespace

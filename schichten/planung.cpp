@@ -1,16 +1,15 @@
 #include "planung.h"
 
-#include <CbcEventHandler.hpp>
-#include <CbcModel.hpp>
-#include <CbcSolver.hpp>
-#include <OsiClpSolverInterface.hpp>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <exception>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <string>
+#include <thread>
 
+#include "cbc.h"
 #include "spalten.h"
 #include "suche.h"
 
@@ -21,104 +20,201 @@ namespace {
 using Uhr = std::chrono::steady_clock;
 constexpr double kUnendlich = std::numeric_limits<double>::infinity();
 
-// Passes the search's progress to the caller and stops it when asked.
-class Beobachter : public CbcEventHandler {
-public:
-    struct Gemeinsam {
-        const Einstellungen* e;
-        std::mutex m;
-        Uhr::time_point zuletzt;
-        double bekannt;  // the cost of the plan found before the search
-        double lpSchranke;
-        Uhr::time_point frist;
-    };
-    explicit Beobachter(std::shared_ptr<Gemeinsam> g) : g_(std::move(g)) {}
-    CbcEventHandler* clone() const override { return new Beobachter(*this); }
-
-    CbcAction event(CbcEvent ereignis) override {
-        const Einstellungen& e = *g_->e;
-        if ((e.abbrechen && e.abbrechen->load()) || Uhr::now() > g_->frist) return stop;
-        if (!e.fortschritt || !model_) return noAction;
-        const bool loesung = ereignis == solution || ereignis == heuristicSolution;
-        std::lock_guard<std::mutex> sperre(g_->m);
-        const auto jetzt = Uhr::now();
-        if (!loesung && jetzt - g_->zuletzt < std::chrono::milliseconds(200)) return noAction;
-        g_->zuletzt = jetzt;
-        const double kosten = std::min(g_->bekannt, model_->getMinimizationObjValue());
-        const double schranke = std::max(g_->lpSchranke, model_->getBestPossibleObjValue());
-        e.fortschritt(kosten, std::min(kosten, schranke));
-        return noAction;
-    }
-
-private:
-    std::shared_ptr<Gemeinsam> g_;
-};
-
 double Sekunden(Uhr::time_point seit) { return std::chrono::duration<double>(Uhr::now() - seit).count(); }
 
 bool Abgebrochen(const Einstellungen& e) { return e.abbrechen && e.abbrechen->load(); }
 
-struct CbcErgebnis {
-    std::vector<double> werte;  // the shift columns of the best plan; empty when none
-    double kosten = kUnendlich;
-    double schranke = -kUnendlich;
-    bool bewiesen = false;
+Uhr::duration Dauer(double sekunden) {
+    // A limit of more than a year is no limit; the clock's range stays clear of overflow.
+    const double s = sekunden >= 0 ? std::min(sekunden, 3.2e7) : 0.0;
+    return std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(s));
+}
+
+double Genauigkeit(double kosten) { return 1e-9 * std::max(1.0, std::abs(kosten)); }
+
+// One requirement planned in two steps: the program and a start plan (the
+// part that runs beside other requirements), then the branch-and-bound search.
+class Aufgabe {
+public:
+    Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e);
+    // Builds the program and the start plan, its local search until `bis`.
+    void bereite(Uhr::time_point bis);
+    // Searches until `frist` when the start plan is not yet proven optimal.
+    Plan vollende(Uhr::time_point frist);
+
+private:
+    const Bedarf& bedarf_;
+    const std::vector<Regel>& regeln_;
+    const Einstellungen& e_;
+    Uhr::time_point start_;
+    int n_ = 0, m_ = 0, schlupf_ = 0;
+    double fehlKosten_ = kUnendlich;
+    std::vector<Spalte> spalten_;
+    std::vector<int> zeileVon_;
+    std::unique_ptr<OsiClpSolverInterface> lp_;
+    std::unique_ptr<Suche> suche_;
+    std::vector<int> beste_;
+    Plan plan_;
+    bool fertig_ = false;  // unloesbar: nothing to search
 };
 
-// Branch and bound with CBC's own preprocessing, cuts and heuristics, from
-// the start plan `start` (all columns, shifts then slack) when there is one.
-CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std::vector<double>& start,
-                        Uhr::time_point frist, const Einstellungen& e, double bekannt, double lpSchranke) {
-    const double sekunden = std::chrono::duration<double>(frist - Uhr::now()).count();
-    lp.setIntParam(OsiNameDiscipline, 1);
-    std::vector<std::string> namen;
-    for (int j = 0; j < m + schlupf; ++j) {
-        namen.push_back("x" + std::to_string(j));
-        lp.setColName(j, namen.back());
-    }
-    CbcModel modell(lp);
-    CbcMain0(modell);
-    if (!start.empty()) {
-        std::vector<const char*> startNamen;
-        std::vector<double> startWerte;
-        for (std::size_t j = 0; j < start.size(); ++j)
-            if (start[j] > 0) {
-                startNamen.push_back(namen[j].c_str());
-                startWerte.push_back(start[j]);
+Aufgabe::Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e)
+    : bedarf_(bedarf), regeln_(regeln), e_(e), start_(Uhr::now()) {
+    PruefeRegeln(regeln, bedarf);
+    const long long horizont = static_cast<long long>(bedarf.intervalle()) * bedarf.minuten;
+    if (e.umlaufend && horizont != kMinutenTag && horizont != kMinutenWoche)
+        throw Eingabefehler{"umlaufend geht nur über einen ganzen Tag oder eine ganze Woche; der Bedarf umfasst " +
+                            std::to_string(horizont) + " Minuten"};
+}
+
+void Aufgabe::bereite(Uhr::time_point bis) {
+    spalten_ = BildeSpalten(bedarf_, regeln_, e_.umlaufend);
+    n_ = bedarf_.intervalle();
+    m_ = static_cast<int>(spalten_.size());
+    const auto koepfe = [&](int t) { return bedarf_.koepfe[static_cast<std::size_t>(t)]; };
+    plan_.spalten = m_;
+    plan_.geplant.assign(static_cast<std::size_t>(n_), 0);
+
+    // An interval that needs heads and that no shift reaches makes the rules
+    // unable to cover the requirement; no search is needed to say so.
+    if (!e_.unterdeckung) {
+        std::vector<char> erreicht(static_cast<std::size_t>(n_), 0);
+        for (const auto& s : spalten_)
+            for (const int t : s.zeilen) erreicht[static_cast<std::size_t>(t)] = 1;
+        for (int t = 0; t < n_; ++t)
+            if (koepfe(t) > 0 && !erreicht[static_cast<std::size_t>(t)]) {
+                plan_.status = Status::unloesbar;
+                plan_.ersteUngedeckt = t;
+                fertig_ = true;
+                return;
             }
-        modell.setMIPStart(static_cast<int>(startNamen.size()), startNamen.data(), startWerte.data());
     }
-    auto gemeinsam = std::make_shared<Beobachter::Gemeinsam>();
-    gemeinsam->e = &e;
-    gemeinsam->bekannt = bekannt;
-    gemeinsam->frist = frist;
-    gemeinsam->lpSchranke = lpSchranke;
-    Beobachter beobachter(gemeinsam);
-    modell.passInEventHandler(&beobachter);
-    // CBC looks at the clock between stages and finishes its work after the
-    // limit; a little is kept back for that, and the event handler stops the
-    // tree search at the deadline itself.
-    const std::string zeit = std::to_string(std::max(0.05, 0.9 * sekunden - 0.2));
-    const std::string threads = std::to_string(std::max(1, e.threads));
-    const char* argumente[] = {"telidor", "-log", "0", "-timeMode", "elapsed", "-sec", zeit.c_str(),
-                               "-threads", threads.c_str(), "-ratioGap", "0", "-allowableGap", "1e-7",
-                               "-solve", "-quit"};
-    {
-        // CBC's command driver reads its arguments through global state: one
-        // search at a time in the process.
-        static std::mutex treiber;
-        std::lock_guard<std::mutex> sperre(treiber);
-        CbcMain1(static_cast<int>(std::size(argumente)), argumente, modell);
+
+    // Rows: one per interval with heads to cover; columns: the shifts, then
+    // one slack per row when missing heads are allowed.
+    fehlKosten_ = e_.unterdeckung ? *e_.unterdeckung : kUnendlich;
+    zeileVon_.assign(static_cast<std::size_t>(n_), -1);
+    int zeilen = 0;
+    for (int t = 0; t < n_; ++t)
+        if (koepfe(t) > 0) zeileVon_[static_cast<std::size_t>(t)] = zeilen++;
+    schlupf_ = e_.unterdeckung ? zeilen : 0;
+    std::vector<CoinBigIndex> anfang;
+    std::vector<int> index;
+    std::vector<double> wert, kosten, unten, oben;
+    for (const auto& s : spalten_) {
+        anfang.push_back(static_cast<CoinBigIndex>(index.size()));
+        for (const int t : s.zeilen)
+            if (zeileVon_[static_cast<std::size_t>(t)] >= 0) {
+                index.push_back(zeileVon_[static_cast<std::size_t>(t)]);
+                wert.push_back(1.0);
+            }
+        kosten.push_back(s.kosten);
+        unten.push_back(0);
+        oben.push_back(kUnendlich);
     }
-    CbcErgebnis r;
-    if (const double* loesung = modell.bestSolution()) {
-        r.werte.assign(loesung, loesung + m);
-        for (auto& v : r.werte) v = std::round(v);
-        r.kosten = modell.getMinimizationObjValue();
+    std::vector<double> zeileUnten, zeileOben;
+    for (int t = 0; t < n_; ++t)
+        if (zeileVon_[static_cast<std::size_t>(t)] >= 0) {
+            zeileUnten.push_back(koepfe(t));
+            zeileOben.push_back(kUnendlich);
+        }
+    for (int r = 0; r < schlupf_; ++r) {
+        anfang.push_back(static_cast<CoinBigIndex>(index.size()));
+        index.push_back(r);
+        wert.push_back(1.0);
+        kosten.push_back(fehlKosten_);
+        unten.push_back(0);
+        oben.push_back(zeileUnten[static_cast<std::size_t>(r)]);
     }
-    r.bewiesen = modell.isProvenOptimal() && !modell.isSecondsLimitReached() && !Abgebrochen(e);
-    r.schranke = modell.getBestPossibleObjValue();
-    return r;
+    anfang.push_back(static_cast<CoinBigIndex>(index.size()));
+
+    lp_ = std::make_unique<OsiClpSolverInterface>();
+    lp_->messageHandler()->setLogLevel(0);
+    lp_->loadProblem(m_ + schlupf_, zeilen, anfang.data(), index.data(), wert.data(), unten.data(), oben.data(),
+                     kosten.data(), zeileUnten.data(), zeileOben.data());
+    for (int j = 0; j < m_; ++j) lp_->setInteger(j);
+    lp_->initialSolve();
+    // The LP of a requirement that shifts (or slack) can cover is never infeasible.
+    plan_.lpSchranke = lp_->isProvenOptimal() ? lp_->getObjValue() : 0.0;
+
+    // Start: the LP rounded (a shift the LP uses k + f times taken k + 1
+    // times when f reaches the threshold), repaired, then improved by local
+    // search; several thresholds, the cheapest plan kept.
+    std::vector<int> bedarf;
+    for (int t = 0; t < n_; ++t) bedarf.push_back(koepfe(t));
+    suche_ = std::make_unique<Suche>(spalten_, bedarf, fehlKosten_);
+    const std::vector<double> lpWerte(lp_->getColSolution(), lp_->getColSolution() + m_);
+    double besteKosten = kUnendlich;
+    const double schwellen[] = {0.5, 0.65, 0.35, 0.8, 1.0};
+    for (std::size_t i = 0; i < std::size(schwellen); ++i) {
+        if (i > 0 && (Uhr::now() > bis || Abgebrochen(e_))) break;
+        std::vector<double> gerundet = lpWerte;
+        for (auto& v : gerundet)
+            if (v - std::floor(v) >= schwellen[i] - 1e-9) v = std::ceil(v);
+        suche_->setze(gerundet);
+        suche_->repariere();
+        suche_->entferneUeberfluessige();
+        const auto anteil = (bis - Uhr::now()) / static_cast<int>(std::size(schwellen) - i);
+        suche_->verbessere(Uhr::now() + std::max(anteil, Uhr::duration::zero()), e_.abbrechen);
+        if (suche_->kosten() < besteKosten) {
+            besteKosten = suche_->kosten();
+            beste_ = suche_->anzahl();
+        }
+    }
+    suche_->setze(std::vector<double>(beste_.begin(), beste_.end()));
+    if (e_.fortschritt) e_.fortschritt(suche_->kosten(), plan_.lpSchranke);
+}
+
+Plan Aufgabe::vollende(Uhr::time_point frist) {
+    if (fertig_) {
+        plan_.sekunden = Sekunden(start_);
+        return plan_;
+    }
+    Suche& suche = *suche_;
+    bool bewiesen = false;
+    double cbcSchranke = plan_.lpSchranke;
+    const auto rest = std::chrono::duration<double>(frist - Uhr::now()).count();
+    if (suche.kosten() > plan_.lpSchranke + Genauigkeit(plan_.lpSchranke) && rest > 0.05 && !Abgebrochen(e_)) {
+        std::vector<double> startWerte(beste_.begin(), beste_.end());
+        for (int t = 0; t < n_ && schlupf_; ++t)
+            if (zeileVon_[static_cast<std::size_t>(t)] >= 0)
+                startWerte.push_back(std::max(0, bedarf_.koepfe[static_cast<std::size_t>(t)] -
+                                                     suche.geplant()[static_cast<std::size_t>(t)]));
+        const CbcErgebnis r = LoeseMitCbc(*lp_, m_, schlupf_, startWerte, frist, e_, suche.kosten(), plan_.lpSchranke);
+        // A plan from the solver is taken when it is cheaper; the repair only
+        // acts when rounding its values lost a head.
+        if (!r.werte.empty() && r.kosten < suche.kosten() - Genauigkeit(suche.kosten())) {
+            suche.setze(r.werte);
+            suche.repariere();
+            beste_ = suche.anzahl();
+        }
+        bewiesen = r.bewiesen;
+        cbcSchranke = std::max(plan_.lpSchranke, r.schranke);
+    }
+
+    // The result, its cost and coverage counted anew from the shifts.
+    Plan& plan = plan_;
+    plan.kosten = 0;
+    for (int j = 0; j < m_; ++j) {
+        const int a = beste_[static_cast<std::size_t>(j)];
+        if (a == 0) continue;
+        const Spalte& s = spalten_[static_cast<std::size_t>(j)];
+        plan.schichten.push_back({s.regel, s.beginn, s.pause, a});
+        plan.kosten += a * s.kosten;
+        plan.bezahlteStunden += a * regeln_[static_cast<std::size_t>(s.regel)].bezahlteStunden();
+        for (const int t : s.zeilen) plan.geplant[static_cast<std::size_t>(t)] += a;
+    }
+    for (int t = 0; t < n_; ++t)
+        plan.kosten +=
+            std::max(0, bedarf_.koepfe[static_cast<std::size_t>(t)] - plan.geplant[static_cast<std::size_t>(t)]) *
+            (e_.unterdeckung ? *e_.unterdeckung : 0.0);
+    plan.schranke = std::min(plan.kosten, cbcSchranke);
+    const bool geschlossen = plan.kosten <= plan.schranke + Genauigkeit(plan.kosten);
+    plan.status = bewiesen || geschlossen ? Status::optimal : Status::zeitlimit;
+    if (plan.status == Status::optimal) plan.schranke = plan.kosten;
+    plan.sekunden = Sekunden(start_);
+    if (e_.fortschritt) e_.fortschritt(plan.kosten, plan.schranke);
+    return plan;
 }
 
 }  // namespace
@@ -130,162 +226,48 @@ double Plan::lueckeProzent() const {
 
 Plan Plane(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e) {
     const auto start = Uhr::now();
-    // A limit of more than a year is no limit; the clock's range stays clear of overflow.
-    const double limit = e.zeitlimit >= 0 ? std::min(e.zeitlimit, 3.2e7) : 0.0;
-    const auto frist = start + std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(limit));
-    PruefeRegeln(regeln, bedarf);
-    const long long horizont = static_cast<long long>(bedarf.intervalle()) * bedarf.minuten;
-    if (e.umlaufend && horizont != kMinutenTag && horizont != kMinutenWoche)
-        throw Eingabefehler{"umlaufend geht nur über einen ganzen Tag oder eine ganze Woche; der Bedarf umfasst " +
-                            std::to_string(horizont) + " Minuten"};
+    const auto frist = start + Dauer(e.zeitlimit);
+    Aufgabe a(bedarf, regeln, e);
+    a.bereite(std::min(frist, start + Dauer(e.zeitlimit / 10)));
+    return a.vollende(frist);
+}
 
-    const std::vector<Spalte> spalten = BildeSpalten(bedarf, regeln, e.umlaufend);
-    const int n = bedarf.intervalle();
-    const auto m = static_cast<int>(spalten.size());
-    Plan plan;
-    plan.spalten = m;
-    plan.geplant.assign(static_cast<std::size_t>(n), 0);
+std::vector<Plan> PlaneMehrere(const std::vector<Bedarf>& bedarfe, const std::vector<Regel>& regeln,
+                               const Einstellungen& e) {
+    const auto start = Uhr::now();
+    const auto frist = start + Dauer(e.zeitlimit);
+    std::vector<std::unique_ptr<Aufgabe>> aufgaben;
+    for (const auto& b : bedarfe) aufgaben.push_back(std::make_unique<Aufgabe>(b, regeln, e));
 
-    // An interval that needs heads and that no shift reaches makes the rules
-    // unable to cover the requirement; no search is needed to say so.
-    if (!e.unterdeckung) {
-        std::vector<char> erreicht(static_cast<std::size_t>(n), 0);
-        for (const auto& s : spalten)
-            for (const int t : s.zeilen) erreicht[static_cast<std::size_t>(t)] = 1;
-        for (int t = 0; t < n; ++t)
-            if (bedarf.koepfe[static_cast<std::size_t>(t)] > 0 && !erreicht[static_cast<std::size_t>(t)]) {
-                plan.status = Status::unloesbar;
-                plan.ersteUngedeckt = t;
-                plan.sekunden = Sekunden(start);
-                return plan;
+    // The start plans on every core, each within a tenth of the time.
+    const auto bis = std::min(frist, start + Dauer(e.zeitlimit / 10));
+    std::atomic<std::size_t> naechste{0};
+    std::vector<std::exception_ptr> fehler(aufgaben.size());
+    const auto arbeite = [&] {
+        for (std::size_t i; (i = naechste++) < aufgaben.size();) {
+            try {
+                aufgaben[i]->bereite(bis);
+            } catch (...) {
+                fehler[i] = std::current_exception();
             }
-    }
-
-    // Rows: one per interval with heads to cover; columns: the shifts, then
-    // one slack per row when missing heads are allowed.
-    const double fehlKosten = e.unterdeckung ? *e.unterdeckung : kUnendlich;
-    std::vector<int> zeileVon(static_cast<std::size_t>(n), -1);
-    int zeilen = 0;
-    for (int t = 0; t < n; ++t)
-        if (bedarf.koepfe[static_cast<std::size_t>(t)] > 0) zeileVon[static_cast<std::size_t>(t)] = zeilen++;
-    const int schlupf = e.unterdeckung ? zeilen : 0;
-    std::vector<CoinBigIndex> anfang;
-    std::vector<int> index;
-    std::vector<double> wert, kosten, unten, oben;
-    for (const auto& s : spalten) {
-        anfang.push_back(static_cast<CoinBigIndex>(index.size()));
-        for (const int t : s.zeilen)
-            if (zeileVon[static_cast<std::size_t>(t)] >= 0) {
-                index.push_back(zeileVon[static_cast<std::size_t>(t)]);
-                wert.push_back(1.0);
-            }
-        kosten.push_back(s.kosten);
-        unten.push_back(0);
-        oben.push_back(kUnendlich);
-    }
-    std::vector<double> zeileUnten, zeileOben;
-    for (int t = 0; t < n; ++t)
-        if (zeileVon[static_cast<std::size_t>(t)] >= 0) {
-            zeileUnten.push_back(bedarf.koepfe[static_cast<std::size_t>(t)]);
-            zeileOben.push_back(kUnendlich);
         }
-    for (int r = 0; r < schlupf; ++r) {
-        anfang.push_back(static_cast<CoinBigIndex>(index.size()));
-        index.push_back(r);
-        wert.push_back(1.0);
-        kosten.push_back(fehlKosten);
-        unten.push_back(0);
-        oben.push_back(zeileUnten[static_cast<std::size_t>(r)]);
-    }
-    anfang.push_back(static_cast<CoinBigIndex>(index.size()));
-
-    OsiClpSolverInterface lp;
-    lp.messageHandler()->setLogLevel(0);
-    lp.loadProblem(m + schlupf, zeilen, anfang.data(), index.data(), wert.data(), unten.data(), oben.data(),
-                   kosten.data(), zeileUnten.data(), zeileOben.data());
-    for (int j = 0; j < m; ++j) lp.setInteger(j);
-    lp.initialSolve();
-    // The LP of a requirement that shifts (or slack) can cover is never infeasible.
-    plan.lpSchranke = lp.isProvenOptimal() ? lp.getObjValue() : 0.0;
-
-    // Start: the LP rounded (a shift the LP uses k + f times taken k + 1
-    // times when f reaches the threshold), repaired, then improved by local
-    // search; several thresholds, within a tenth of the time limit.
-    Suche suche(spalten, [&] {
-        std::vector<int> b;
-        for (int t = 0; t < n; ++t) b.push_back(bedarf.koepfe[static_cast<std::size_t>(t)]);
-        return b;
-    }(), fehlKosten);
-    const auto sucheBis = std::min(frist, Uhr::now() + std::chrono::duration_cast<Uhr::duration>(
-                                                             std::chrono::duration<double>(limit / 10)));
-    const std::vector<double> lpWerte(lp.getColSolution(), lp.getColSolution() + m);
-    std::vector<int> beste;
-    double besteKosten = kUnendlich;
-    const double schwellen[] = {0.5, 0.65, 0.35, 0.8, 1.0};
-    for (std::size_t i = 0; i < std::size(schwellen); ++i) {
-        if (i > 0 && (Uhr::now() > sucheBis || Abgebrochen(e))) break;
-        std::vector<double> gerundet = lpWerte;
-        for (auto& v : gerundet)
-            if (v - std::floor(v) >= schwellen[i] - 1e-9) v = std::ceil(v);
-        suche.setze(gerundet);
-        suche.repariere();
-        suche.entferneUeberfluessige();
-        const auto anteil = (sucheBis - Uhr::now()) / static_cast<int>(std::size(schwellen) - i);
-        suche.verbessere(Uhr::now() + std::max(anteil, Uhr::duration::zero()), e.abbrechen);
-        if (suche.kosten() < besteKosten) {
-            besteKosten = suche.kosten();
-            beste = suche.anzahl();
-        }
-    }
-    suche.setze(std::vector<double>(beste.begin(), beste.end()));
-    if (e.fortschritt) e.fortschritt(suche.kosten(), plan.lpSchranke);
-
-    bool bewiesen = false;
-    double cbcSchranke = plan.lpSchranke;
-    const auto genauer = [](double k) { return 1e-9 * std::max(1.0, std::abs(k)); };
-    // Takes a plan from the solver when it is cheaper than the best so far.
-    const auto uebernimm = [&](const CbcErgebnis& r) {
-        if (r.werte.empty() || r.kosten >= suche.kosten() - genauer(suche.kosten())) return;
-        suche.setze(r.werte);
-        suche.repariere();  // only when rounding lost a head; a plan from the solver covers already
-        beste = suche.anzahl();
     };
-    const auto rest = [&] { return std::chrono::duration<double>(frist - Uhr::now()).count(); };
-    const bool offen = suche.kosten() > plan.lpSchranke + genauer(plan.lpSchranke);
-    if (offen && rest() > 0.05 && !Abgebrochen(e) && suche.kosten() > plan.lpSchranke + genauer(plan.lpSchranke)) {
-        std::vector<double> startWerte(beste.begin(), beste.end());
-        for (int t = 0; t < n && schlupf; ++t)
-            if (zeileVon[static_cast<std::size_t>(t)] >= 0)
-                startWerte.push_back(std::max(0, bedarf.koepfe[static_cast<std::size_t>(t)] -
-                                                     suche.geplant()[static_cast<std::size_t>(t)]));
-        const CbcErgebnis r = LoeseMitCbc(lp, m, schlupf, startWerte, frist, e, suche.kosten(), plan.lpSchranke);
-        uebernimm(r);
-        bewiesen = r.bewiesen;
-        cbcSchranke = std::max(plan.lpSchranke, r.schranke);
-    }
+    const unsigned kerne = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> helfer;
+    for (unsigned k = 1; k < std::min<std::size_t>(kerne, aufgaben.size()); ++k) helfer.emplace_back(arbeite);
+    arbeite();
+    for (auto& h : helfer) h.join();
+    for (const auto& f : fehler)
+        if (f) std::rethrow_exception(f);
 
-    // The result, its cost and coverage counted anew from the shifts.
-    plan.kosten = 0;
-    for (int j = 0; j < m; ++j) {
-        const int a = beste[static_cast<std::size_t>(j)];
-        if (a == 0) continue;
-        const Spalte& s = spalten[static_cast<std::size_t>(j)];
-        plan.schichten.push_back({s.regel, s.beginn, s.pause, a});
-        plan.kosten += a * s.kosten;
-        plan.bezahlteStunden += a * regeln[static_cast<std::size_t>(s.regel)].bezahlteStunden();
-        for (const int t : s.zeilen) plan.geplant[static_cast<std::size_t>(t)] += a;
+    // Then the searches one after another with all their threads, each given
+    // an equal share of the time left.
+    std::vector<Plan> plaene;
+    for (std::size_t i = 0; i < aufgaben.size(); ++i) {
+        const Uhr::duration anteil = (frist - Uhr::now()) / static_cast<int>(aufgaben.size() - i);
+        plaene.push_back(aufgaben[i]->vollende(Uhr::now() + std::max(anteil, Uhr::duration::zero())));
     }
-    for (int t = 0; t < n; ++t)
-        plan.kosten += std::max(0, bedarf.koepfe[static_cast<std::size_t>(t)] - plan.geplant[static_cast<std::size_t>(t)]) *
-                       (e.unterdeckung ? *e.unterdeckung : 0.0);
-    const double genau = 1e-9 * std::max(1.0, std::abs(plan.kosten));
-    plan.schranke = std::min(plan.kosten, cbcSchranke);
-    const bool geschlossen = plan.kosten <= plan.schranke + genau;
-    plan.status = bewiesen || geschlossen ? Status::optimal : Status::zeitlimit;
-    if (plan.status == Status::optimal) plan.schranke = plan.kosten;
-    plan.sekunden = Sekunden(start);
-    if (e.fortschritt) e.fortschritt(plan.kosten, plan.schranke);
-    return plan;
+    return plaene;
 }
 
 }  // namespace telidor::schichten

@@ -18,9 +18,10 @@ struct Einstellungen {
     bool umlaufend = false;               // shifts wrap from the end of the horizon to its start
     std::optional<double> unterdeckung;   // cost per missing head and interval; none: full coverage
     double zeitlimit = 10;                // seconds, wall clock, for the whole search
-    int threads = 2;
-    // Called now and then from the solving thread with the best cost so far
-    // (infinity before the first plan) and the best proven bound.
+    int threads = 2;                      // for programs of 4000 shift columns or more
+    // Called now and then from the solving threads (one call at a time) with
+    // the best cost so far and the bound proven so far: the LP bound while the
+    // search runs, the search's own at its end.
     std::function<void(double kosten, double schranke)> fortschritt;
     // Set from any thread to stop: the best plan found so far is returned.
     const std::atomic<bool>* abbrechen = nullptr;
@@ -59,6 +60,14 @@ struct Plan {
 // Throws Eingabefehler when a rule does not fit the intervals, or when
 // `umlaufend` is asked of a horizon that is not a whole day or week.
 Plan Plane(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e);
+
+// Several requirements under the same rules, each planned on its own (queues,
+// or weeks that each wrap round): the start plans are found for all at once on
+// every core, then the branch-and-bound searches run one after another on all
+// their threads, each given an equal share of the time left. The progress
+// callback reports on the requirement at hand.
+std::vector<Plan> PlaneMehrere(const std::vector<Bedarf>& bedarfe, const std::vector<Regel>& regeln,
+                               const Einstellungen& e);
 
 // The intervals the shift covers with heads at work (its break left out),
 // as indices into the requirement; positions past the end wrap round with

@@ -86,8 +86,8 @@ double BilligsterPlan(const Bedarf& b, const std::vector<Regel>& regeln, bool um
 }
 
 // Small requirements drawn at random against the exhaustive search: within the
-// horizon and wrapping round, with paid and unpaid breaks, with missing heads
-// allowed at a price that sometimes beats a shift.
+// horizon and wrapping round, a start window across midnight, paid and unpaid
+// breaks, missing heads allowed at a price that sometimes beats a shift.
 TEST(Schichtplanung, KostenGleichDemMinimumAllerKombinationen) {
     struct Fall {
         const char* name;
@@ -101,6 +101,8 @@ TEST(Schichtplanung, KostenGleichDemMinimumAllerKombinationen) {
          "Kurz;06:00;12:00;03:00;;;;10;\nLang;06:00;10:00;05:00;60;01:00;03:00;9;ja\n"},
         {"Tag umlaufend", 12, 120, true, std::nullopt,
          "Halb;00:00;23:59;04:00;;;;5;\nVoll;00:00;23:59;08:00;120;02:00;04:00;4;nein\n"},
+        {"Beginnfenster über Mitternacht", 12, 120, true, std::nullopt,
+         "Nacht;20:00;04:00;04:00;;;;5;\nVoll;06:00;14:00;08:00;120;02:00;04:00;4;nein\n"},
         {"Unterdeckung erlaubt", 8, 60, false, 25.0,
          "Kurz;06:00;09:00;03:00;;;;10;\nLang;07:00;08:00;06:00;60;02:00;03:00;8;nein\n"},
     };
@@ -125,6 +127,37 @@ TEST(Schichtplanung, KostenGleichDemMinimumAllerKombinationen) {
             EXPECT_NEAR(p.kosten, minimum, 1e-9 * std::max(1.0, minimum));
         }
     }
+}
+
+// Several requirements planned together come out as each does alone: checked,
+// and at the exhaustive minimum; one that no shift can cover stays unloesbar
+// without holding up the others.
+TEST(Schichtplanung, MehrereBedarfeZugleich) {
+    const auto regeln =
+        LiesRegeln(Datensaetze(std::string(kKopf) + "Halb;00:00;23:59;04:00;;;;5;\nVoll;00:00;23:59;08:00;120;02:00;04:00;4;nein\n"));
+    std::mt19937 zufall(7);
+    std::vector<Bedarf> bedarfe;
+    for (int i = 0; i < 5; ++i) {
+        std::vector<int> koepfe;
+        for (int t = 0; t < 12; ++t) koepfe.push_back(static_cast<int>(zufall() % 3));
+        bedarfe.push_back(Tag(koepfe, 120));
+    }
+    Einstellungen e;
+    e.umlaufend = true;
+    const std::vector<Plan> plaene = PlaneMehrere(bedarfe, regeln, e);
+    ASSERT_EQ(plaene.size(), bedarfe.size());
+    for (std::size_t i = 0; i < bedarfe.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(PruefePlan(bedarfe[i], regeln, plaene[i], true, std::nullopt), std::vector<std::string>{});
+        EXPECT_EQ(plaene[i].status, Status::optimal);
+        EXPECT_NEAR(plaene[i].kosten, BilligsterPlan(bedarfe[i], regeln, true, std::nullopt), 1e-9);
+    }
+    const auto nurTags = LiesRegeln(Datensaetze(std::string(kKopf) + "Tag;08:00;08:00;04:00;;;;5;\n"));
+    const std::vector<Plan> gemischt =
+        PlaneMehrere({Tag({0, 1, 1, 1, 1, 0}, 60, 7 * 60), Tag({0, 1, 1, 1, 1, 1}, 60, 7 * 60)}, nurTags, {});
+    EXPECT_EQ(gemischt[0].status, Status::optimal);
+    EXPECT_EQ(gemischt[1].status, Status::unloesbar);
+    EXPECT_EQ(gemischt[1].ersteUngedeckt, 5);
 }
 
 // The checker itself: a plan it accepts, changed in one way each, is refused.
