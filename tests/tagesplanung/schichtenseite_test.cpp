@@ -227,6 +227,14 @@ TEST_F(SchichtenSeiteTest, RegelnSpeichernUndLadenFehler) {
     Laden(Beispiel("schichtregeln.csv"));
     Eintippen(0, 0, "Kurz; frueh");  // a name that needs quotes in the file
     Eintippen(2, 8, "ja");
+    // A rule added at the end, the middle one deleted.
+    Klick("cmdRegelNeu");
+    for (const auto& [spalte, text] : std::vector<std::pair<int, QString>>{
+             {0, "Abend"}, {1, "17:00"}, {2, "18:00"}, {3, "05:00"}, {7, "24,5"}})
+        Eintippen(3, spalte, text);
+    auto* t = Teil<QTableWidget>("tblRegeln");
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(t->model()->index(1, 0)).center());
+    Klick("cmdRegelLoeschen");
     naechsteDatei = Datei("regeln.csv");
     Klick("cmdRegelnSpeichern");
     ASSERT_TRUE(meldungen.isEmpty()) << meldungen.join("\n").toStdString();
@@ -235,13 +243,15 @@ TEST_F(SchichtenSeiteTest, RegelnSpeichernUndLadenFehler) {
     const QByteArray inhalt = f.readAll();
     EXPECT_TRUE(inhalt.startsWith("Schicht;Beginn_ab;Beginn_bis;Dauer;Pause;Pause_ab;Pause_bis;Kosten;Pause_bezahlt\n"));
     EXPECT_TRUE(inhalt.contains("\"Kurz; frueh\";00:00;23:45;04:00;;;;22;nein\n"));
+    EXPECT_TRUE(inhalt.endsWith("\nAbend;17:00;18:00;05:00;;;;24,5;\n"));
+    EXPECT_FALSE(inhalt.contains("Mittel"));
 
-    Teil<QTableWidget>("tblRegeln")->setRowCount(0);
+    t->setRowCount(0);
     Laden(naechsteDatei);
-    auto* t = Teil<QTableWidget>("tblRegeln");
     ASSERT_EQ(t->rowCount(), 3);
     EXPECT_EQ(t->item(0, 0)->text(), "Kurz; frueh");
-    EXPECT_EQ(t->item(2, 8)->text(), "ja");
+    EXPECT_EQ(t->item(1, 8)->text(), "ja");
+    EXPECT_EQ(t->item(2, 7)->text(), "24,5");
 
     struct Fall {
         const char* inhalt;
