@@ -342,7 +342,9 @@ TEST_F(SchichtenSeiteTest, UnplanbaresWirdGemeldet) {
         std::vector<std::string> labels;
         std::vector<int> koepfe;
         QString regeln, zeitlimit, meldung;
+        bool umlaufend = false;
     };
+    const std::vector<std::string> halbTag(tag.labels.begin(), tag.labels.begin() + 48);
     const Fall faelle[] = {
         {{"08:00", "08:15", "09:00"}, {1, 2, 3}, Beispiel("schichtregeln.csv"), "5",
          "Der Bedarf lässt sich nicht verplanen: Zeile 3, Spalte Intervall: "},
@@ -353,6 +355,8 @@ TEST_F(SchichtenSeiteTest, UnplanbaresWirdGemeldet) {
         // Nothing starts before 16:00: midnight stays uncovered.
         {tag.labels, tag.koepfe, spaet.fileName(), "5",
          "Das Intervall \"00:00\" braucht 2 Köpfe, aber keine Schicht der Regeln deckt es ab."},
+        {halbTag, std::vector<int>(48, 3), Beispiel("schichtregeln.csv"), "5",
+         "umlaufend geht nur über einen ganzen Tag oder eine ganze Woche; der Bedarf umfasst 720 Minuten", true},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung.toStdString());
@@ -361,6 +365,8 @@ TEST_F(SchichtenSeiteTest, UnplanbaresWirdGemeldet) {
         auto* zeitlimit = Teil<QLineEdit>("txtZeitlimit");
         zeitlimit->selectAll();
         QTest::keyClicks(zeitlimit, f.zeitlimit);
+        if (Teil<QCheckBox>("chkUmlaufend")->isChecked() != f.umlaufend)
+            QTest::mouseClick(Teil<QCheckBox>("chkUmlaufend"), Qt::LeftButton);
         meldungen.clear();
         Klick("cmdSchichtenPlanen");
         seite.Warten();
@@ -371,8 +377,11 @@ TEST_F(SchichtenSeiteTest, UnplanbaresWirdGemeldet) {
     EXPECT_EQ(seite.Ergebnisse()->plan.status, schichten::Status::unloesbar);
     EXPECT_FALSE(Teil<QPushButton>("cmdSchichtenPdf")->isEnabled());
 
-    // With a cost per missing head the same rules give a plan that leaves
+    // With a cost per missing head the late rules give a plan that leaves
     // the morning short.
+    QTest::mouseClick(Teil<QCheckBox>("chkUmlaufend"), Qt::LeftButton);
+    Laden(spaet.fileName());
+    seite.BedarfSetzen(tag.labels, std::vector<long long>(tag.koepfe.begin(), tag.koepfe.end()), 15);
     QTest::keyClicks(Teil<QLineEdit>("txtUnterdeckung"), "1000");
     meldungen.clear();
     Klick("cmdSchichtenPlanen");

@@ -217,7 +217,7 @@ SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTi
     connect(m_bild, &QPushButton::clicked, this, &SchichtenSeite::BildSpeichernWaehlen);
     connect(m_drucken, &QPushButton::clicked, this, &SchichtenSeite::DruckenWaehlen);
     connect(m_pdf, &QPushButton::clicked, this, &SchichtenSeite::PdfWaehlen);
-    connect(&m_waechter, &QFutureWatcher<schichten::Plan>::finished, this, &SchichtenSeite::Fertig);
+    connect(&m_waechter, &QFutureWatcher<Laufende>::finished, this, &SchichtenSeite::Fertig);
     connect(m_uhr, &QTimer::timeout, this, [this] {
         if (m_gestartet && m_zeitlimitLauf > 0)
             m_fortschritt->setValue(static_cast<int>(
@@ -429,8 +429,16 @@ void SchichtenSeite::Planen() {
     m_stand->setText(QStringLiteral("Planung läuft …"));
     m_kennzahlen->clear();
     KnoepfeSetzen();
-    m_waechter.setFuture(QtConcurrent::run(
-        [eingabe, e] { return schichten::Plane(eingabe->bedarf, eingabe->regeln, e); }));
+    m_waechter.setFuture(QtConcurrent::run([eingabe, e]() -> Laufende {
+        // An exception must not leave the worker: it is carried to the page as text.
+        try {
+            return {schichten::Plane(eingabe->bedarf, eingabe->regeln, e), {}};
+        } catch (const schichten::Eingabefehler& f) {  // wrapping asked of a horizon that is no whole day or week
+            return {{}, f.text};
+        } catch (const std::exception& f) {
+            return {{}, f.what()};
+        }
+    }));
 }
 
 void SchichtenSeite::Abbrechen() {
@@ -456,15 +464,15 @@ void SchichtenSeite::Fertig() {
     m_uhr->stop();
     m_fortschritt->setRange(0, 1000);
     m_fortschritt->setValue(1000);
-    try {
-        m_lauf->plan = m_waechter.result();
-    } catch (const schichten::Eingabefehler& f) {  // wrapping asked of a horizon that is no whole day or week
+    Laufende r = m_waechter.result();
+    if (!r.fehler.empty()) {
         m_lauf.reset();
         m_stand->clear();
         KnoepfeSetzen();
-        platform::Fehlermeldung(this, QStringLiteral("Schichten planen"), QString::fromStdString(f.text));
+        platform::Fehlermeldung(this, QStringLiteral("Schichten planen"), QString::fromStdString(r.fehler));
         return;
     }
+    m_lauf->plan = std::move(r.plan);
     m_ergebnis = std::move(*m_lauf);
     m_lauf.reset();
     m_veraltet = m_laufVeraltet;

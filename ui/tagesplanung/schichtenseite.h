@@ -128,7 +128,12 @@ private:
     std::unique_ptr<Ergebnis> m_lauf;  // the run in progress: its inputs, its plan when done
     bool m_laufVeraltet = false;
     std::atomic<bool> m_abbruch{false};
-    QFutureWatcher<schichten::Plan> m_waechter;
+    // What a run hands back: its plan, or why the planning refused the input.
+    struct Laufende {
+        schichten::Plan plan;
+        std::string fehler;
+    };
+    QFutureWatcher<Laufende> m_waechter;
     QTimer* m_uhr;
     std::unique_ptr<QElapsedTimer> m_gestartet;
     double m_zeitlimitLauf = 0;
