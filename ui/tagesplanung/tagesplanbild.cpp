@@ -16,12 +16,14 @@
 // The chart outside its window: drawn into any painter, saved as a picture.
 namespace telidor::ui {
 
-void ZeichneTagesplan(QPainter& maler, const QRectF& ziel, const std::vector<PlanPunkt>& punkte, QSizeF szene) {
+void ZeichneTagesplan(QPainter& maler, const QRectF& ziel, const std::vector<PlanPunkt>& punkte, QSizeF szene,
+                      DiagrammArt art) {
     if (szene.isEmpty()) szene = ziel.size();
     QGraphicsScene bild;
     auto* diagramm = new TagesplanDiagramm;
     bild.addItem(diagramm);  // the scene owns the chart
     diagramm->setGeometry(QRectF(QPointF(0, 0), szene));
+    diagramm->ArtSetzen(art);
     diagramm->DatenSetzen(punkte);
     diagramm->Anordnen();
     bild.setSceneRect(QRectF(QPointF(0, 0), szene));
@@ -53,7 +55,8 @@ bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehl
     return false;
 }
 
-bool BildSpeichern(const QString& pfad, const std::vector<PlanPunkt>& punkte, QSize groesse, QString* fehler) {
+bool BildSpeichern(const QString& pfad, const std::vector<PlanPunkt>& punkte, QSize groesse, QString* fehler,
+                   DiagrammArt art) {
     const auto fehlschlag = [fehler](const QString& text) {
         if (fehler) *fehler = text;
         return false;
@@ -68,7 +71,7 @@ bool BildSpeichern(const QString& pfad, const std::vector<PlanPunkt>& punkte, QS
         QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
         bild.fill(Qt::white);
         QPainter maler(&bild);
-        ZeichneTagesplan(maler, ziel, punkte);
+        ZeichneTagesplan(maler, ziel, punkte, {}, art);
         maler.end();
         if (!bild.save(&puffer, "PNG"))
             return fehlschlag(QStringLiteral("Das Bild ließ sich nicht als PNG umwandeln."));
@@ -77,10 +80,10 @@ bool BildSpeichern(const QString& pfad, const std::vector<PlanPunkt>& punkte, QS
         svg.setOutputDevice(&puffer);
         svg.setSize(groesse);
         svg.setViewBox(ziel);
-        svg.setTitle(QStringLiteral("Tagesplanung"));
+        svg.setTitle(art == DiagrammArt::Tagesplan ? QStringLiteral("Tagesplanung") : QStringLiteral("Schichten"));
         QPainter maler;
         if (!maler.begin(&svg)) return fehlschlag(QStringLiteral("Das Bild ließ sich nicht als SVG umwandeln."));
-        ZeichneTagesplan(maler, ziel, punkte);
+        ZeichneTagesplan(maler, ziel, punkte, {}, art);
         maler.end();
     } else {
         return fehlschlag(QStringLiteral("\"%1\" ist weder ein PNG- noch ein SVG-Bild: bitte die Endung .png oder "

@@ -9,6 +9,8 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QKeyEvent>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
@@ -162,6 +164,18 @@ void TagesplanDiagramm::DatenSetzen(std::vector<PlanPunkt> punkte) {
     BeschriftungAnpassen();
 }
 
+void TagesplanDiagramm::ArtSetzen(DiagrammArt art) {
+    m_art = art;
+    const bool tag = art == DiagrammArt::Tagesplan;
+    m_anrufe->setVisible(tag);
+    for (QLegendMarker* m : legend()->markers(m_anrufe)) m->setVisible(tag);
+    m_yAnrufe->setVisible(tag);
+    m_yPersonal->setGridLineVisible(!tag);  // without the calls' axis its grid lines are the right axis's
+    m_tsr->setName(tag ? QStringLiteral("TSR") : QStringLiteral("Bedarf"));
+    m_koepfe->setName(tag ? QStringLiteral("Köpfe") : QStringLiteral("Geplant"));
+    m_yPersonal->setTitleText(tag ? QStringLiteral("TSR / Köpfe") : QStringLiteral("Köpfe"));
+}
+
 void TagesplanDiagramm::Tagesgrenzen() {
     m_tagesanfaenge.clear();
     for (std::size_t i = 1; i < m_punkte.size(); ++i) {
@@ -265,6 +279,11 @@ void TagesplanDiagramm::BeschriftungAnpassen() {
 
 void TagesplanDiagramm::Anordnen() {
     if (!layout()) return;
+    // The legend writes new series names only when it is laid out again.
+    if (QGraphicsLayout* l = legend()->layout()) {
+        l->invalidate();
+        l->activate();
+    }
     layout()->invalidate();
     layout()->activate();
     if (std::abs(plotArea().width() - m_beschriftetFuer) >= 0.5) BeschriftungAnpassen();
@@ -285,6 +304,9 @@ QString TagesplanDiagramm::Hinweis(int intervall) const {
     if (intervall < 0 || static_cast<std::size_t>(intervall) >= m_punkte.size()) return {};
     const auto& p = m_punkte[static_cast<std::size_t>(intervall)];
     const QLocale ort;
+    if (m_art == DiagrammArt::Schichtplan)
+        return QStringLiteral("%1\nBedarf: %2\nGeplant: %3")
+            .arg(QString::fromStdString(p.label), ort.toString(p.TSR), ort.toString(static_cast<qlonglong>(p.Koepfe)));
     return QStringLiteral("%1\nAngebotene Anrufe: %2\nTSR: %3\nKöpfe: %4")
         .arg(QString::fromStdString(p.label), ort.toString(static_cast<qlonglong>(p.anrufe)),
              ort.toString(p.TSR), ort.toString(static_cast<qlonglong>(p.Koepfe)));
@@ -319,7 +341,7 @@ void TagesplanAnsicht::DatenSetzen(std::vector<PlanPunkt> punkte) {
 }
 
 bool TagesplanAnsicht::BildSpeichern(const QString& pfad, QString* fehler) const {
-    return ui::BildSpeichern(pfad, m_diagramm->Punkte(), size().expandedTo(QSize(800, 450)), fehler);
+    return ui::BildSpeichern(pfad, m_diagramm->Punkte(), size().expandedTo(QSize(800, 450)), fehler, m_diagramm->Art());
 }
 
 void TagesplanAnsicht::Zeigen(int intervall, std::optional<QPoint> wo) {

@@ -39,6 +39,12 @@ struct PlanPunkt {
     std::int64_t Koepfe = 0;  // heads scheduled after shrinkage
 };
 
+// What the chart shows of the intervals: a day plan with its calls offered,
+// TSRs and heads, or a shift plan with the heads required (PlanPunkt::TSR)
+// against the heads at work in the planned shifts (PlanPunkt::Koepfe) and
+// no calls.
+enum class DiagrammArt { Tagesplan, Schichtplan };
+
 // The chart's intervals of a plan's rows, in their order.
 std::vector<PlanPunkt> PlanPunkte(const std::vector<plan::PlanZeile>& zeilen);
 
@@ -52,6 +58,10 @@ public:
     // Replaces the intervals shown (an empty list empties the chart).
     void DatenSetzen(std::vector<PlanPunkt> punkte);
     const std::vector<PlanPunkt>& Punkte() const { return m_punkte; }
+
+    // Switches the series, their names and the axes to what `art` shows.
+    void ArtSetzen(DiagrammArt art);
+    DiagrammArt Art() const { return m_art; }
 
     // The interval under a point in the chart's own coordinates; -1 outside
     // the plot area or the intervals.
@@ -96,6 +106,7 @@ private:
     QGraphicsRectItem* m_markierung = nullptr;
     int m_markiert = -1;
     qreal m_beschriftetFuer = -1;  // the plot width the labels were thinned for
+    DiagrammArt m_art = DiagrammArt::Tagesplan;
 };
 
 // Draws the chart of the intervals into a rectangle of any painter (screen,
@@ -103,7 +114,7 @@ private:
 // 96-dpi screen, so that its fonts keep their size relative to it) and scaled
 // into `ziel`; an empty `szene` takes the size of `ziel`.
 void ZeichneTagesplan(QPainter& maler, const QRectF& ziel, const std::vector<PlanPunkt>& punkte,
-                      QSizeF szene = {});
+                      QSizeF szene = {}, DiagrammArt art = DiagrammArt::Tagesplan);
 
 // Writes a file the user named (a picture, a PDF, a CSV) with the program's
 // one file writer: the file is replaced only once the new content is complete
@@ -122,7 +133,7 @@ QString BildPfadMitEndung(const QString& pfad, const QString& gewaehlterFilter);
 // replaced only once the picture is complete on disk. On failure the result
 // is false and *fehler says why, in the words of a message box.
 bool BildSpeichern(const QString& pfad, const std::vector<PlanPunkt>& punkte, QSize groesse,
-                   QString* fehler = nullptr);
+                   QString* fehler = nullptr, DiagrammArt art = DiagrammArt::Tagesplan);
 
 // The chart in a window (objectName "picTagesplan"): pointing at an interval
 // marks it and shows its values as a tooltip; with the keyboard focus, the

@@ -175,10 +175,10 @@ int SeitenZeichnen(QPagedPaintDevice& geraet, const TagesplanDruck& d, int von, 
                     yb += textFm.height() * 1.15;
                 }
             };
-            block(0, QStringLiteral("Grundparameter"), d.grundparameter);
-            block(breite / 2, QStringLiteral("Ziel"), d.ziel);
+            block(0, d.grundparameterTitel, d.grundparameter);
+            block(breite / 2, d.zielTitel, d.ziel);
             const QRectF diagramm(0, diagrammOben, breite, diagrammHoehe);
-            ZeichneTagesplan(maler, diagramm, d.punkte, diagramm.size() * (96.0 / e.dpi));
+            ZeichneTagesplan(maler, diagramm, d.punkte, diagramm.size() * (96.0 / e.dpi), d.art);
             y = tabelleOben;
         }
         if (bisZeile > ab || (seite == 1 && n == 0)) {

@@ -24,6 +24,9 @@ struct TagesplanDruck {
     QStringList kopf;                 // the table's header row
     std::vector<QStringList> zeilen;  // its rows, as many cells as the header
     int summenZeilen = 0;             // the last rows that are totals: bold, below a rule
+    DiagrammArt art = DiagrammArt::Tagesplan;  // what the chart shows
+    QString grundparameterTitel = QStringLiteral("Grundparameter");  // the headings of the two blocks
+    QString zielTitel = QStringLiteral("Ziel");
 };
 
 // Paints the printout onto a paged device (a QPrinter or QPdfWriter whose
