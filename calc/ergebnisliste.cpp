@@ -30,6 +30,7 @@ Ergebnisliste BerechneErgebnisliste(const Grundparameter& gp, const ZahlFormat& 
                          pw.data());
 
     r.zeilen.reserve(ns.size() * 54);
+    r.werte.reserve(ns.size());
     for (std::int32_t N = 1; N <= letzte; ++N) {
         const double L = lost[static_cast<std::size_t>(N - 1)];
         const double A = BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, L);
@@ -38,8 +39,10 @@ Ergebnisliste BerechneErgebnisliste(const Grundparameter& gp, const ZahlFormat& 
         const double asa = ASA(P0, A, N, b);
         // The list keeps the whole lost fraction in the abandonment term.
         const double tkld = TrunkLoad(P0, Q2(A, N), A, r.Talkanteil, L, gp);
+        const double sl = SLMitLost(A, P0, N, gp.SLO, b, L);
+        r.werte.push_back({N, sl, L, OCC(A, N), A, P0, b, !(0.999 * N >= A), asa, tkld});
         r.zeilen += Rechtsbuendig(GanzText(N), 4);
-        r.zeilen += Rechtsbuendig(ProzentText(SLMitLost(A, P0, N, gp.SLO, b, L), f), 8);
+        r.zeilen += Rechtsbuendig(ProzentText(sl, f), 8);
         r.zeilen += Rechtsbuendig(ProzentText(L, f), 8);
         r.zeilen += Rechtsbuendig(ProzentText(OCC(A, N), f), 8);
         if (0.999 * N >= A) {

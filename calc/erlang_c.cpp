@@ -60,6 +60,7 @@ ErlangCListe BerechneErlangCListe(const Grundparameter& gp, const ZahlFormat& f)
     const std::string voll = Rechtsbuendig(ProzentText(1, f), 8);
     for (std::int32_t N = 1;; ++N) {
         const ErlangCWerte w = CalcErlangCMetrics(N, r.Talkanteil, gp);
+        r.werte.push_back(w);
         r.zeilen += Rechtsbuendig(GanzText(N), 4);
         if (w.stable) {
             r.zeilen += Rechtsbuendig(ProzentText(w.SL, f), 8);

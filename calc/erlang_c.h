@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "calc/zahlformat.h"
 #include "params/grundparameter.h"
@@ -33,6 +34,7 @@ ErlangCTexte ErlangCErgebnisse(std::int32_t N, const Grundparameter& gp, const Z
 
 struct ErlangCListe {
     std::string kopf, zeilen;
+    std::vector<ErlangCWerte> werte;  // the rows' values, from 1 TSR
     std::int32_t TSRMax = 0, TSR = 0;
     double P0 = 0, Talkanteil = 0;
 };

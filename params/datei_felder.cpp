@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "params/datei_ersetzen.h"
 #include "params/windows1252.h"
 
 namespace telidor::datafiles {
@@ -17,30 +18,6 @@ namespace {
 void Schliessen(int fd) {
     // close() is not retried on EINTR on Linux: the descriptor is gone either way.
     ::close(fd);
-}
-
-bool AllesSchreiben(int fd, std::string_view daten) {
-    const char* p = daten.data();
-    std::size_t rest = daten.size();
-    while (rest > 0) {
-        const ssize_t n = ::write(fd, p, rest);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        if (n == 0) return false;
-        p += n;
-        rest -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-// A name for the temporary file beside the target, unique within this process
-// and, through the process id, among processes.
-std::string TemporaererName(const char* name) {
-    static std::atomic<unsigned> zaehler{0};
-    return "." + std::string(name) + ".tmp-" + std::to_string(::getpid()) + "-" +
-           std::to_string(zaehler.fetch_add(1));
 }
 
 }  // namespace
@@ -87,37 +64,11 @@ std::optional<std::string> DateiInhaltLesen(const char* name) {
 }
 
 bool DateiInhaltErsetzen(const char* name, std::string_view inhalt) {
-    std::string temp;
-    int fd = -1;
     try {
-        for (int versuch = 0; versuch < 100 && fd < 0; ++versuch) {
-            temp = TemporaererName(name);
-            fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-            if (fd < 0 && errno != EEXIST && errno != EINTR) return false;
-        }
-    } catch (...) {
+        return DateiErsetzen(name, inhalt);
+    } catch (...) {  // no memory for the temporary name
         return false;
     }
-    if (fd < 0) return false;
-
-    bool ok = AllesSchreiben(fd, inhalt);
-    // The content must be on disk before the rename makes it the file's.
-    // (EINVAL: a file system that cannot sync; the content is written anyway.)
-    if (ok) ok = ::fsync(fd) == 0 || errno == EINVAL;
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = std::rename(temp.c_str(), name) == 0;
-    if (!ok) {
-        ::unlink(temp.c_str());
-        return false;
-    }
-    // Make the rename itself durable; the new content is complete either way,
-    // so a failure here does not fail the write.
-    const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        Schliessen(dir);
-    }
-    return true;
 }
 
 std::optional<std::string_view> FeldLeser::Bytes(std::size_t n) {

@@ -20,6 +20,13 @@ bool IstGanzzahlText(const std::string& text, const ZahlLeser& leser) {
     return v && GanzeZahl(*v).has_value();
 }
 
+std::string GanzzahlMangel(const std::string& text, const ZahlLeser& leser) {
+    const auto v = leser(text);
+    if (!v || !std::isfinite(*v)) return "ist keine Zahl";
+    if (GanzeZahl(*v)) return "";
+    return *v > 0 ? "ist zu groß" : "ist zu klein";
+}
+
 bool IstZahlText(const std::string& text, const ZahlLeser& leser) {
     const auto v = leser(text);
     return v && std::isfinite(*v);

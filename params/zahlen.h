@@ -23,6 +23,11 @@ std::optional<std::int32_t> GanzeZahl(double value);
 // a finite number whose rounded value fits 32 bits. 9e9 is not numeric.
 bool IstGanzzahlText(const std::string& text, const ZahlLeser& leser);
 
+// What keeps the text of a whole-number input from being one, as the end of
+// a message: "ist keine Zahl", "ist zu groß" (beyond 32 bits), "ist zu klein";
+// empty when IstGanzzahlText holds.
+std::string GanzzahlMangel(const std::string& text, const ZahlLeser& leser);
+
 // True when the text of a real-valued input (percentages, measured values)
 // converts to a finite number.
 bool IstZahlText(const std::string& text, const ZahlLeser& leser);

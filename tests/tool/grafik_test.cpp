@@ -13,6 +13,7 @@
 
 #include "calc/optimum.h"
 #include "cli.h"
+#include "grafikbefehl.h"
 #include "tests/beispielparameter.h"
 #include "graph/kostengrafik.h"
 #include "graph/leistungsgrafik.h"
@@ -92,7 +93,8 @@ TEST(GrafikBefehl, InsideAGuiApplication) {
     std::vector<std::string> args = {"grafik", "--png", datei, "--tsr", "6,4"};
     for (const QString& s : kBeispiel) args.push_back(s.toStdString());
     std::ostringstream out, err;
-    EXPECT_EQ(TelidorCalc(args, out, err), 0) << err.str();
+    const Bildbefehle bilder{Grafik, GrafikOpt};
+    EXPECT_EQ(TelidorCalc(args, out, err, false, &bilder), 0) << err.str();
     EXPECT_EQ(Geladen(QString::fromStdString(datei)),
               graph::LeistungsgrafikBild(Beispiel(), datafiles::GrafikParStandard(), 6, QSize(633, 329)));
 }
@@ -177,7 +179,7 @@ TEST(GrafikOptBefehl, RefusedInputsAndUsageErrors) {
         const char* meldung;
     } faelle[] = {
         {QStringList{"grafik-opt"} + geld, 1, "telidor-calc: grafik-opt needs --png FILE"},
-        {{"grafik-opt", "--png", "x.png", "--kosten", "30"}, 2, "Eingabefehler"},
+        {{"grafik-opt", "--png", "x.png", "--kosten", "30"}, 1, "der Befehl grafik-opt braucht die Option --deckungsbeitrag"},
         {{"grafik-opt", "--png", "x.png", "--deckungsbeitrag", "5", "--kosten", "-1"}, 2,
          "Überlauf: Die Kosten eines TSR /h dürfen nicht negativ sein."},
         {{"grafik-opt", "--png", "x.png", "--deckungsbeitrag", "1E6", "--kosten", "1"}, 2,

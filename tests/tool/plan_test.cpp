@@ -7,6 +7,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 
@@ -260,9 +262,18 @@ TEST_F(PlanTest, BadInputIsRefusedAndLeavesNoFile) {
     struct Case { const char* was; std::string inhalt; std::string meldung; };
     const Case cases[] = {
         {"count not a number", "Intervall;Anzahl\na;10\nb;12x\n", "plan: Zeile 3, Spalte Anzahl: \"12x\" ist keine Zahl"},
-        {"unknown column", "Intervall;Anzahl;Wartezeit\na;10;5\n",
-         "plan: Zeile 1, Spalte Wartezeit: unbekannte Spalte (bekannt sind Intervall, Anzahl, Talktime, Wrapup, SLO, "
-         "ATA, Sofortaufleger, Retry)"},
+        {"count not whole", "Intervall;Anzahl\na;1,5\n", "plan: Zeile 2, Spalte Anzahl: \"1,5\" ist keine ganze Zahl"},
+        {"value under an empty header", "Intervall;;Anzahl\na;;10\nb;x;10\n",
+         "plan: Zeile 3, Spalte 2: \"x\" steht in einer Spalte ohne Namen in der Kopfzeile"},
+        {"header without rows", "Intervall;Anzahl\n\n", "plan: \"IN\" enthält keine Zeilen, nur die Kopfzeile"},
+        {"lines ended by CR alone", "Intervall;Anzahl\ra;10\r\rb;x\r", "plan: Zeile 4, Spalte Anzahl: \"x\" ist keine Zahl"},
+        {"long cell echoed cut, control characters escaped",
+         "Intervall;Anzahl\na;\"1\t\x01" + std::string(80, '2') + "\"\n",
+         "plan: Zeile 2, Spalte Anzahl: \"1\\t\\x01" + std::string(57, '2') + "…\" ist keine Zahl"},
+        {"line longer than 1 MiB", "Intervall;Anzahl\na;10\n" + std::string(1 << 20, 'x') + ";1\n",
+         "plan: Zeile 3: die Zeile ist länger als 1 MiB"},
+        {"UTF-16", std::string("\xFF\xFEI\0n\0", 6),
+         "plan: Zeile 1: die Datei ist in UTF-16 gespeichert; bitte als UTF-8 oder Windows-1252 (CSV) speichern"},
         {"no Anzahl column", "Intervall;Talktime\na;100\n", "plan: Zeile 1: die Spalte Anzahl fehlt"},
         {"column twice", "Anzahl;Intervall;anzahl\n", "plan: Zeile 1, Spalte Anzahl: kommt zweimal vor"},
         {"refused by the check", "Intervall;Anzahl\na;10\n\nb;0\n",
@@ -319,6 +330,69 @@ TEST_F(PlanTest, OutFileAndUsageErrors) {
     const auto geld = Starte(Plan(kBeispiel, {"--deckungsbeitrag", "5", "--kosten", "-1"}));
     EXPECT_EQ(geld.code, 2);
     EXPECT_EQ(geld.err, "Überlauf: Die Kosten eines TSR /h dürfen nicht negativ sein. Bitte Eingabe ändern.\n");
+}
+
+// Files as spreadsheets export them: the separator named in a first line
+// "sep=;", columns of their own, German notation of a ";" file whatever the
+// regional settings, lines ended by CR alone, and the byte order mark.
+TEST_F(PlanTest, SpreadsheetExports) {
+    ASSERT_TRUE(platform::SetzeRegion("en_US"));
+    const auto ohneRegion = [](const std::string& csv, std::vector<std::string> weitere) {
+        std::vector<std::string> a = {"--intervall", "15 Min.", "--talktime", "150.5", "--wrapup", "30", "--slo", "20",
+                                      "--ata", "60", "--sofortaufleger", "10", "--retry", "30", "plan", "--csv", csv,
+                                      "--ziel", "ASA", "--wert", "20"};
+        a.insert(a.end(), weitere.begin(), weitere.end());
+        return a;
+    };
+    const auto excel = Datei("excel.csv", "sep=;\r\nDatum;Intervall;Anzahl;Bemerkung;Retry\r\n"
+                                          "13.12.;Mo 08:00;1.200;ruhig;12,5\r\n13.12.;Mo 08:15;90;;\r\n");
+    const auto r = Starte(ohneRegion(excel, {"--json"}));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "plan: Hinweis: Zeile 2: die Spalten \"Datum\", \"Bemerkung\" werden nicht gelesen\n");
+    const auto zeilen = Json(r.out)["rows"].toArray();
+    ASSERT_EQ(zeilen.size(), 2);
+    EXPECT_EQ(zeilen[0].toObject()["Anzahl"].toInteger(), 1200);
+    EXPECT_EQ(zeilen[0].toObject()["line"].toInteger(), 3);
+    // The same plan as under German settings given explicitly, the option read as the user wrote it.
+    auto deutsch = Plan(excel, {"--ziel", "ASA", "--wert", "20", "--json"});
+    *(std::find(deutsch.begin(), deutsch.end(), "--talktime") + 1) = "150,5";
+    EXPECT_EQ(Starte(deutsch).out, r.out);
+    // Chosen regional settings apply to the file as well: there "1.200" is 1.2 calls.
+    const auto englisch = Starte(Plan(excel, {"--ziel", "ASA", "--wert", "20"}, "en_US"));
+    EXPECT_EQ(englisch.code, 2);
+    EXPECT_EQ(englisch.err.substr(englisch.err.find('\n') + 1),
+              "plan: Zeile 3, Spalte Anzahl: \"1.200\" ist keine ganze Zahl\n");
+
+    const auto cr = Datei("cr.csv", "\xEF\xBB\xBFIntervall;Anzahl\r\ra;10\rb;20\r");
+    const auto j = Json(Starte(ohneRegion(cr, {"--json"})).out)["rows"].toArray();
+    ASSERT_EQ(j.size(), 2);
+    EXPECT_EQ(j[1].toObject()["line"].toInteger(), 4);
+    // The byte order mark is passed on to the plan, or asked for with --bom; never in JSON.
+    const auto mitBom = Starte(ohneRegion(cr, {}));
+    EXPECT_EQ(mitBom.out.rfind("\xEF\xBB\xBFIntervall;Anzahl;TSR", 0), 0u) << mitBom.out.substr(0, 20);
+    const auto verlangt = Starte(ohneRegion(excel, {"--bom"}));
+    EXPECT_EQ(verlangt.out.rfind("\xEF\xBB\xBFIntervall;Anzahl;TSR", 0), 0u);
+    EXPECT_EQ(Starte(ohneRegion(excel, {})).out.rfind("Intervall;Anzahl;TSR", 0), 0u);
+    EXPECT_EQ(Starte(ohneRegion(excel, {"--bom", "--json"})).out.front(), '{');
+}
+
+// --out naming the forecast, by its path, another path, a link or a second
+// name, is refused before anything is written.
+TEST_F(PlanTest, OutNeverReplacesTheForecast) {
+    const std::string inhalt = "Intervall;Anzahl\na;10\n";
+    const auto in = Datei("in.csv", inhalt);
+    ASSERT_EQ(symlink(in.c_str(), Pfad("verweis.csv").c_str()), 0);
+    ASSERT_EQ(link(in.c_str(), Pfad("zweitname.csv").c_str()), 0);
+    for (const std::string& out : {in, ordner.path().toStdString() + "/./in.csv", Pfad("verweis.csv"),
+                                   Pfad("zweitname.csv")}) {
+        const auto r = Starte(Plan(in, {"--ziel", "ASA", "--wert", "20", "--out", out}));
+        EXPECT_EQ(r.code, 2) << out;
+        EXPECT_EQ(r.err, "plan: \"" + out + "\" ist die Prognose selbst und wird nicht überschrieben\n");
+    }
+    QFile f(QString::fromStdString(in));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().toStdString(), inhalt);
+    EXPECT_EQ(Inhalt(), (QStringList{"in.csv", "verweis.csv", "zweitname.csv"}));
 }
 
 // Blocks computed in parallel give what one interval after another gives, bit

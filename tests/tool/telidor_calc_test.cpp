@@ -67,7 +67,10 @@ TEST(TelidorCalc, CommandsPrintWhatTheWindowsShow) {
          "Geschätzte durchschnittl. Wartezeit bis Abbruch aller Anrufer: 93,1 Sekunden\n"},
     };
     for (const auto& c : cases) {
-        const auto r = Starte(Mit(c.befehl));
+        // estimate works from measured values alone: the base parameters are not its options.
+        auto args = c.befehl;
+        args.insert(args.begin(), {"--locale", "de_DE"});
+        const auto r = Starte(c.befehl[0] == "estimate" ? args : Mit(c.befehl));
         EXPECT_EQ(r.code, 0) << c.befehl[0] << r.err;
         EXPECT_EQ(r.out, c.erwartet);
         EXPECT_EQ(r.err, "");
@@ -140,6 +143,27 @@ TEST(TelidorCalc, Json) {
     EXPECT_EQ(Text(j["texts"].toObject()["LC"]), "nicht def.");
 }
 
+// Every row of the lists carries its values as numbers, bit for bit those of
+// the single count (but the performance list's Trunk Load, which keeps the
+// whole lost fraction, as the list window does).
+TEST(TelidorCalc, JsonListValuesEqualTheSingleCount) {
+    for (const char* befehl : {"perf", "erlang"}) {
+        const auto liste = Json(Starte(Mit({"--json", befehl, "--tsr", "beliebig"})));
+        const QJsonArray werte = liste["values"].toArray();
+        ASSERT_EQ(werte.size(), liste["rows"].toArray().size()) << befehl;
+        for (const auto& v : werte) {
+            const QJsonObject zeile = v.toObject();
+            const auto n = std::to_string(zeile["TSR"].toInteger());
+            const auto einzeln = Json(Starte(Mit({"--json", befehl, "--tsr", n})));
+            for (const std::string k : {"SL", "Lost", "OCC", "A", "P0", "b", "ASA", "TKLD"})
+                if (k != "TKLD" || std::string(befehl) == "erlang") {
+                    const QString s = QString::fromStdString(k);
+                    EXPECT_EQ(zeile[s], einzeln[s]) << befehl << " " << n << " " << k;
+                }
+        }
+    }
+}
+
 // The currency symbol as a terminal under Windows-1252 passes it: one byte
 // 0xA3 for "£". The JSON stays UTF-8 and carries the character.
 TEST(TelidorCalc, JsonOfAWindows1252Argument) {
@@ -170,7 +194,7 @@ TEST(TelidorCalc, OptionsWithEqualsSignAndRepeated) {
         const auto r = Starte(c.args);
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.out, "");
-        EXPECT_EQ(r.err, "telidor-calc: option " + c.option + " given more than once\n(see telidor-calc --help)\n");
+        EXPECT_EQ(r.err, "telidor-calc: die Option " + c.option + " ist mehrfach angegeben\n(siehe telidor-calc --help)\n");
     }
 }
 
@@ -178,9 +202,10 @@ TEST(TelidorCalc, HelpForEachCommandAndVersion) {
     for (const char* befehl : {"perf", "erlang", "staff", "optimize", "estimate", "plan"}) {
         const auto r = Starte({befehl, "--help"});
         EXPECT_EQ(r.code, 0);
-        EXPECT_EQ(r.out.rfind(std::string("telidor-calc [--locale NAME] [--json] ") + befehl, 0), 0u) << r.out;
+        EXPECT_EQ(r.out.rfind(std::string("telidor-calc [--locale NAME] [--json] ") + befehl + " [OPTIONEN]", 0), 0u)
+            << r.out;
     }
-    EXPECT_NE(Starte({"plan", "--help"}).out.find("--shrinkage <PCT>"), std::string::npos);
+    EXPECT_NE(Starte({"plan", "--help"}).out.find("--shrinkage <PROZENT>"), std::string::npos);
     EXPECT_EQ(Starte({"staff", "--help"}).out.find("--shrinkage"), std::string::npos);
     const auto v = Starte({"--version"});
     EXPECT_EQ(v.code, 0);
@@ -210,7 +235,9 @@ TEST(TelidorCalc, RefusedInputsExitWithTheirMessage) {
         {Mit({"perf", "--tsr", "6", "--talktime", "abc"}),
          "Eingabefehler: Der Grundparameter --talktime \"abc\" ist keine Zahl.\n"},
         {Mit({"perf", "--tsr", "6", "--anzahl", "9e9"}),
-         "Eingabefehler: Der Grundparameter --anzahl \"9e9\" ist keine Zahl.\n"},
+         "Eingabefehler: Der Grundparameter --anzahl \"9e9\" ist zu groß.\n"},
+        {Mit({"perf", "--tsr", "6", "--talktime", "-9e9"}),
+         "Eingabefehler: Der Grundparameter --talktime \"-9e9\" ist zu klein.\n"},
         {Mit({"optimize", "--deckungsbeitrag", "1E6", "--kosten", "1"}),
          "Überlauf: Der durchschnittliche Deckungsbeitrag pro Anruf ist zu hoch. Bitte kleineren Wert eingeben.\n"},
         {Mit({"optimize", "--deckungsbeitrag", "5", "--kosten", "x"}),
@@ -228,25 +255,40 @@ TEST(TelidorCalc, RefusedInputsExitWithTheirMessage) {
 }
 
 TEST(TelidorCalc, UsageErrors) {
-    const std::vector<std::string> cases[] = {
-        {},
-        {"rechne"},
-        {"perf", "--tsr"},
-        {"perf", "--unbekannt", "1"},
-        {"perf", "6"},
-        {"--tsr", "6"},
-        {"--locale", "xx_NOWHERE", "estimate", "--lc", "1", "--wartezeit", "1"},
-        Mit({"staff", "--ziel", "Servicelevel", "--wert", "80"}),
-        Mit({"perf", "--tsr", "6", "--intervall", "Hour"}),
+    struct Case { std::vector<std::string> args; std::string meldung; };
+    const Case cases[] = {
+        {{}, "kein Befehl angegeben"},
+        {{"rechne"}, "unbekannter Befehl \"rechne\""},
+        {{"perf", "--tsr"}, "--tsr"},
+        {{"perf", "--unbekannt", "1"}, "unbekannt"},
+        {{"perf", "6"}, "unerwartetes Argument \"6\""},
+        {{"--tsr", "6"}, "kein Befehl angegeben"},
+        {{"--locale", "xx_NOWHERE", "estimate", "--lc", "1", "--wartezeit", "1"},
+         "unbekannte Ländereinstellung \"xx_NOWHERE\""},
+        {Mit({"staff", "--ziel", "Servicelevel", "--wert", "80"}), "--ziel ist eine der Zielarten"},
+        {Mit({"perf", "--tsr", "6", "--intervall", "Hour"}), "--intervall ist Stunde"},
+        // An option of another command, or one a command needs but did not get, is named.
+        {Mit({"staff", "--ziel", "ASA", "--wert", "20", "--shrinkage", "30"}),
+         "der Befehl staff kennt die Option --shrinkage nicht"},
+        {{"estimate", "--lc", "20", "--wartezeit", "10", "--anzahl", "foo"},
+         "der Befehl estimate kennt die Option --anzahl nicht"},
+        {{"perf", "--tsr", "6", "--talktime", "150"}, "der Befehl perf braucht die Option --anzahl"},
+        {Mit({"staff", "--wert", "80"}), "der Befehl staff braucht die Option --ziel"},
+        {Mit({"staff", "--ziel", "ASA"}), "der Befehl staff braucht die Option --wert"},
+        {{"estimate", "--lc", "20"}, "der Befehl estimate braucht die Option --wartezeit"},
+        {{"--version", "extra"}, "--version steht allein"},
+        {{"--version", "--json"}, "--version steht allein"},
     };
-    for (const auto& args : cases) {
-        const auto r = Starte(args);
-        EXPECT_EQ(r.code, 1) << (args.empty() ? "" : args[0]);
-        EXPECT_NE(r.err.find("telidor-calc:"), std::string::npos);
+    for (const auto& c : cases) {
+        const auto r = Starte(c.args);
+        EXPECT_EQ(r.code, 1) << c.meldung;
+        EXPECT_EQ(r.err.rfind("telidor-calc: ", 0), 0u) << r.err;
+        EXPECT_NE(r.err.find(c.meldung), std::string::npos) << r.err;
+        EXPECT_EQ(r.out, "");
     }
     const auto hilfe = Starte({"--help"});
     EXPECT_EQ(hilfe.code, 0);
-    EXPECT_NE(hilfe.out.find("telidor-calc [--locale NAME] [--json] COMMAND"), std::string::npos);
+    EXPECT_NE(hilfe.out.find("telidor-calc [--locale NAME] [--json] BEFEHL"), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // and where the results go.
 #pragma once
 
+#include <cerrno>
+#include <cstring>
 #include <map>
 #include <ostream>
 #include <string>
@@ -41,5 +43,11 @@ struct Nutzungsfehler {
 struct Abgelehnt {
     std::string titel, text;
 };
+
+// Standard output that could not be written, with the system's reason (an errno value).
+inline Abgelehnt AusgabeFehler(int grund) {
+    return {"Ausgabefehler",
+            std::string("Die Standardausgabe lässt sich nicht schreiben: ") + std::strerror(grund != 0 ? grund : EIO)};
+}
 
 }  // namespace telidor::tool

@@ -1,6 +1,7 @@
 #include "befehle.h"
 
 #include <QJsonArray>
+#include <type_traits>
 
 #include "calc/ergebnisliste.h"
 #include "calc/erlang_c.h"
@@ -53,13 +54,40 @@ QJsonObject TexteJson(const calc::KennzahlTexte& t) {
             {"TKLD", JsonText(t.TKLD)}, {"ASA", JsonText(t.ASA)}, {"P0", JsonText(t.P0)}};
 }
 
+// The values of a list row at full precision, as the single count gives them.
+QJsonObject WerteJson(const calc::ListenWerte& w) {
+    const auto wennNichtUeberlastet = [&](double v) { return w.ueberlastet ? std::nullopt : std::optional<double>(v); };
+    return {{"TSR", JsonGanz(w.TSR)},     {"SL", JsonZahl(w.SL)},   {"Lost", JsonZahl(w.Lost)},
+            {"OCC", JsonZahl(w.OCC)},     {"A", JsonZahl(w.A)},     {"P0", JsonZahl(w.P0)},
+            {"b", JsonGanz(w.b)},         {"overloaded", w.ueberlastet},
+            {"ASA", JsonZahl(wennNichtUeberlastet(w.ASA))}, {"TKLD", JsonZahl(wennNichtUeberlastet(w.TKLD))}};
+}
+
+QJsonObject WerteJson(std::int32_t N, const calc::ErlangCWerte& w) {
+    const auto wennStabil = [&](double v) { return w.stable ? std::optional<double>(v) : std::nullopt; };
+    return {{"TSR", JsonGanz(N)},         {"A", JsonZahl(w.A0)},    {"P0", JsonZahl(w.P0)},
+            {"b", JsonGanz(w.b0)},        {"SL", JsonZahl(w.SL)},   {"OCC", JsonZahl(w.OCC)},
+            {"stable", w.stable},         {"TKLD", JsonZahl(wennStabil(w.TKLD))},
+            {"ASA", JsonZahl(wennStabil(w.ASA))}, {"Lost", JsonZahl(wennStabil(0.0))}};
+}
+
+// The list as text rows; with --json also every row's values as numbers.
+template <typename Werte>
 void Liste(std::ostream& out, const Aufruf& a, const std::string& kopf, const std::string& zeilen,
-           std::int32_t tsrMax) {
+           std::int32_t tsrMax, const std::vector<Werte>& werte) {
     if (a.json) {
+        QJsonArray j;
+        for (std::size_t i = 0; i < werte.size(); ++i) {
+            if constexpr (std::is_same_v<Werte, calc::ErlangCWerte>)
+                j.append(WerteJson(static_cast<std::int32_t>(i + 1), werte[i]));
+            else
+                j.append(WerteJson(werte[i]));
+        }
         JsonAusgabe(out, {{"command", JsonText(a.befehl)},
                           {"TSRMax", JsonGanz(tsrMax)},
                           {"header", JsonText(kopf)},
-                          {"rows", JsonTexte(Zeilen(zeilen))}});
+                          {"rows", JsonTexte(Zeilen(zeilen))},
+                          {"values", j}});
         return;
     }
     out << kopf << '\n';
@@ -109,7 +137,7 @@ GrundparameterTexte GrundparameterOptionen(const Aufruf& a) {
     t.Anzahl = a.wert("--anzahl");
     t.Zeitintervall = a.hat("--intervall") ? a.wert("--intervall") : "Stunde";
     if (LaengeAusText(t.Zeitintervall) == 0)
-        throw Nutzungsfehler{"--intervall must be Stunde, \"30 Min.\", \"20 Min.\" or \"15 Min.\""};
+        throw Nutzungsfehler{"--intervall ist Stunde, \"30 Min.\", \"20 Min.\" oder \"15 Min.\""};
     t.Talktime = a.wert("--talktime");
     t.Wrapup = a.wert("--wrapup");
     t.SLO = a.wert("--slo");
@@ -128,10 +156,13 @@ Grundparameter LiesGrundparameter(const Aufruf& a) {
                            {"--sofortaufleger", &t.Sofortaufleger, false}, {"--ata", &t.ATA, true},
                            {"--retry", &t.RetryProb, false}};
     for (const auto& f : felder) {
-        const bool ok = f.ganz ? IstGanzzahlText(*f.text, leser) : IstZahlText(*f.text, leser);
-        if (!ok)
-            throw Abgelehnt{"Eingabefehler", std::string("Der Grundparameter ") + f.option + " \"" + *f.text +
-                                                 "\" ist keine Zahl."};
+        if (!a.hat(f.option))
+            throw Nutzungsfehler{"der Befehl " + a.befehl + " braucht die Option " + f.option};
+        const std::string mangel = f.ganz ? GanzzahlMangel(*f.text, leser)
+                                          : (IstZahlText(*f.text, leser) ? "" : "ist keine Zahl");
+        if (!mangel.empty())
+            throw Abgelehnt{"Eingabefehler",
+                            std::string("Der Grundparameter ") + f.option + " \"" + *f.text + "\" " + mangel + "."};
     }
     Grundparameter gp;
     GrundparameterEinlesen(t, leser, gp);
@@ -143,6 +174,7 @@ Grundparameter LiesGrundparameter(const Aufruf& a) {
 }
 
 double ZahlOderAbgelehnt(const Aufruf& a, const std::string& option) {
+    if (!a.hat(option)) throw Nutzungsfehler{"der Befehl " + a.befehl + " braucht die Option " + option};
     const auto v = platform::LiesZahl(a.wert(option));
     if (!v) throw Abgelehnt{"Eingabefehler", "Der Wert von " + option + " \"" + a.wert(option) + "\" ist keine Zahl."};
     return *v;
@@ -161,10 +193,10 @@ int Leistung(const Aufruf& a, Umgebung& u) {
     if (befehl.art == calc::LeistungsBefehl::Art::Liste) {
         if (erlang) {
             const auto l = calc::BerechneErlangCListe(gp, u.format);
-            Liste(u.out, a, l.kopf, l.zeilen, l.TSRMax);
+            Liste(u.out, a, l.kopf, l.zeilen, l.TSRMax, l.werte);
         } else {
             const auto l = calc::BerechneErgebnisliste(gp, u.format);
-            Liste(u.out, a, l.kopf, l.zeilen, l.TSRMax);
+            Liste(u.out, a, l.kopf, l.zeilen, l.TSRMax, l.werte);
         }
         return 0;
     }
@@ -187,10 +219,9 @@ int Leistung(const Aufruf& a, Umgebung& u) {
 }
 
 int Personal(const Aufruf& a, Umgebung& u) {
+    if (!a.hat("--ziel")) throw Nutzungsfehler{"der Befehl staff braucht die Option --ziel"};
     const auto art = ZielArtAusText(a.wert("--ziel"));
-    if (!art)
-        throw Nutzungsfehler{
-            "--ziel must be one of \"Service Level\", \"Lost Calls\", \"Auslastung\", \"Trunk Load\", \"ASA\", \"P(0)\""};
+    if (!art) throw Nutzungsfehler{kZielarten};
     const Grundparameter gp = LiesGrundparameter(a);
     const double v = ZahlOderAbgelehnt(a, "--wert");
     const auto r = calc::SuchePersonalbedarf(art, v, gp, u.format);

@@ -1,15 +1,19 @@
 #include "cli.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QStringList>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 #include "aufruf.h"
 #include "befehle.h"
-#ifdef TELIDOR_CALC_GRAFIK
-#include "grafikbefehl.h"
-#endif
 #include "params/windows1252.h"
+#include "bildprogramm.h"
 #include "plan.h"
 #include "platform/regional.h"
 #include "telidor_version.h"
@@ -27,21 +31,21 @@ struct Option {
 };
 
 const Option kAllgemein[] = {
-    {"locale", "NAME", "regional settings for numbers, such as de_DE (default: the system's)"},
-    {"json", nullptr, "print the results as JSON"},
-    {"help", nullptr, "show this help"},
-    {"version", nullptr, "show the version"},
+    {"locale", "NAME", "Ländereinstellung für Zahlen, etwa de_DE (Vorgabe: die des Systems)"},
+    {"json", nullptr, "die Ergebnisse als JSON ausgeben"},
+    {"help", nullptr, "diese Hilfe zeigen"},
+    {"version", nullptr, "die Version zeigen"},
 };
 
 const Option kGrundparameter[] = {
-    {"anzahl", "T", "calls offered per interval"},
-    {"intervall", "T", "interval: Stunde (default), \"30 Min.\", \"20 Min.\" or \"15 Min.\""},
-    {"talktime", "T", "mean talk time, seconds"},
-    {"wrapup", "T", "mean wrap-up time, seconds"},
-    {"slo", "T", "acceptable waiting time for the service level, seconds"},
-    {"sofortaufleger", "T", "callers in the queue who hang up at once, percent"},
-    {"ata", "T", "mean waiting time until a caller abandons, seconds"},
-    {"retry", "T", "callers who call again after abandoning, percent"},
+    {"anzahl", "T", "angebotene Anrufe je Intervall"},
+    {"intervall", "T", "Intervall: Stunde (Vorgabe), \"30 Min.\", \"20 Min.\" oder \"15 Min.\""},
+    {"talktime", "T", "durchschnittliche Gesprächszeit, Sekunden"},
+    {"wrapup", "T", "durchschnittliche Nachbearbeitungszeit, Sekunden"},
+    {"slo", "T", "annehmbare Wartezeit für den Service Level, Sekunden"},
+    {"sofortaufleger", "T", "Anrufer, die in der Warteschlange sofort auflegen, Prozent"},
+    {"ata", "T", "durchschnittliche Wartezeit bis zum Abbruch, Sekunden"},
+    {"retry", "T", "Anrufer, die nach einem Abbruch erneut anrufen, Prozent"},
 };
 
 // A command: its name, what it does, its own options and what runs it.
@@ -52,49 +56,63 @@ struct Befehl {
     int (*ausfuehren)(const Aufruf&, Umgebung&);
 };
 
-const Option kZiel{"ziel", "KIND",
-                   "target kind: \"Service Level\", \"Lost Calls\", \"Auslastung\", \"Trunk Load\", \"ASA\", \"P(0)\""};
-const Option kDeckungsbeitrag{"deckungsbeitrag", "T", "contribution margin per handled call"};
-const Option kKosten{"kosten", "T", "cost of one TSR per hour"};
+const Option kZiel{"ziel", "ART",
+                   "Zielart: \"Service Level\", \"Lost Calls\", \"Auslastung\", \"Trunk Load\", \"ASA\", \"P(0)\""};
+const Option kWert{"wert", "T", "Zielwert (Prozent bei den Prozentgrößen)"};
+const Option kDeckungsbeitrag{"deckungsbeitrag", "T", "Deckungsbeitrag je bearbeitetem Anruf"};
+const Option kKosten{"kosten", "T", "Kosten eines TSR je Stunde"};
+
+// The drawing commands run where the drawing libraries are: in the program
+// that handed them over (telidor-calc-grafik), or else in that program
+// started for them, so that the computing commands never load them.
+const Bildbefehle* gBilder = nullptr;
+std::vector<std::string> gArgs;  // the arguments of this run, for the picture program
+
+int Bild(const Aufruf& a, Umgebung& u) {
+    if (gBilder) return (a.befehl == "grafik" ? gBilder->grafik : gBilder->grafikOpt)(a, u);
+    return StarteBildprogramm(gArgs, u);
+}
 
 // The commands in the order of the help text. A new command is one more row.
 const std::vector<Befehl>& Befehle() {
     static const std::vector<Befehl> befehle = {
-        {"perf", "performance of T TSRs, or the result list when T is not numeric",
-         {{"tsr", "T", "number of TSRs"}}, Leistung},
-        {"erlang", "the Erlang C comparison of that count, or the Erlang C list",
-         {{"tsr", "T", "number of TSRs"}}, Leistung},
-        {"staff", "the staffing search for a target, or its Erlang C counterpart",
-         {kZiel, {"wert", "T", "target value (percent for the percentages)"},
-          {"erlang", nullptr, "the count plain Erlang C asks for instead"}},
+        {"perf", "Leistung bei T TSRs, oder die Ergebnisliste, wenn T keine Zahl ist",
+         {{"tsr", "T", "Anzahl TSRs"}}, Leistung},
+        {"erlang", "der Erlang-C-Vergleich für diese Anzahl, oder die Erlang-C-Liste",
+         {{"tsr", "T", "Anzahl TSRs"}}, Leistung},
+        {"staff", "der Personalbedarf für eine Zielvorgabe, oder sein Gegenstück nach Erlang C",
+         {kZiel, kWert, {"erlang", nullptr, "stattdessen die Anzahl, die reines Erlang C verlangt"}},
          Personal},
-        {"optimize", "the cost/benefit optimum and its marginal values",
-         {kDeckungsbeitrag, kKosten, {"waehrung", "SYMBOL", "currency symbol for the marginal values"}}, Optimiere},
-        {"estimate", "the callers' mean patience from measured lost calls and their wait",
-         {{"lc", "T", "measured lost calls, percent"}, {"wartezeit", "T", "their measured mean wait, seconds"}},
+        {"optimize", "das Kosten-Nutzen-Optimum und seine Grenzwerte",
+         {kDeckungsbeitrag, kKosten, {"waehrung", "SYMBOL", "Währungssymbol für die Grenzwerte"}}, Optimiere},
+        {"estimate", "die mittlere Geduld der Anrufer aus gemessenen Lost Calls und ihrer Wartezeit",
+         {{"lc", "T", "gemessene Lost Calls, Prozent"}, {"wartezeit", "T", "deren gemessene mittlere Wartezeit, Sekunden"}},
          Schaetze},
-        {"plan", "staff for every interval of a forecast (CSV file)",
-         {{"csv", "FILE", "the forecast: a header row naming Intervall, Anzahl and optionally Talktime, Wrapup, "
-                          "SLO, ATA, Sofortaufleger, Retry; one row per interval"},
-          kZiel, {"wert", "T", "target value (percent for the percentages)"}, kDeckungsbeitrag, kKosten,
-          {"shrinkage", "PCT", "share of paid time not on the phones, percent (default 0)"},
-          {"out", "FILE", "write the plan to FILE (default: standard output)"}},
+        {"plan", "der Personalbedarf jedes Intervalls einer Prognose (CSV-Datei)",
+         {{"csv", "DATEI", "die Prognose (\"-\": Standardeingabe): eine Kopfzeile mit Intervall, Anzahl und "
+                           "wahlweise Talktime, Wrapup, SLO, ATA, Sofortaufleger, Retry; eine Zeile je Intervall. "
+                           "Anzahl ist eine ganze Zahl. Eine mit \";\" getrennte Datei ist in deutscher "
+                           "Schreibweise (Dezimalkomma, \".\" zwischen Tausendern), außer --locale ist angegeben"},
+          kZiel, kWert, kDeckungsbeitrag, kKosten,
+          {"shrinkage", "PROZENT", "Anteil bezahlter Zeit, die nicht am Telefon verbracht wird (Vorgabe 0)"},
+          {"out", "DATEI", "den Plan in DATEI schreiben (Vorgabe und \"-\": Standardausgabe)"},
+          {"bom", nullptr, "den CSV-Plan mit einer UTF-8-Byte-Order-Mark beginnen (wie wenn die Prognose eine hat)"}},
          static_cast<int (*)(const Aufruf&, Umgebung&)>(Plane)},
 #ifdef TELIDOR_CALC_GRAFIK
-        {"grafik", "the performance graph as a PNG picture, with the curve settings of GrafikPar.dat",
-         {{"png", "FILE", "the picture to write"},
-          {"breite", "PX", "its width in pixels (default 633)"},
-          {"hoehe", "PX", "its height in pixels (default 329)"},
-          {"tsr", "T", "the count marked with dots (none when not numeric)"}},
-         Grafik},
-        {"grafik-opt", "the cost/benefit graph of the optimum as a PNG picture, with the settings of GrafikOptPar.dat",
-         {{"png", "FILE", "the picture to write"},
+        {"grafik", "die Leistungsgrafik als PNG-Bild, mit den Kurveneinstellungen aus GrafikPar.dat",
+         {{"png", "DATEI", "das zu schreibende Bild"},
+          {"breite", "PX", "seine Breite in Pixeln (Vorgabe 633)"},
+          {"hoehe", "PX", "seine Höhe in Pixeln (Vorgabe 329)"},
+          {"tsr", "T", "die mit Punkten markierte Anzahl (keine, wenn T keine Zahl ist)"}},
+         Bild},
+        {"grafik-opt", "die Kosten-Nutzen-Grafik des Optimums als PNG-Bild, mit den Einstellungen aus GrafikOptPar.dat",
+         {{"png", "DATEI", "das zu schreibende Bild"},
           kDeckungsbeitrag,
           kKosten,
-          {"waehrung", "SYMBOL", "currency symbol of the money axis' unit"},
-          {"breite", "PX", "its width in pixels (default 633)"},
-          {"hoehe", "PX", "its height in pixels (default 329)"}},
-         GrafikOpt},
+          {"waehrung", "SYMBOL", "Währungssymbol der Einheit der Geldachse"},
+          {"breite", "PX", "seine Breite in Pixeln (Vorgabe 633)"},
+          {"hoehe", "PX", "seine Höhe in Pixeln (Vorgabe 329)"}},
+         Bild},
 #endif
     };
     return befehle;
@@ -112,8 +130,8 @@ QCommandLineOption AlsQt(const Option& o) {
     return q;
 }
 
-// Every option any command knows: every command accepts all of them, as the
-// calculator always has, and reads those it needs.
+// Every option any command knows, for the parser; each command then accepts
+// only its own (MeineOptionen).
 std::vector<Option> AlleOptionen() {
     std::vector<Option> alle(std::begin(kAllgemein), std::end(kAllgemein));
     alle.insert(alle.end(), std::begin(kGrundparameter), std::end(kGrundparameter));
@@ -124,17 +142,28 @@ std::vector<Option> AlleOptionen() {
     return alle;
 }
 
+// The base parameters belong to every command but estimate, which works from
+// measured values alone.
+bool MitGrundparametern(const Befehl& b) { return b.ausfuehren != Schaetze; }
+
+bool KenntOption(const Befehl& b, const std::string& name) {
+    const auto gleich = [&](const Option& o) { return name == o.name; };
+    return std::any_of(std::begin(kAllgemein), std::end(kAllgemein), gleich) ||
+           std::any_of(b.optionen.begin(), b.optionen.end(), gleich) ||
+           (MitGrundparametern(b) && std::any_of(std::begin(kGrundparameter), std::end(kGrundparameter), gleich));
+}
+
+// The option lines of the parser's help (in its language), without its usage line.
 std::string OptionenText(const std::vector<Option>& optionen) {
     QCommandLineParser p;
     for (const auto& o : optionen) p.addOption(AlsQt(o));
-    // The parser's help starts with a usage line and a blank line; keep the option list.
     const QString text = p.helpText();
-    const auto start = text.indexOf(QLatin1String("Options:"));
-    return (start < 0 ? text : text.mid(start)).toStdString();
+    const auto start = text.indexOf(QLatin1String("\n  -"));
+    return (start < 0 ? text : text.mid(start + 1)).toStdString();
 }
 
 std::string Hilfe() {
-    std::string h = "telidor-calc [--locale NAME] [--json] COMMAND [OPTIONS]\n\nCommands:\n";
+    std::string h = "telidor-calc [--locale NAME] [--json] BEFEHL [OPTIONEN]\n\nBefehle:\n";
     // The purposes in one column, two blanks after the longest name.
     std::size_t spalte = 0;
     for (const auto& b : Befehle()) spalte = std::max(spalte, std::string(b.name).size() + 2);
@@ -143,24 +172,25 @@ std::string Hilfe() {
         name.resize(spalte, ' ');
         h += "  " + name + b.zweck + "\n";
     }
-    h += "\n\"telidor-calc COMMAND --help\" shows the options of a command.\n"
-         "Base parameters of every command, read exactly as the main window reads its inputs:\n";
-    h += OptionenText({std::begin(kGrundparameter), std::end(kGrundparameter)}).substr(9);
-    h += "\nGeneral options:\n" +
-         OptionenText({std::begin(kAllgemein), std::end(kAllgemein)}).substr(9);
-    h += "\nExit codes: 0 done, 1 usage error, 2 an input refused.\n";
+    h += "\n\"telidor-calc BEFEHL --help\" zeigt die Optionen eines Befehls.\n"
+         "Grundparameter der Befehle, gelesen genau wie das Hauptfenster seine Eingaben liest:\n";
+    h += OptionenText({std::begin(kGrundparameter), std::end(kGrundparameter)});
+    h += "\nAllgemeine Optionen:\n" + OptionenText({std::begin(kAllgemein), std::end(kAllgemein)});
+    h += "\nExit-Codes: 0 erledigt, 1 Aufruf fehlerhaft, 2 eine Eingabe abgelehnt oder eine Ausgabe nicht "
+         "geschrieben.\n";
     return h;
 }
 
 std::string BefehlsHilfe(const Befehl& b) {
-    std::string h = std::string("telidor-calc [--locale NAME] [--json] ") + b.name + " [OPTIONS]\n\n" + b.zweck + ".\n\n";
+    std::string h = std::string("telidor-calc [--locale NAME] [--json] ") + b.name + " [OPTIONEN]\n\n" + b.zweck +
+                    ".\n\nOptionen:\n";
     h += OptionenText(b.optionen);
-    if (b.ausfuehren != Schaetze) {
-        h += "\nBase parameters";
-        h += std::string(b.name) == "plan" ? " (defaults for every row):\n" : ":\n";
-        h += OptionenText({std::begin(kGrundparameter), std::end(kGrundparameter)}).substr(9);
+    if (MitGrundparametern(b)) {
+        h += "\nGrundparameter";
+        h += std::string(b.name) == "plan" ? " (Vorgaben für leere Zellen):\n" : ":\n";
+        h += OptionenText({std::begin(kGrundparameter), std::end(kGrundparameter)});
     }
-    h += "\nGeneral options:\n" + OptionenText({std::begin(kAllgemein), std::end(kAllgemein)}).substr(9);
+    h += "\nAllgemeine Optionen:\n" + OptionenText({std::begin(kAllgemein), std::end(kAllgemein)});
     return h;
 }
 
@@ -194,16 +224,25 @@ Zerlegt Zerlege(const std::vector<std::string>& args) {
         return z;
     }
     if (!ok) throw Nutzungsfehler{p.errorText().toStdString()};
+    const QStringList namen = p.optionNames();
     if (p.isSet(QStringLiteral("version"))) {
+        if (namen.size() > 1 || !positionen.isEmpty())
+            throw Nutzungsfehler{"--version steht allein, ohne weitere Argumente"};
         z.version = true;
         return z;
     }
     // An option given twice is a mistake, not a choice: refuse it.
-    const QStringList namen = p.optionNames();
     for (const auto& n : namen)
-        if (namen.count(n) > 1) throw Nutzungsfehler{"option --" + n.toStdString() + " given more than once"};
-    if (positionen.isEmpty()) throw Nutzungsfehler{"no command given"};
-    if (positionen.size() > 1) throw Nutzungsfehler{"unexpected argument " + positionen.at(1).toStdString()};
+        if (namen.count(n) > 1) throw Nutzungsfehler{"die Option --" + n.toStdString() + " ist mehrfach angegeben"};
+    if (positionen.isEmpty()) throw Nutzungsfehler{"kein Befehl angegeben"};
+    if (positionen.size() > 1)
+        throw Nutzungsfehler{"unerwartetes Argument \"" + positionen.at(1).toStdString() + "\""};
+    const Befehl* b = BefehlNamens(z.aufruf.befehl);
+    if (!b) throw Nutzungsfehler{"unbekannter Befehl \"" + z.aufruf.befehl + "\""};
+    // An option of another command would be ignored here: say so instead.
+    for (const auto& n : namen)
+        if (!KenntOption(*b, n.toStdString()))
+            throw Nutzungsfehler{"der Befehl " + z.aufruf.befehl + " kennt die Option --" + n.toStdString() + " nicht"};
 
     Aufruf& a = z.aufruf;
     for (const auto& o : alle) {
@@ -221,7 +260,25 @@ Zerlegt Zerlege(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int TelidorCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool fortschritt) {
+namespace {
+
+// The parser's own texts (unknown options, missing values, the help's
+// headings) in German under a German locale, from Qt's translations, as the
+// windows have them. Needs the application object the program made.
+void QtUebersetzungLaden(const std::vector<std::string>& args) {
+    static QTranslator* qtbase = nullptr;
+    if (qtbase || !QCoreApplication::instance() || !DeutscheTexte(args)) return;
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (t->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(t))
+        qtbase = t;
+    else
+        delete t;
+}
+
+int Ausfuehren(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool fortschritt) {
+    QtUebersetzungLaden(args);
     try {
         const Zerlegt z = Zerlege(args);
         const Aufruf& a = z.aufruf;
@@ -235,18 +292,54 @@ int TelidorCalc(const std::vector<std::string>& args, std::ostream& out, std::os
             return 0;
         }
         const Befehl* b = BefehlNamens(a.befehl);
-        if (!b) throw Nutzungsfehler{"unknown command " + a.befehl};
         if (a.hat("--locale") && !platform::SetzeRegion(a.wert("--locale")))
-            throw Nutzungsfehler{"unknown locale " + a.wert("--locale")};
+            throw Nutzungsfehler{"unbekannte Ländereinstellung \"" + a.wert("--locale") + "\""};
         Umgebung u{out, err, fortschritt, platform::Zahlformat()};
         return b->ausfuehren(a, u);
     } catch (const Nutzungsfehler& e) {
-        err << "telidor-calc: " << e.text << "\n(see telidor-calc --help)\n";
+        err << "telidor-calc: " << e.text << "\n(siehe telidor-calc --help)\n";
         return 1;
     } catch (const Abgelehnt& e) {
         err << e.titel << ": " << e.text << '\n';
         return 2;
     }
+}
+
+}  // namespace
+
+bool DeutscheTexte(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name;
+        if (args[i] == "--locale" && i + 1 < args.size())
+            name = args[i + 1];
+        else if (args[i].rfind("--locale=", 0) == 0)
+            name = args[i].substr(9);
+        else
+            continue;
+        return QLocale(QString::fromStdString(name)).language() == QLocale::German;
+    }
+    return QLocale::system().language() == QLocale::German;
+}
+
+int TelidorCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool fortschritt,
+                const Bildbefehle* bilder) {
+    gBilder = bilder;
+    gArgs = args;
+    const int code = Ausfuehren(args, out, err, fortschritt);
+    // Whatever the command printed must have reached its end: a full disk or
+    // a closed pipe is a failure, not a result. A stream that failed already
+    // leaves the reason of its failed write.
+    int grund = errno;
+    const bool gescheitert = !out;
+    if (!gescheitert) {
+        errno = 0;
+        out.flush();
+        grund = errno;
+    }
+    if (!gescheitert && out) return code;
+    const Abgelehnt e = AusgabeFehler(grund);
+    err << e.titel << ": " << e.text << '\n';
+    return 2;
 }
 
 }  // namespace telidor::tool

@@ -8,11 +8,27 @@
 
 namespace telidor::tool {
 
+struct Aufruf;
+struct Umgebung;
+
+// The picture commands, for the program that links the drawing libraries.
+struct Bildbefehle {
+    int (*grafik)(const Aufruf&, Umgebung&);
+    int (*grafikOpt)(const Aufruf&, Umgebung&);
+};
+
 // Runs one command; returns the exit code: 0 done, 1 usage error, 2 an input
 // refused (its message went to `err`). The arguments are UTF-8 or, where they
 // are not well-formed UTF-8, Windows-1252. `fortschritt`: `err` is a terminal,
-// so long runs may show their progress there.
+// so long runs may show their progress there. `bilder`: the picture commands
+// run in this process; without them they run in telidor-calc-grafik beside
+// this program.
 int TelidorCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                bool fortschritt = false);
+                bool fortschritt = false, const Bildbefehle* bilder = nullptr);
+
+// True when the run is under a German locale (--locale, or else the
+// system's): the program then makes its application object, so that Qt's
+// German texts can be loaded.
+bool DeutscheTexte(const std::vector<std::string>& args);
 
 }  // namespace telidor::tool

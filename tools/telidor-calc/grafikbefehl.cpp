@@ -1,5 +1,6 @@
 #include "grafikbefehl.h"
 
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImageWriter>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "graph/kostengrafik.h"
 #include "graph/leistungsgrafik.h"
 #include "json.h"
+#include "params/datei_ersetzen.h"
 #include "params/grafikoptpar_file.h"
 #include "params/grafikpar_file.h"
 #include "params/zahlen.h"
@@ -53,11 +55,18 @@ std::string Ziel(const Aufruf& a) {
 
 QSize Groesse(const Aufruf& a) { return QSize(Seite(a, "--breite", kBreite), Seite(a, "--hoehe", kHoehe)); }
 
+// Encoded in memory, then written whole or not at all: an old picture stays
+// as it was when the disk is full.
 void Speichern(const QImage& bild, const std::string& datei) {
-    QImageWriter schreiber(QString::fromUtf8(datei.data(), static_cast<qsizetype>(datei.size())), "png");
-    if (!schreiber.write(bild))
-        throw Abgelehnt{"Dateifehler", "Die Grafik konnte nicht als \"" + datei +
-                                           "\" gespeichert werden: " + schreiber.errorString().toStdString()};
+    QByteArray png;
+    QBuffer puffer(&png);
+    puffer.open(QIODevice::WriteOnly);
+    QImageWriter schreiber(&puffer, "png");
+    std::string grund;
+    if (!schreiber.write(bild)) grund = schreiber.errorString().toStdString();
+    const std::string_view bytes(png.constData(), static_cast<std::size_t>(png.size()));
+    if (grund.empty() && datafiles::DateiErsetzen(datei, bytes, &grund)) return;
+    throw Abgelehnt{"Dateifehler", "Die Grafik konnte nicht als \"" + datei + "\" gespeichert werden: " + grund};
 }
 
 QJsonValue Einheiten(calc::Geld g) { return JsonGanz(g.zehntausendstel / calc::Geld::Einheiten(1).zehntausendstel); }

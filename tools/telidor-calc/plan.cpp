@@ -1,147 +1,57 @@
 #include "plan.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
-#include <QtConcurrent/QtConcurrentMap>
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <optional>
 
 #include "befehle.h"
 #include "calc/tagesplanung.h"
-#include "csv_leser.h"
 #include "fortschritt.h"
 #include "json.h"
+#include "params/datei_ersetzen.h"
 #include "params/grundparameter_check.h"
+#include "plan/plan_csv.h"
+#include "plan/prognose.h"
 #include "platform/regional.h"
 
 namespace telidor::tool {
 
 namespace {
 
-// The columns a forecast may have; every one but the label overrides the
-// base-parameter option of the same meaning for its row.
-enum Spalte { kIntervall, kAnzahl, kTalktime, kWrapup, kSLO, kATA, kSofortaufleger, kRetry, kSpalten };
-
-struct SpaltenArt {
-    const char* name;
-    const char* option;
-    bool ganz;  // read as a whole number, as the main window reads counts and seconds
-};
-
-constexpr std::array<SpaltenArt, kSpalten> kSpaltenArten = {{
-    {"Intervall", nullptr, false},
-    {"Anzahl", "--anzahl", true},
-    {"Talktime", "--talktime", true},
-    {"Wrapup", "--wrapup", true},
-    {"SLO", "--slo", true},
-    {"ATA", "--ata", true},
-    {"Sofortaufleger", "--sofortaufleger", false},
-    {"Retry", "--retry", false},
-}};
+using plan::PlanZeile;
 
 Abgelehnt Fehler(const std::string& text) { return {"plan", text}; }
-
-std::string Kleinbuchstaben(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string Zeile(long long n) { return "Zeile " + std::to_string(n); }
-
-// Where each column stands in the rows (-1 when the file has none).
-struct Kopf {
-    std::array<int, kSpalten> stelle;
-    std::size_t breite = 0;
-};
-
-Kopf LiesKopf(const CsvDatensatz& d) {
-    Kopf k;
-    k.stelle.fill(-1);
-    k.breite = d.felder.size();
-    for (std::size_t i = 0; i < d.felder.size(); ++i) {
-        const std::string& name = d.felder[i];
-        if (name.empty()) continue;  // a trailing separator: a column without name, ignored
-        const auto art = std::find_if(kSpaltenArten.begin(), kSpaltenArten.end(), [&](const SpaltenArt& s) {
-            return Kleinbuchstaben(s.name) == Kleinbuchstaben(name);
-        });
-        if (art == kSpaltenArten.end()) {
-            std::string bekannt;
-            for (const auto& s : kSpaltenArten) bekannt += std::string(bekannt.empty() ? "" : ", ") + s.name;
-            throw Fehler(Zeile(d.zeile) + ", Spalte " + name + ": unbekannte Spalte (bekannt sind " + bekannt + ")");
-        }
-        auto& stelle = k.stelle[static_cast<std::size_t>(art - kSpaltenArten.begin())];
-        if (stelle >= 0) throw Fehler(Zeile(d.zeile) + ", Spalte " + art->name + ": kommt zweimal vor");
-        stelle = static_cast<int>(i);
-    }
-    if (k.stelle[kAnzahl] < 0) throw Fehler(Zeile(d.zeile) + ": die Spalte Anzahl fehlt");
-    return k;
-}
-
-struct PlanZeile {
-    long long zeile = 0;
-    std::string intervall;
-    Grundparameter gp;
-    calc::PlanIntervall ergebnis;
-};
-
-// Reads one row into its record: each cell, or the option where the cell is
-// empty, read as the main window reads its inputs, then the base-parameter check.
-PlanZeile LiesZeile(const CsvDatensatz& d, const Kopf& k, const GrundparameterTexte& vorgabe, const ZahlLeser& leser) {
-    for (std::size_t i = k.breite; i < d.felder.size(); ++i)
-        if (!d.felder[i].empty()) throw Fehler(Zeile(d.zeile) + ": mehr Felder als Spalten in der Kopfzeile");
-    const auto zelle = [&](Spalte s) -> std::string {
-        const int i = k.stelle[s];
-        return i >= 0 && static_cast<std::size_t>(i) < d.felder.size() ? d.felder[static_cast<std::size_t>(i)]
-                                                                          : std::string();
-    };
-    PlanZeile z;
-    z.zeile = d.zeile;
-    z.intervall = zelle(kIntervall);
-    GrundparameterTexte t = vorgabe;
-    std::string* ziel[kSpalten] = {nullptr,  &t.Anzahl, &t.Talktime,      &t.Wrapup,
-                                   &t.SLO,   &t.ATA,    &t.Sofortaufleger, &t.RetryProb};
-    for (int s = kAnzahl; s < kSpalten; ++s) {
-        const SpaltenArt& art = kSpaltenArten[static_cast<std::size_t>(s)];
-        const std::string text = zelle(static_cast<Spalte>(s));
-        if (!text.empty()) {
-            const bool ok = art.ganz ? IstGanzzahlText(text, leser) : IstZahlText(text, leser);
-            if (!ok)
-                throw Fehler(Zeile(d.zeile) + ", Spalte " + art.name + ": \"" + text + "\" ist keine Zahl");
-            *ziel[s] = text;
-        } else if (ziel[s]->empty()) {
-            throw Fehler(Zeile(d.zeile) + ", Spalte " + art.name + ": kein Wert, und " + art.option +
-                         " ist nicht angegeben");
-        }
-    }
-    GrundparameterEinlesen(t, leser, z.gp);
-    if (const auto code = OverflowIndex(z.gp); code != 0)
-        throw Fehler(Zeile(d.zeile) + ": " + std::string(OverflowMeldungFuer(code)->text));
-    return z;
-}
 
 // What the whole plan is computed for, from the options.
 calc::PlanVorgabe LiesVorgabe(const Aufruf& a) {
     const bool ziel = a.hat("--ziel") || a.hat("--wert");
     const bool optimum = a.hat("--deckungsbeitrag") || a.hat("--kosten");
-    if (ziel && optimum) throw Nutzungsfehler{"plan takes --ziel and --wert, or --deckungsbeitrag and --kosten, not both"};
-    if (!ziel && !optimum) throw Nutzungsfehler{"plan needs --ziel and --wert, or --deckungsbeitrag and --kosten"};
+    if (ziel && optimum)
+        throw Nutzungsfehler{"plan nimmt --ziel und --wert, oder --deckungsbeitrag und --kosten, nicht beides"};
+    if (!ziel && !optimum)
+        throw Nutzungsfehler{"plan braucht --ziel und --wert, oder --deckungsbeitrag und --kosten"};
     calc::PlanVorgabe v;
     if (ziel) {
-        if (!a.hat("--ziel")) throw Nutzungsfehler{"--wert needs --ziel"};
-        if (!a.hat("--wert")) throw Nutzungsfehler{"--ziel needs --wert"};
+        if (!a.hat("--ziel")) throw Nutzungsfehler{"--wert braucht --ziel"};
+        if (!a.hat("--wert")) throw Nutzungsfehler{"--ziel braucht --wert"};
         v.ziel = ZielArtAusText(a.wert("--ziel"));
         if (!v.ziel)
-            throw Nutzungsfehler{"--ziel must be one of \"Service Level\", \"Lost Calls\", \"Auslastung\", "
-                                 "\"Trunk Load\", \"ASA\", \"P(0)\""};
+            throw Nutzungsfehler{kZielarten};
         v.zielwert = ZahlOderAbgelehnt(a, "--wert");
     } else {
-        if (!a.hat("--deckungsbeitrag")) throw Nutzungsfehler{"--kosten needs --deckungsbeitrag"};
-        if (!a.hat("--kosten")) throw Nutzungsfehler{"--deckungsbeitrag needs --kosten"};
+        if (!a.hat("--deckungsbeitrag")) throw Nutzungsfehler{"--kosten braucht --deckungsbeitrag"};
+        if (!a.hat("--kosten")) throw Nutzungsfehler{"--deckungsbeitrag braucht --kosten"};
         v.deckungsbeitrag = ZahlOderAbgelehnt(a, "--deckungsbeitrag");
         v.kosten = ZahlOderAbgelehnt(a, "--kosten");
         if (const auto m = calc::PruefeVorgabe(v)) throw Abgelehnt{m->titel, m->text};
@@ -158,14 +68,16 @@ calc::PlanVorgabe LiesVorgabe(const Aufruf& a) {
 // The options that stand in for empty cells; each one given must be a number.
 GrundparameterTexte LiesVorgabeTexte(const Aufruf& a, const ZahlLeser& leser) {
     const GrundparameterTexte t = GrundparameterOptionen(a);
-    for (int s = kAnzahl; s < kSpalten; ++s) {
-        const SpaltenArt& art = kSpaltenArten[static_cast<std::size_t>(s)];
-        const std::string text = a.wert(art.option);
-        if (!a.hat(art.option)) continue;
-        const bool ok = art.ganz ? IstGanzzahlText(text, leser) : IstZahlText(text, leser);
-        if (!ok)
+    const std::pair<const char*, bool> optionen[] = {{"--anzahl", true}, {"--talktime", true}, {"--wrapup", true},
+                                                     {"--slo", true},    {"--ata", true},      {"--sofortaufleger", false},
+                                                     {"--retry", false}};
+    for (const auto& [option, ganz] : optionen) {
+        const std::string text = a.wert(option);
+        if (!a.hat(option)) continue;
+        const std::string mangel = ganz ? GanzzahlMangel(text, leser) : (IstZahlText(text, leser) ? "" : "ist keine Zahl");
+        if (!mangel.empty())
             throw Abgelehnt{"Eingabefehler",
-                            std::string("Der Grundparameter ") + art.option + " \"" + text + "\" ist keine Zahl."};
+                            std::string("Der Grundparameter ") + option + " \"" + text + "\" " + mangel + "."};
     }
     return t;
 }
@@ -173,177 +85,205 @@ GrundparameterTexte LiesVorgabeTexte(const Aufruf& a, const ZahlLeser& leser) {
 // Writes the plan as CSV rows or as one JSON object.
 class Ausgabe {
 public:
-    Ausgabe(QIODevice& ziel, bool json, char trenner, const calc::PlanVorgabe& v, const calc::ZahlFormat& f)
-        : ziel_(ziel), json_(json), trenner_(trenner), v_(v), f_(f) {
-        erlangC_ = v.ziel && *v.ziel != ZielArt::LostCalls;
-    }
+    using Senke = std::function<void(const std::string&)>;
+    Ausgabe(Senke senke, bool json, char trenner, const calc::PlanVorgabe& v, const calc::ZahlFormat& f)
+        : senke_(std::move(senke)), json_(json), csv_(trenner, v, f), v_(v) {}
 
     void kopf() {
-        if (json_) {
-            std::string k = JsonKompakt({{"command", "plan"}, {"mode", v_.ziel ? "staff" : "optimize"}});
-            k.pop_back();
-            puffer_ += k + ",\"rows\":[";
+        if (!json_) {
+            puffer_ += csv_.Kopf();
             return;
         }
-        std::vector<std::string> z = {"Intervall", "Anzahl", "TSR"};
-        if (erlangC_) z.push_back("TSR Erlang C");
-        for (const char* s : {"Service Level", "Lost Calls", "Auslastung", "Trunk Load", "ASA", "P(0)", "Köpfe"})
-            z.push_back(s);
-        z.push_back(v_.ziel ? "Erreichter Wert" : "Deckungsbeitrag netto /h");
-        zeile(z);
+        std::string k = JsonKompakt({{"command", "plan"}, {"mode", v_.ziel ? "staff" : "optimize"}});
+        k.pop_back();
+        puffer_ += k + ",\"rows\":[";
     }
 
     void intervall(const PlanZeile& z) {
-        const calc::PlanIntervall& r = z.ergebnis;
-        if (json_) {
-            QJsonObject j{{"line", JsonGanz(z.zeile)},
-                          {"Intervall", JsonText(z.intervall)},
-                          {"Anzahl", JsonGanz(z.gp.Anzahl)},
-                          {"TSR", JsonGanz(r.TSR)},
-                          {"TSRErlangC", r.TSRErlangC ? JsonGanz(*r.TSRErlangC) : QJsonValue()},
-                          {"Koepfe", JsonGanz(r.Koepfe)}};
-            LeistungsFelder(j, r.werte);
-            if (v_.ziel)
-                j["writeBack"] = JsonText(r.verfehlt);
-            else
-                j["netto"] = JsonText(calc::GeldDezimal(*r.netto));
-            const auto& t = r.texte;
-            j["texts"] = QJsonObject{{"SL", JsonText(t.SL)},     {"LC", JsonText(t.LC)},   {"OCC", JsonText(t.OCC)},
-                                     {"TKLD", JsonText(t.TKLD)}, {"ASA", JsonText(t.ASA)}, {"P0", JsonText(t.P0)}};
-            if (!erste_) puffer_ += ',';
-            puffer_ += JsonKompakt(j);
-            erste_ = false;
+        if (!json_) {
+            puffer_ += csv_.Zeile(z);
             return;
         }
-        std::vector<std::string> f = {z.intervall, calc::GanzText(z.gp.Anzahl), calc::GanzText(r.TSR)};
-        if (erlangC_) f.push_back(calc::GanzText(*r.TSRErlangC));
+        const calc::PlanIntervall& r = z.ergebnis;
+        QJsonObject j{{"line", JsonGanz(z.zeile)},
+                      {"Intervall", JsonText(z.intervall)},
+                      {"Anzahl", JsonGanz(z.gp.Anzahl)},
+                      {"TSR", JsonGanz(r.TSR)},
+                      {"TSRErlangC", r.TSRErlangC ? JsonGanz(*r.TSRErlangC) : QJsonValue()},
+                      {"Koepfe", JsonGanz(r.Koepfe)}};
+        LeistungsFelder(j, r.werte);
+        if (v_.ziel)
+            j["writeBack"] = JsonText(r.verfehlt);
+        else
+            j["netto"] = JsonText(calc::GeldDezimal(*r.netto));
         const auto& t = r.texte;
-        for (const std::string* s : {&t.SL, &t.LC, &t.OCC, &t.TKLD, &t.ASA, &t.P0}) f.push_back(*s);
-        f.push_back(calc::GanzText(r.Koepfe));
-        f.push_back(v_.ziel ? r.verfehlt.value_or("") : calc::Geld2Text(*r.netto, f_));
-        zeile(f);
+        j["texts"] = QJsonObject{{"SL", JsonText(t.SL)},     {"LC", JsonText(t.LC)},   {"OCC", JsonText(t.OCC)},
+                                 {"TKLD", JsonText(t.TKLD)}, {"ASA", JsonText(t.ASA)}, {"P0", JsonText(t.P0)}};
+        if (!erste_) puffer_ += ',';
+        puffer_ += JsonKompakt(j);
+        erste_ = false;
     }
 
     void summen(const calc::PlanSumme& s, const PlanZeile* spitze) {
-        const auto netto = s.Netto();
-        if (json_) {
-            QJsonObject t{{"Intervalle", JsonGanz(s.Intervalle())},
-                          {"Anrufe", JsonGanz(s.Anrufe())},
-                          {"VerloreneAnrufe", JsonZahl(s.VerloreneAnrufe())},
-                          {"ServiceLevel", JsonZahl(s.ServiceLevel())},
-                          {"TSRStunden", JsonZahl(s.TSRStunden())},
-                          {"KopfStunden", JsonZahl(s.KopfStunden())}};
-            if (!v_.ziel) t["Netto"] = netto ? JsonText(calc::GeldDezimal(*netto)) : QJsonValue();
-            t["Spitze"] = spitze ? QJsonObject{{"line", JsonGanz(spitze->zeile)},
-                                               {"Intervall", JsonText(spitze->intervall)},
-                                               {"TSR", JsonGanz(spitze->ergebnis.TSR)}}
-                                 : QJsonValue();
-            puffer_ += "],\"totals\":" + JsonKompakt(t) + "}\n";
+        if (!json_) {
+            puffer_ += csv_.Summen(s, spitze);
             return;
         }
-        puffer_ += "\r\n";
-        std::vector<std::string> k = {"", "Anrufe", "Verlorene Anrufe", "Service Level", "TSR-Stunden",
-                                      "Kopf-Stunden", "Spitze", "TSR in der Spitze"};
-        if (!v_.ziel) k.push_back("Deckungsbeitrag netto");
-        zeile(k);
-        std::vector<std::string> z = {"Summe",
-                                      calc::GanzText(s.Anrufe()),
-                                      calc::FestKomma(s.VerloreneAnrufe(), 1, false, f_),
-                                      calc::ProzentText(s.ServiceLevel(), f_),
-                                      calc::FestKomma(s.TSRStunden(), 2, false, f_),
-                                      calc::FestKomma(s.KopfStunden(), 2, false, f_),
-                                      spitze ? spitze->intervall : "",
-                                      spitze ? calc::GanzText(spitze->ergebnis.TSR) : ""};
-        if (!v_.ziel) z.push_back(netto ? calc::Geld2Text(*netto, f_) : calc::kZuHoch);
-        zeile(z);
+        const auto netto = s.Netto();
+        QJsonObject t{{"Intervalle", JsonGanz(s.Intervalle())},
+                      {"Anrufe", JsonGanz(s.Anrufe())},
+                      {"VerloreneAnrufe", JsonZahl(s.VerloreneAnrufe())},
+                      {"ServiceLevel", JsonZahl(s.ServiceLevel())},
+                      {"TSRStunden", JsonZahl(s.TSRStunden())},
+                      {"KopfStunden", JsonZahl(s.KopfStunden())}};
+        if (!v_.ziel) t["Netto"] = netto ? JsonText(calc::GeldDezimal(*netto)) : QJsonValue();
+        t["Spitze"] = spitze ? QJsonObject{{"line", JsonGanz(spitze->zeile)},
+                                           {"Intervall", JsonText(spitze->intervall)},
+                                           {"TSR", JsonGanz(spitze->ergebnis.TSR)}}
+                             : QJsonValue();
+        puffer_ += "],\"totals\":" + JsonKompakt(t) + "}\n";
     }
 
     // Writes what has been collected.
     void schreiben() {
-        if (ziel_.write(puffer_.data(), static_cast<qint64>(puffer_.size())) != static_cast<qint64>(puffer_.size()))
-            throw Fehler("die Ausgabe lässt sich nicht schreiben: " + ziel_.errorString().toStdString());
+        senke_(puffer_);
         puffer_.clear();
     }
 
 private:
-    void zeile(const std::vector<std::string>& felder) {
-        for (std::size_t i = 0; i < felder.size(); ++i) {
-            if (i) puffer_ += trenner_;
-            puffer_ += CsvFeld(felder[i], trenner_);
-        }
-        puffer_ += "\r\n";
-    }
-
-    QIODevice& ziel_;
+    Senke senke_;
     bool json_;
-    char trenner_;
+    plan::PlanCsv csv_;
     const calc::PlanVorgabe& v_;
-    const calc::ZahlFormat& f_;
-    bool erlangC_ = false, erste_ = true;
+    bool erste_ = true;
     std::string puffer_;
 };
 
-std::string Pfad(const QString& p) { return p.toStdString(); }
+
+// The plan for standard output, held in a nameless file of the temporary
+// folder until it is complete, so that a refused row prints nothing.
+class Zwischendatei {
+public:
+    Zwischendatei() {
+        std::string muster = QDir::tempPath().toStdString() + "/telidor-plan-XXXXXX";
+        fd_ = ::mkstemp(muster.data());
+        if (fd_ < 0) throw Fehlschlag();
+        ::unlink(muster.c_str());
+    }
+    ~Zwischendatei() { ::close(fd_); }
+    Zwischendatei(const Zwischendatei&) = delete;
+    Zwischendatei& operator=(const Zwischendatei&) = delete;
+
+    void schreiben(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) throw Fehlschlag();
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+
+    // Copies everything written to `aus`.
+    void ausgeben(std::ostream& aus) {
+        if (::lseek(fd_, 0, SEEK_SET) != 0) throw Fehlschlag();
+        char bytes[65536];
+        for (;;) {
+            const ssize_t n = ::read(fd_, bytes, sizeof bytes);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throw Fehlschlag();
+            if (n == 0) return;
+            if (!aus.write(bytes, n)) throw AusgabeFehler(errno);
+        }
+    }
+
+private:
+    static Abgelehnt Fehlschlag() {
+        return Fehler("die Zwischendatei in \"" + QDir::tempPath().toStdString() +
+                      "\" lässt sich nicht schreiben: " + std::strerror(errno));
+    }
+    int fd_ = -1;
+};
 
 }  // namespace
 
 int Plane(const Aufruf& a, Umgebung& u) { return Plane(a, u, kPlanBlock, true); }
 
 int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
-    if (!a.hat("--csv")) throw Nutzungsfehler{"plan needs --csv FILE"};
+    if (!a.hat("--csv") || a.wert("--csv").empty()) throw Nutzungsfehler{"plan braucht --csv DATEI"};
     const calc::PlanVorgabe vorgabe = LiesVorgabe(a);
-    const auto leser = platform::Zahlleser();
-    const GrundparameterTexte vorgabeTexte = LiesVorgabeTexte(a, leser);
-    // Numbers as the input writes them: the regional decimal separator, no grouping.
-    calc::ZahlFormat format = u.format;
-    format.gruppe.clear();
+    const auto regional = platform::Zahlleser();
+    const GrundparameterTexte optionen = LiesVorgabeTexte(a, regional);
 
-    const QString pfad = QString::fromStdString(a.wert("--csv"));
-    if (QFileInfo(pfad).isDir()) throw Fehler("\"" + Pfad(pfad) + "\" ist ein Verzeichnis, keine CSV-Datei");
-    QFile quelle(pfad);
-    if (!quelle.open(QIODevice::ReadOnly))
-        throw Fehler("\"" + Pfad(pfad) + "\" lässt sich nicht lesen: " + quelle.errorString().toStdString());
-    CsvLeser csv(quelle, format.dezimal == "," ? ';' : ',');
-    CsvDatensatz d;
-    if (!csv.naechster(d)) throw Fehler("\"" + Pfad(pfad) + "\" ist leer: die Kopfzeile fehlt");
-    const Kopf kopf = LiesKopf(d);
-
-    // The plan goes to a temporary file first: a refused row leaves no output behind.
-    std::unique_ptr<QFileDevice> ziel;
-    QSaveFile* datei = nullptr;
-    bool offen = false;
-    if (a.hat("--out")) {
-        auto s = std::make_unique<QSaveFile>(QString::fromStdString(a.wert("--out")));
-        datei = s.get();
-        offen = s->open(QIODevice::WriteOnly);
-        ziel = std::move(s);
+    // "-" reads the forecast from standard input; a pipe or FIFO is read to its end.
+    const std::string name = a.wert("--csv");
+    QFile quelle;
+    if (name == "-") {
+        quelle.open(STDIN_FILENO, QIODevice::ReadOnly);
     } else {
-        auto t = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/telidor-plan-XXXXXX"));
-        offen = t->open();
-        ziel = std::move(t);
+        const QString pfad = QString::fromStdString(name);
+        if (QFileInfo(pfad).isDir()) throw Fehler("\"" + name + "\" ist ein Verzeichnis, keine CSV-Datei");
+        quelle.setFileName(pfad);
+        if (!quelle.open(QIODevice::ReadOnly))
+            throw Fehler("\"" + name + "\" lässt sich nicht lesen: " + quelle.errorString().toStdString());
     }
-    if (!offen)
-        throw Fehler("\"" + (datei ? a.wert("--out") : Pfad(ziel->fileName())) +
-                     "\" lässt sich nicht schreiben: " + ziel->errorString().toStdString());
+    // The plan must not replace its own forecast, by whatever path or link it is named.
+    const std::string ausName = a.wert("--out") == "-" ? std::string() : a.wert("--out");
+    struct stat ein {}, aus {};
+    if (!ausName.empty() && ::fstat(quelle.handle(), &ein) == 0 && ::stat(ausName.c_str(), &aus) == 0 &&
+        ein.st_dev == aus.st_dev && ein.st_ino == aus.st_ino)
+        throw Fehler("\"" + ausName + "\" ist die Prognose selbst und wird nicht überschrieben");
 
-    Ausgabe aus(*ziel, a.json, csv.trenner(), vorgabe, format);
-    aus.kopf();
-    calc::PlanSumme summe;
-    std::optional<PlanZeile> spitze;
-    Fortschritt fortschritt(u.err, u.fortschritt, quelle.size());
-    std::vector<PlanZeile> zeilen;
-    zeilen.reserve(block);
-    bool mehr = true;
+    plan::CsvLeser csv(quelle, plan::ErsatzTrenner(u.format));
+    plan::CsvDatensatz d;
     try {
+        if (!csv.naechster(d)) throw Fehler("\"" + name + "\" ist leer: die Kopfzeile fehlt");
+        const plan::Kopf kopf = plan::LiesKopf(d.felder, d.zeile);
+        if (!kopf.unbekannt.empty()) {
+            std::string namen;
+            for (const auto& n : kopf.unbekannt) namen += (namen.empty() ? "\"" : ", \"") + plan::Echo(n) + "\"";
+            const bool mehrere = kopf.unbekannt.size() > 1;
+            u.err << "plan: Hinweis: Zeile " << d.zeile << (mehrere ? ": die Spalten " : ": die Spalte ") << namen
+                  << (mehrere ? " werden" : " wird") << " nicht gelesen\n";
+        }
+        // Numbers as the forecast writes them, and the options read into that notation.
+        const plan::Schreibweise schreibweise = plan::SchreibweiseFuer(csv.trenner(), a.hat("--locale"));
+        const ZahlLeser& leser = schreibweise.leser;
+        const calc::ZahlFormat& format = schreibweise.format;
+        const GrundparameterTexte vorgabeTexte = plan::VorgabenIn(optionen, regional, schreibweise);
+
+        // The plan goes to a temporary file first: a refused row leaves no
+        // output behind, and a failed write leaves an old plan whole.
+        const auto nichtSchreibbar = [](const std::string& name, const std::string& grund) {
+            return Fehler("\"" + name + "\" lässt sich nicht schreiben: " + grund);
+        };
+        std::optional<datafiles::DateiErsetzer> datei;
+        std::optional<Zwischendatei> puffer;
+        Ausgabe::Senke senke;
+        if (!ausName.empty()) {
+            datei.emplace(ausName);
+            if (!datei->Oeffnen()) throw nichtSchreibbar(ausName, datei->Grund());
+            senke = [&](const std::string& bytes) {
+                if (!datei->Schreiben(bytes)) throw nichtSchreibbar(ausName, datei->Grund());
+            };
+        } else {
+            puffer.emplace();
+            senke = [&](const std::string& bytes) { puffer->schreiben(bytes); };
+        }
+        // A spreadsheet reads the umlauts of a CSV file by its byte order mark.
+        if (!a.json && (csv.bom() || a.hat("--bom"))) senke(plan::kBom);
+        Ausgabe aus(senke, a.json, csv.trenner(), vorgabe, format);
+        aus.kopf();
+        calc::PlanSumme summe;
+        std::optional<PlanZeile> spitze;
+        Fortschritt fortschritt(u.err, u.fortschritt, quelle.size());
+        std::vector<PlanZeile> zeilen;
+        zeilen.reserve(block);
+        bool mehr = true;
         while (mehr) {
             zeilen.clear();
             while (zeilen.size() < block && (mehr = csv.naechster(d)))
-                zeilen.push_back(LiesZeile(d, kopf, vorgabeTexte, leser));
-            const auto plane = [&](PlanZeile& z) { z.ergebnis = calc::PlaneIntervall(z.gp, vorgabe, format); };
-            if (parallel)
-                QtConcurrent::blockingMap(zeilen, plane);
-            else
-                std::for_each(zeilen.begin(), zeilen.end(), plane);
+                zeilen.push_back(plan::LiesZeile(d, kopf, vorgabeTexte, leser, true));
+            plan::Plane(zeilen, vorgabe, format, parallel);
             for (const auto& z : zeilen) {
                 const auto vorher = summe.Spitze();
                 summe.hinzu(z.gp, z.ergebnis);
@@ -351,25 +291,25 @@ int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
                 aus.intervall(z);
             }
             aus.schreiben();
-            fortschritt.melde(quelle.pos(), summe.Intervalle());
+            fortschritt.melde(csv.gelesen(), summe.Intervalle());
         }
-    } catch (const CsvFehler& e) {
-        throw Fehler(Zeile(e.zeile) + ": " + e.text);
-    }
-    aus.summen(summe, spitze ? &*spitze : nullptr);
-    aus.schreiben();
-    fortschritt.ende();
+        if (summe.Intervalle() == 0) throw Fehler("\"" + name + "\" enthält keine Zeilen, nur die Kopfzeile");
+        aus.summen(summe, spitze ? &*spitze : nullptr);
+        aus.schreiben();
+        fortschritt.ende();
 
-    if (datei) {
-        if (!datei->commit())
-            throw Fehler("\"" + a.wert("--out") + "\" lässt sich nicht schreiben: " + datei->errorString().toStdString());
+        if (datei) {
+            if (!datei->Abschliessen()) throw nichtSchreibbar(ausName, datei->Grund());
+            return 0;
+        }
+        puffer->ausgeben(u.out);
+        u.out.flush();
         return 0;
+    } catch (const plan::CsvFehler& e) {
+        throw Fehler(plan::Fehler{e.zeile, "", e.text}.Meldung());
+    } catch (const plan::Fehler& e) {
+        throw Fehler(e.Meldung());
     }
-    ziel->seek(0);
-    char puffer[65536];
-    for (qint64 n; (n = ziel->read(puffer, sizeof puffer)) > 0;) u.out.write(puffer, n);
-    u.out.flush();
-    return 0;
 }
 
 }  // namespace telidor::tool

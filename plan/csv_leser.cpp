@@ -1,10 +1,10 @@
-#include "csv_leser.h"
+#include "plan/csv_leser.h"
 
 #include <csv.h>
 
 #include "params/windows1252.h"
 
-namespace telidor::tool {
+namespace telidor::plan {
 
 struct CsvLeser::Zustand {
     csv_parser p{};
@@ -12,17 +12,19 @@ struct CsvLeser::Zustand {
 
 namespace {
 
-// The separator of a header line: ";" when it has one outside quotes,
-// else "," when it has one, else the fallback.
+// The separator of a header line: a tab when it has one outside quotes (cells
+// pasted from a spreadsheet, whose labels may hold ";"), else ";", else ",",
+// else the fallback.
 char TrennerDerKopfzeile(const QByteArray& zeile, char ersatz) {
-    bool inAnfuehrung = false, komma = false;
+    bool inAnfuehrung = false, semikolon = false, komma = false;
     for (const char c : zeile) {
         if (c == '"') inAnfuehrung = !inAnfuehrung;
         if (inAnfuehrung) continue;
-        if (c == ';') return ';';
-        if (c == ',') komma = true;
+        if (c == '\t') return '\t';
+        semikolon = semikolon || c == ';';
+        komma = komma || c == ',';
     }
-    return komma ? ',' : ersatz;
+    return semikolon ? ';' : komma ? ',' : ersatz;
 }
 
 bool NurLeerraum(const QByteArray& zeile) {
@@ -61,18 +63,70 @@ void CsvLeser::zeileEinspeisen(const QByteArray& zeile) {
         throw CsvFehler{zeile_, "Anführungszeichen an falscher Stelle"};
 }
 
+bool CsvLeser::nachladen() {
+    puffer_.resize(1 << 16);
+    const qint64 n = quelle_.read(puffer_.data(), puffer_.size());
+    if (n < 0) throw CsvFehler{zeile_ + 1, "lässt sich nicht lesen: " + quelle_.errorString().toStdString()};
+    puffer_.resize(n);
+    pos_ = 0;
+    gelesen_ += n;
+    return n > 0;
+}
+
+bool CsvLeser::naechsteZeile(QByteArray& zeile) {
+    zeile.clear();
+    for (;;) {
+        if (pos_ == puffer_.size()) {
+            if (!nachladen()) return !zeile.isEmpty();
+            if (zeile.endsWith('\r')) {  // a CR at the end of the last block: one LF may belong to it
+                if (puffer_.front() == '\n') {
+                    zeile += '\n';
+                    pos_ = 1;
+                }
+                return true;
+            }
+        }
+        const qsizetype n = puffer_.size();
+        qsizetype i = pos_;
+        while (i < n && puffer_[i] != '\n' && puffer_[i] != '\r') ++i;
+        qsizetype ende = i < n ? i + 1 : n;
+        if (i < n && puffer_[i] == '\r' && ende < n && puffer_[ende] == '\n') ++ende;
+        zeile.append(puffer_.constData() + pos_, ende - pos_);
+        pos_ = ende;
+        if (zeile.size() > kLaengsteZeile) throw CsvFehler{zeile_ + 1, "die Zeile ist länger als 1 MiB"};
+        // Without its end, or a CR at the end of the block: the line goes on in the next block.
+        if (i == n || (puffer_[i] == '\r' && ende == n)) continue;
+        return true;
+    }
+}
+
 bool CsvLeser::naechster(CsvDatensatz& d) {
+    QByteArray zeile;
     while (fertig_.empty()) {
-        if (quelle_.atEnd()) {
+        if (!naechsteZeile(zeile)) {
             if (csv_fini(&z_->p, Feld, Ende, this) != 0)
                 throw CsvFehler{beginn_, "Anführungszeichen nicht geschlossen"};
             if (fertig_.empty()) return false;
             break;
         }
-        QByteArray zeile = quelle_.readLine();
         ++zeile_;
-        if (erste_ && zeile.startsWith("\xEF\xBB\xBF")) zeile.remove(0, 3);  // byte order mark
-        erste_ = false;
+        if (erste_) {
+            erste_ = false;
+            if (zeile.startsWith("\xFF\xFE") || zeile.startsWith("\xFE\xFF"))
+                throw CsvFehler{zeile_, "die Datei ist in UTF-16 gespeichert; bitte als UTF-8 oder Windows-1252 "
+                                        "(CSV) speichern"};
+            if (zeile.startsWith("\xEF\xBB\xBF")) {  // byte order mark
+                zeile.remove(0, 3);
+                bom_ = true;
+            }
+            // A spreadsheet's note of the separator, "sep=;", as a line of its own.
+            const QByteArray kern = zeile.trimmed();
+            if (kern.size() == 5 && kern.startsWith("sep=")) {
+                trenner_ = kern.back();
+                csv_set_delim(&z_->p, static_cast<unsigned char>(trenner_));
+                continue;
+            }
+        }
         // Between records, empty lines and comments are skipped; within a
         // quoted field that spans lines they are part of it.
         const bool zwischen = z_->p.pstate == 0;  // libcsv: no row begun
@@ -99,4 +153,4 @@ std::string CsvFeld(const std::string& text, char trenner) {
     return aus;
 }
 
-}  // namespace telidor::tool
+}  // namespace telidor::plan

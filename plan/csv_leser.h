@@ -1,7 +1,10 @@
 // Reading a CSV file as spreadsheets write it, record by record, without
-// holding more than the record at hand: separator ";" or ",", optional quotes
+// holding more than the record at hand: separator ";", tab or ",", optional quotes
 // (libcsv), UTF-8 or Windows-1252. Empty lines, lines of empty fields and
-// lines starting with "#" are skipped.
+// lines starting with "#" are skipped. Lines end with LF, CR LF or a lone CR
+// and are counted so for the line numbers. A first line "sep=X" names the
+// separator; a UTF-16 file is refused by its byte order mark. The source is
+// read in blocks until it reports its end, so pipes and standard input work.
 #pragma once
 
 #include <QIODevice>
@@ -10,7 +13,10 @@
 #include <string>
 #include <vector>
 
-namespace telidor::tool {
+namespace telidor::plan {
+
+// The longest line read; a longer one is refused rather than held in memory.
+inline constexpr qsizetype kLaengsteZeile = 1 << 20;
 
 struct CsvDatensatz {
     std::vector<std::string> felder;  // UTF-8, surrounding blanks removed
@@ -35,10 +41,16 @@ public:
     // The separator is taken from the first record read (the header row).
     bool naechster(CsvDatensatz& d);
     char trenner() const { return trenner_; }
+    // The input began with a UTF-8 byte order mark (known once a record was read).
+    bool bom() const { return bom_; }
+    // Bytes taken from the source so far.
+    long long gelesen() const { return gelesen_; }
 
 private:
     struct Zustand;
     void zeileEinspeisen(const QByteArray& zeile);
+    bool nachladen();
+    bool naechsteZeile(QByteArray& zeile);
     static void Feld(void* s, std::size_t n, void* selbst);
     static void Ende(int c, void* selbst);
 
@@ -48,6 +60,10 @@ private:
     long long zeile_ = 0;       // lines read so far
     long long beginn_ = 0;      // the line the record in progress starts on
     bool erste_ = true;
+    bool bom_ = false;
+    QByteArray puffer_;
+    qsizetype pos_ = 0;
+    long long gelesen_ = 0;
     std::unique_ptr<Zustand> z_;
     std::vector<std::string> felder_;
     std::deque<CsvDatensatz> fertig_;
@@ -58,4 +74,4 @@ private:
 // blanks at either end, or starts with "#"; as it is otherwise.
 std::string CsvFeld(const std::string& text, char trenner);
 
-}  // namespace telidor::tool
+}  // namespace telidor::plan

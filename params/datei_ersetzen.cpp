@@ -1,0 +1,133 @@
+#include "params/datei_ersetzen.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace telidor::datafiles {
+namespace {
+
+// The folder of a path ("." for a bare name) and its last part.
+std::pair<std::string, std::string> OrdnerUndName(const std::string& pfad) {
+    const auto s = pfad.find_last_of('/');
+    if (s == std::string::npos) return {".", pfad};
+    return {s == 0 ? "/" : pfad.substr(0, s), pfad.substr(s + 1)};
+}
+
+// A name for the temporary file beside the target, unique within this process
+// and, through the process id, among processes.
+std::string TemporaererName(const std::string& ordner, const std::string& name) {
+    static std::atomic<unsigned> zaehler{0};
+    return ordner + "/." + name + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(zaehler.fetch_add(1));
+}
+
+// The file a link points to; the name itself when it is no link.
+std::string Aufgeloest(const std::string& pfad) {
+    struct stat st {};
+    if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return pfad;
+    char ziel[PATH_MAX];
+    if (::realpath(pfad.c_str(), ziel)) return ziel;
+    // A link to a file not yet there: its target, relative to the link's folder.
+    const ssize_t n = ::readlink(pfad.c_str(), ziel, sizeof ziel - 1);
+    if (n <= 0) return pfad;
+    const std::string z(ziel, static_cast<std::size_t>(n));
+    return z.front() == '/' ? z : OrdnerUndName(pfad).first + "/" + z;
+}
+
+}  // namespace
+
+DateiErsetzer::DateiErsetzer(std::string pfad) : pfad_(Aufgeloest(pfad)) {}
+
+DateiErsetzer::~DateiErsetzer() { Verwerfen(); }
+
+bool DateiErsetzer::Fehlschlag(int fehler) {
+    if (!fehler_) grund_ = std::strerror(fehler);
+    fehler_ = true;
+    Verwerfen();
+    return false;
+}
+
+void DateiErsetzer::Verwerfen() {
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+    if (!temp_.empty()) ::unlink(temp_.c_str());
+    temp_.clear();
+}
+
+bool DateiErsetzer::Oeffnen() {
+    if (fehler_) return false;
+    struct stat alt {};
+    const bool vorhanden = ::stat(pfad_.c_str(), &alt) == 0;
+    if (vorhanden && S_ISDIR(alt.st_mode)) return Fehlschlag(EISDIR);
+    direkt_ = vorhanden && !S_ISREG(alt.st_mode);
+    if (direkt_) {
+        do fd_ = ::open(pfad_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        while (fd_ < 0 && errno == EINTR);
+        return fd_ >= 0 || Fehlschlag(errno);
+    }
+    const auto [ordner, name] = OrdnerUndName(pfad_);
+    for (int versuch = 0; versuch < 100 && fd_ < 0; ++versuch) {
+        temp_ = TemporaererName(ordner, name);
+        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (fd_ < 0 && errno != EEXIST && errno != EINTR) {
+            const int e = errno;
+            temp_.clear();
+            return Fehlschlag(e);
+        }
+    }
+    if (fd_ < 0) {
+        temp_.clear();
+        return Fehlschlag(EEXIST);
+    }
+    // The new file keeps the permissions of the one it replaces.
+    if (vorhanden && ::fchmod(fd_, alt.st_mode & 07777) != 0) return Fehlschlag(errno);
+    return true;
+}
+
+bool DateiErsetzer::Schreiben(std::string_view bytes) {
+    if (fehler_ || fd_ < 0) return fehler_ ? false : Fehlschlag(EBADF);
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return Fehlschlag(n < 0 ? errno : EIO);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool DateiErsetzer::Abschliessen() {
+    if (fehler_ || fd_ < 0) return fehler_ ? false : Fehlschlag(EBADF);
+    // The content must be on disk before the rename makes it the file's.
+    // (EINVAL: a file system or device that cannot sync; the content is written anyway.)
+    if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) return Fehlschlag(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) return Fehlschlag(errno);
+    if (direkt_) return true;
+    if (std::rename(temp_.c_str(), pfad_.c_str()) != 0) return Fehlschlag(errno);
+    temp_.clear();
+    // Make the rename itself durable; the new content is complete either way,
+    // so a failure here does not fail the write.
+    const int ordner = ::open(OrdnerUndName(pfad_).first.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ordner >= 0) {
+        ::fsync(ordner);
+        ::close(ordner);
+    }
+    return true;
+}
+
+bool DateiErsetzen(const std::string& pfad, std::string_view inhalt, std::string* grund) {
+    DateiErsetzer d(pfad);
+    const bool ok = d.Oeffnen() && d.Schreiben(inhalt) && d.Abschliessen();
+    if (!ok && grund) *grund = d.Grund();
+    return ok;
+}
+
+}  // namespace telidor::datafiles

@@ -1,0 +1,72 @@
+#include "plan/plan_csv.h"
+
+#include <optional>
+
+namespace telidor::plan {
+
+PlanCsv::PlanCsv(char trenner, const calc::PlanVorgabe& v, const calc::ZahlFormat& f)
+    : trenner_(trenner), v_(v), f_(f), erlangC_(v.ziel && *v.ziel != ZielArt::LostCalls) {}
+
+std::string PlanCsv::zeile(const std::vector<std::string>& felder) const {
+    std::string z;
+    for (std::size_t i = 0; i < felder.size(); ++i) {
+        if (i) z += trenner_;
+        z += CsvFeld(felder[i], trenner_);
+    }
+    return z + "\r\n";
+}
+
+std::string PlanCsv::Kopf() const {
+    std::vector<std::string> z = {"Intervall", "Anzahl", "TSR"};
+    if (erlangC_) z.push_back("TSR Erlang C");
+    for (const char* s : {"Service Level", "Lost Calls", "Auslastung", "Trunk Load", "ASA", "P(0)", "Köpfe"})
+        z.push_back(s);
+    z.push_back(v_.ziel ? "Erreichter Wert" : "Deckungsbeitrag netto /h");
+    return zeile(z);
+}
+
+std::string PlanCsv::Zeile(const PlanZeile& z) const {
+    const calc::PlanIntervall& r = z.ergebnis;
+    std::vector<std::string> f = {z.intervall, calc::GanzText(z.gp.Anzahl), calc::GanzText(r.TSR)};
+    if (erlangC_) f.push_back(calc::GanzText(*r.TSRErlangC));
+    const auto& t = r.texte;
+    for (const std::string* s : {&t.SL, &t.LC, &t.OCC, &t.TKLD, &t.ASA, &t.P0}) f.push_back(*s);
+    f.push_back(calc::GanzText(r.Koepfe));
+    f.push_back(v_.ziel ? r.verfehlt.value_or("") : calc::Geld2Text(*r.netto, f_));
+    return zeile(f);
+}
+
+std::string PlanCsv::Summen(const calc::PlanSumme& s, const PlanZeile* spitze) const {
+    const auto netto = s.Netto();
+    std::vector<std::string> k = {"", "Anrufe", "Verlorene Anrufe", "Service Level", "TSR-Stunden",
+                                  "Kopf-Stunden", "Spitze", "TSR in der Spitze"};
+    if (!v_.ziel) k.push_back("Deckungsbeitrag netto");
+    std::vector<std::string> z = {"Summe",
+                                  calc::GanzText(s.Anrufe()),
+                                  calc::FestKomma(s.VerloreneAnrufe(), 1, false, f_),
+                                  calc::ProzentText(s.ServiceLevel(), f_),
+                                  calc::FestKomma(s.TSRStunden(), 2, false, f_),
+                                  calc::FestKomma(s.KopfStunden(), 2, false, f_),
+                                  spitze ? spitze->intervall : "",
+                                  spitze ? calc::GanzText(spitze->ergebnis.TSR) : ""};
+    if (!v_.ziel) z.push_back(netto ? calc::Geld2Text(*netto, f_) : calc::kZuHoch);
+    return "\r\n" + zeile(k) + zeile(z);
+}
+
+std::string PlanCsvText(const std::vector<PlanZeile>& zeilen, char trenner, const calc::PlanVorgabe& v,
+                        const calc::ZahlFormat& f, bool bom) {
+    const PlanCsv csv(trenner, v, f);
+    std::string text = bom ? kBom : "";
+    text += csv.Kopf();
+    calc::PlanSumme summe;
+    const PlanZeile* spitze = nullptr;
+    for (const auto& z : zeilen) {
+        const auto vorher = summe.Spitze();
+        summe.hinzu(z.gp, z.ergebnis);
+        if (summe.Spitze() != vorher) spitze = &z;
+        text += csv.Zeile(z);
+    }
+    return text + csv.Summen(summe, spitze);
+}
+
+}  // namespace telidor::plan

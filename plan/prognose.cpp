@@ -1,0 +1,248 @@
+#include "plan/prognose.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QtConcurrent/QtConcurrentMap>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+
+#include "params/grundparameter_check.h"
+#include "platform/regional.h"
+
+namespace telidor::plan {
+
+namespace {
+
+struct SpaltenArt {
+    const char* name;
+    const char* option;
+    bool ganz;  // read as a whole number, as the main window reads counts and seconds
+};
+
+constexpr std::array<SpaltenArt, kSpalten> kSpaltenArten = {{
+    {"Intervall", nullptr, false},
+    {"Anzahl", "--anzahl", true},
+    {"Talktime", "--talktime", true},
+    {"Wrapup", "--wrapup", true},
+    {"SLO", "--slo", true},
+    {"ATA", "--ata", true},
+    {"Sofortaufleger", "--sofortaufleger", false},
+    {"Retry", "--retry", false},
+}};
+
+std::string Kleinbuchstaben(std::string s) {
+    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+const SpaltenArt* ArtNamens(const std::string& name) {
+    const auto art = std::find_if(kSpaltenArten.begin(), kSpaltenArten.end(), [&](const SpaltenArt& s) {
+        return Kleinbuchstaben(s.name) == Kleinbuchstaben(name);
+    });
+    return art == kSpaltenArten.end() ? nullptr : &*art;
+}
+
+}  // namespace
+
+const char* SpaltenName(Spalte s) { return kSpaltenArten[static_cast<std::size_t>(s)].name; }
+
+std::string Fehler::Meldung() const {
+    if (zeile <= 0) return text;
+    return "Zeile " + std::to_string(zeile) + (spalte.empty() ? "" : ", Spalte " + spalte) + ": " + text;
+}
+
+Schreibweise SchreibweiseFuer(char trenner, bool regionGewaehlt) {
+    Schreibweise s;
+    if (trenner == ';' && !regionGewaehlt) {
+        const QLocale deutsch(QLocale::German, QLocale::Germany);
+        s.leser = [deutsch](const std::string& t) -> std::optional<double> {
+            bool ok = false;
+            const double v = deutsch.toDouble(QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size())), &ok);
+            if (!ok || !std::isfinite(v)) return std::nullopt;
+            return v;
+        };
+        s.format.dezimal = ",";
+        s.format.minus = "-";
+    } else {
+        s.leser = platform::Zahlleser();
+        s.format = platform::Zahlformat();
+    }
+    s.format.gruppe.clear();
+    return s;
+}
+
+char ErsatzTrenner(const calc::ZahlFormat& f) { return f.dezimal == "," ? ';' : ','; }
+
+Tabelle LiesTabelle(QIODevice& quelle, char ersatzTrenner) {
+    Tabelle t;
+    try {
+        CsvLeser csv(quelle, ersatzTrenner);
+        CsvDatensatz d;
+        if (!csv.naechster(d)) throw Fehler{0, "", "keine Kopfzeile"};
+        t.trenner = csv.trenner();
+        t.bom = csv.bom();
+        if (IstKopfzeile(d.felder)) {
+            t.kopf = std::move(d.felder);
+            t.kopfZeile = d.zeile;
+        } else {
+            t.zeilen.push_back(std::move(d));
+        }
+        while (csv.naechster(d)) t.zeilen.push_back(std::move(d));
+    } catch (const CsvFehler& e) {
+        throw Fehler{e.zeile, "", e.text};
+    }
+    return t;
+}
+
+Tabelle LiesTabelleAusDatei(const QString& pfad, char ersatzTrenner) {
+    const std::string name = pfad.toStdString();
+    if (QFileInfo(pfad).isDir()) throw Fehler{0, "", "\"" + name + "\" ist ein Verzeichnis, keine CSV-Datei"};
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Fehler{0, "", "\"" + name + "\" lässt sich nicht lesen: " + f.errorString().toStdString()};
+    return LiesTabelle(f, ersatzTrenner);
+}
+
+Tabelle LiesTabelleAusText(const QByteArray& bytes, char ersatzTrenner) {
+    QByteArray kopie = bytes;
+    QBuffer b(&kopie);
+    b.open(QIODevice::ReadOnly);
+    return LiesTabelle(b, ersatzTrenner);
+}
+
+bool IstKopfzeile(const std::vector<std::string>& felder) {
+    return std::any_of(felder.begin(), felder.end(), [](const std::string& f) { return ArtNamens(f) != nullptr; });
+}
+
+Kopf LiesKopf(const std::vector<std::string>& namen, long long zeile) {
+    Kopf k;
+    k.stelle.fill(-1);
+    k.breite = namen.size();
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        const std::string& name = namen[i];
+        if (name.empty()) {  // a trailing separator, or a column left without name
+            k.ohneNamen.push_back(i);
+            continue;
+        }
+        const SpaltenArt* art = ArtNamens(name);
+        if (!art) {
+            k.unbekannt.push_back(name);
+            continue;
+        }
+        auto& stelle = k.stelle[static_cast<std::size_t>(art - kSpaltenArten.data())];
+        if (stelle >= 0) throw Fehler{zeile, art->name, "kommt zweimal vor"};
+        stelle = static_cast<int>(i);
+    }
+    if (k.stelle[kAnzahl] < 0) throw Fehler{zeile, "", "die Spalte Anzahl fehlt"};
+    return k;
+}
+
+Kopf StandardKopf() {
+    Kopf k;
+    for (int s = 0; s < kSpalten; ++s) k.stelle[static_cast<std::size_t>(s)] = s;
+    k.breite = kSpalten;
+    return k;
+}
+
+PlanZeile LiesZeile(const CsvDatensatz& d, const Kopf& k, const GrundparameterTexte& vorgabe,
+                    const ZahlLeser& leser, bool optionen) {
+    for (std::size_t i = k.breite; i < d.felder.size(); ++i)
+        if (!d.felder[i].empty()) throw Fehler{d.zeile, "", "mehr Felder als Spalten in der Kopfzeile"};
+    for (const std::size_t i : k.ohneNamen)
+        if (i < d.felder.size() && !d.felder[i].empty())
+            throw Fehler{d.zeile, std::to_string(i + 1),
+                         "\"" + Echo(d.felder[i]) + "\" steht in einer Spalte ohne Namen in der Kopfzeile"};
+    const auto zelle = [&](Spalte s) -> std::string {
+        const int i = k.stelle[s];
+        return i >= 0 && static_cast<std::size_t>(i) < d.felder.size() ? d.felder[static_cast<std::size_t>(i)]
+                                                                          : std::string();
+    };
+    PlanZeile z;
+    z.zeile = d.zeile;
+    z.intervall = zelle(kIntervall);
+    GrundparameterTexte t = vorgabe;
+    std::string* ziel[kSpalten] = {nullptr,  &t.Anzahl, &t.Talktime,      &t.Wrapup,
+                                   &t.SLO,   &t.ATA,    &t.Sofortaufleger, &t.RetryProb};
+    for (int s = kAnzahl; s < kSpalten; ++s) {
+        const SpaltenArt& art = kSpaltenArten[static_cast<std::size_t>(s)];
+        const std::string text = zelle(static_cast<Spalte>(s));
+        if (!text.empty()) {
+            const std::string mangel =
+                art.ganz ? GanzzahlMangel(text, leser) : (IstZahlText(text, leser) ? "" : "ist keine Zahl");
+            if (!mangel.empty()) throw Fehler{d.zeile, art.name, "\"" + Echo(text) + "\" " + mangel};
+            if (s == kAnzahl) {
+                const double v = *leser(text);
+                if (v != std::nearbyint(v)) throw Fehler{d.zeile, art.name, "\"" + Echo(text) + "\" ist keine ganze Zahl"};
+            }
+            *ziel[s] = text;
+        } else if (ziel[s]->empty()) {
+            throw Fehler{d.zeile, art.name,
+                         optionen ? std::string("kein Wert, und ") + art.option + " ist nicht angegeben"
+                                  : std::string("kein Wert, und keine Vorgabe")};
+        }
+    }
+    GrundparameterEinlesen(t, leser, z.gp);
+    if (const auto code = OverflowIndex(z.gp); code != 0)
+        throw Fehler{d.zeile, "", std::string(OverflowMeldungFuer(code)->text)};
+    return z;
+}
+
+std::string Echo(const std::string& text) {
+    constexpr std::size_t kZeichen = 60;
+    std::string aus;
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) != 0x80 && zeichen++ == kZeichen) return aus + "…";  // at the start of a character
+        if (c == '\t')
+            aus += "\\t";
+        else if (c == '\r')
+            aus += "\\r";
+        else if (c == '\n')
+            aus += "\\n";
+        else if (c < 0x20 || c == 0x7F) {
+            static const char kZiffern[] = "0123456789abcdef";
+            aus += std::string("\\x") + kZiffern[c >> 4] + kZiffern[c & 15];
+        } else
+            aus += static_cast<char>(c);
+    }
+    return aus;
+}
+
+GrundparameterTexte VorgabenIn(const GrundparameterTexte& t, const ZahlLeser& regional, const Schreibweise& tabelle) {
+    GrundparameterTexte aus = t;
+    for (std::string* s : {&aus.Anzahl, &aus.Talktime, &aus.Wrapup, &aus.SLO, &aus.ATA, &aus.Sofortaufleger,
+                           &aus.RetryProb}) {
+        const auto v = s->empty() ? std::nullopt : regional(*s);
+        if (!v) continue;  // empty, or left for the check to refuse
+        // The shortest text that reads back as the same double.
+        char puffer[32];
+        const auto r = std::to_chars(puffer, puffer + sizeof puffer, *v);
+        std::string text(puffer, r.ptr);
+        if (const auto p = text.find('.'); p != std::string::npos) text.replace(p, 1, tabelle.format.dezimal);
+        *s = text;
+    }
+    return aus;
+}
+
+std::vector<PlanZeile> LiesZeilen(const Tabelle& t, const GrundparameterTexte& vorgabe, const ZahlLeser& leser) {
+    const Kopf k = t.kopf.empty() ? StandardKopf() : LiesKopf(t.kopf, t.kopfZeile);
+    std::vector<PlanZeile> zeilen;
+    zeilen.reserve(t.zeilen.size());
+    for (const auto& d : t.zeilen) zeilen.push_back(LiesZeile(d, k, vorgabe, leser));
+    return zeilen;
+}
+
+void Plane(std::vector<PlanZeile>& zeilen, const calc::PlanVorgabe& v, const calc::ZahlFormat& f, bool parallel) {
+    const auto plane = [&](PlanZeile& z) { z.ergebnis = calc::PlaneIntervall(z.gp, v, f); };
+    if (parallel)
+        QtConcurrent::blockingMap(zeilen, plane);
+    else
+        std::for_each(zeilen.begin(), zeilen.end(), plane);
+}
+
+}  // namespace telidor::plan

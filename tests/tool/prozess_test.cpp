@@ -1,0 +1,233 @@
+// telidor-calc as a process of its own: what reaches standard output and the
+// files it writes when the disk is full, and what it reads from standard input.
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace {
+
+struct Lauf {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string Lies(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void Schreibe(const std::string& pfad, const std::string& inhalt) { std::ofstream(pfad, std::ios::binary) << inhalt; }
+
+// A run of the calculator. `ausgabe`: where standard output goes (empty: it is
+// collected); `grenze`: the largest file the process may write, in bytes, with
+// SIGXFSZ ignored so that a write beyond it fails as on a full disk.
+struct Start {
+    std::vector<std::string> args;
+    std::string eingabe;
+    std::string ausgabe;
+    long long grenze = -1;
+};
+
+class ProzessTest : public testing::Test {
+protected:
+    QTemporaryDir ordner;
+    std::string Pfad(const std::string& name) const {
+        return QDir(ordner.path()).filePath(QString::fromStdString(name)).toStdString();
+    }
+    QStringList Inhalt() const { return QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+
+    Lauf Starte(const Start& s) {
+        const std::string ein = Pfad(".ein"), aus = s.ausgabe.empty() ? Pfad(".aus") : s.ausgabe, err = Pfad(".err");
+        Schreibe(ein, s.eingabe);
+        std::vector<std::string> args = s.args;
+        args.insert(args.begin(), TELIDOR_CALC_PROGRAMM);
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int e = open(ein.c_str(), O_RDONLY), o = open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
+                      f = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (e < 0 || o < 0 || f < 0 || dup2(e, 0) < 0 || dup2(o, 1) < 0 || dup2(f, 2) < 0) _exit(127);
+            if (s.grenze >= 0) {
+                signal(SIGXFSZ, SIG_IGN);
+                const rlimit r{static_cast<rlim_t>(s.grenze), static_cast<rlim_t>(s.grenze)};
+                setrlimit(RLIMIT_FSIZE, &r);
+            }
+            if (chdir(ordner.path().toLocal8Bit().constData()) != 0) _exit(127);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        int status = 0;
+        waitpid(pid, &status, 0);
+        Lauf l;
+        l.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        if (s.ausgabe.empty()) l.out = Lies(aus);
+        l.err = Lies(err);
+        for (const auto& n : {ein, std::string(Pfad(".aus")), err}) unlink(n.c_str());
+        return l;
+    }
+};
+
+const std::string kBeispiel = std::string(TELIDOR_QUELLEN) + "/examples/prognose_montag.csv";
+
+std::vector<std::string> Basis(std::vector<std::string> weitere) {
+    std::vector<std::string> a = {"--locale", "de_DE", "--intervall", "15 Min.", "--anzahl", "100", "--talktime",
+                                  "150", "--wrapup", "30", "--slo", "20", "--ata", "60", "--sofortaufleger", "10",
+                                  "--retry", "30"};
+    a.insert(a.end(), weitere.begin(), weitere.end());
+    return a;
+}
+
+std::vector<std::string> Plan(std::vector<std::string> weitere) {
+    auto a = Basis({"plan", "--csv", kBeispiel, "--ziel", "Service Level", "--wert", "80"});
+    a.insert(a.end(), weitere.begin(), weitere.end());
+    return a;
+}
+
+// Every command writing to standard output fails on a full device, with the
+// system's reason, instead of passing a cut or empty result as done.
+TEST_F(ProzessTest, FullStandardOutputIsAFailure) {
+    const std::string stdoutVoll = "Ausgabefehler: Die Standardausgabe lässt sich nicht schreiben: No space left on device\n";
+    struct Fall {
+        std::vector<std::string> args;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {{"--help"}, stdoutVoll},
+        {{"--version"}, stdoutVoll},
+        {{"plan", "--help"}, stdoutVoll},
+        {Basis({"perf", "--tsr", "9"}), stdoutVoll},
+        {Basis({"--json", "perf", "--tsr", "beliebig"}), stdoutVoll},
+        {Plan({}), stdoutVoll},
+        {Plan({"--out", "/dev/full"}), "plan: \"/dev/full\" lässt sich nicht schreiben: No space left on device\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.args.back());
+        const Lauf l = Starte({f.args, "", "/dev/full"});
+        EXPECT_EQ(l.code, 2);
+        EXPECT_EQ(l.err, f.meldung);
+    }
+}
+
+// A file that cannot grow (as on a full disk): the plan and the standard
+// output fail with the system's reason, and an old plan stays whole.
+TEST_F(ProzessTest, AFileThatCannotGrowKeepsTheOldPlan) {
+    const std::string alt = Pfad("plan.csv");
+    Schreibe(alt, "alter Plan\r\n");
+    const Lauf l = Starte({Plan({"--out", alt}), "", "", 1000});
+    EXPECT_EQ(l.code, 2);
+    EXPECT_EQ(l.err, "plan: \"" + alt + "\" lässt sich nicht schreiben: File too large\n");
+    EXPECT_EQ(Lies(alt), "alter Plan\r\n");
+    EXPECT_EQ(Inhalt(), QStringList{"plan.csv"});
+
+    const Lauf liste = Starte({Basis({"perf", "--tsr", "beliebig"}), "", alt, 1000});
+    EXPECT_EQ(liste.code, 2);
+    EXPECT_EQ(liste.err, "Ausgabefehler: Die Standardausgabe lässt sich nicht schreiben: File too large\n");
+    // The plan for standard output is held in the temporary folder, which
+    // cannot grow either.
+    const Lauf ohne = Starte({Plan({}), "", alt, 1000});
+    EXPECT_EQ(ohne.code, 2);
+    EXPECT_EQ(ohne.err.rfind("plan: die Zwischendatei in \"", 0), 0u) << ohne.err;
+    EXPECT_NE(ohne.err.find("\" lässt sich nicht schreiben: File too large\n"), std::string::npos) << ohne.err;
+
+    // With room enough, the same plan is written whole, and a link to the plan
+    // replaces the file it points to, not itself.
+    Schreibe(alt, "alter Plan\r\n");
+    ASSERT_EQ(symlink(alt.c_str(), Pfad("verweis.csv").c_str()), 0);
+    const Lauf gut = Starte({Plan({"--out", Pfad("verweis.csv")}), "", "", 1 << 20});
+    ASSERT_EQ(gut.code, 0) << gut.err;
+    EXPECT_EQ(Lies(alt), Starte({Plan({}), "", "", -1}).out);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(Pfad("verweis.csv"))).isSymLink(), true);
+}
+
+// "-" reads the forecast from standard input and writes the plan to standard
+// output; a FIFO is read to its end like a file.
+TEST_F(ProzessTest, StandardInputAndFifo) {
+    const std::string prognose = Lies(kBeispiel);
+    const std::string erwartet = Starte({Plan({}), "", "", -1}).out;
+    ASSERT_FALSE(erwartet.empty());
+    auto ausEingabe = Basis({"plan", "--csv", "-", "--ziel", "Service Level", "--wert", "80", "--out", "-"});
+    const Lauf l = Starte({ausEingabe, prognose, "", -1});
+    EXPECT_EQ(l.code, 0) << l.err;
+    EXPECT_EQ(l.out, erwartet);
+
+    const std::string fifo = Pfad("prognose.fifo");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::thread schreiber([&] { Schreibe(fifo, prognose); });
+    const Lauf f = Starte({Basis({"plan", "--csv", fifo, "--ziel", "Service Level", "--wert", "80"}), "", "", -1});
+    schreiber.join();
+    EXPECT_EQ(f.code, 0) << f.err;
+    EXPECT_EQ(f.out, erwartet);
+}
+
+// The parser's own texts come from Qt's translations under a German locale.
+TEST_F(ProzessTest, ParserTextsInTheLanguageOfTheLocale) {
+    const struct {
+        const char* locale;
+        const char* meldung;
+    } faelle[] = {
+        {"de_DE", "telidor-calc: Unbekannte Option 'unbekannt'.\n(siehe telidor-calc --help)\n"},
+        {"en_US", "telidor-calc: Unknown option 'unbekannt'.\n(siehe telidor-calc --help)\n"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf l = Starte({{"--locale", f.locale, "perf", "--unbekannt"}, "", "", -1});
+        EXPECT_EQ(l.code, 1);
+        EXPECT_EQ(l.err, f.meldung);
+    }
+}
+
+// The computing commands start without the drawing libraries: the program
+// links no Qt GUI, OpenGL, fontconfig or D-Bus library.
+TEST_F(ProzessTest, ComputingCommandsLoadNoDrawingLibrary) {
+    setenv("LD_TRACE_LOADED_OBJECTS", "1", 1);
+    const Lauf l = Starte({{}, "", "", -1});
+    unsetenv("LD_TRACE_LOADED_OBJECTS");
+    ASSERT_NE(l.out.find("libQt6Core"), std::string::npos) << l.out;
+    for (const char* bibliothek : {"libQt6Gui", "libGL", "libEGL", "libfontconfig", "libQt6DBus", "libdbus"})
+        EXPECT_EQ(l.out.find(bibliothek), std::string::npos) << bibliothek;
+}
+
+#ifdef TELIDOR_CALC_MIT_GRAFIK
+// A picture is drawn without a display and without notes on standard error
+// (no per-user runtime folder, as in a cron job); one that cannot be written
+// whole leaves the old one as it was.
+TEST_F(ProzessTest, APictureThatCannotBeWrittenKeepsTheOldOne) {
+    for (const std::string befehl : {"grafik", "grafik-opt"}) {
+        const std::string bild = Pfad("bild.png");
+        auto args = Basis({befehl, "--png", bild});
+        if (befehl == "grafik-opt") args.insert(args.end(), {"--deckungsbeitrag", "5", "--kosten", "20"});
+        const char* laufzeit = getenv("XDG_RUNTIME_DIR");
+        const std::string gemerkt = laufzeit ? laufzeit : "";
+        unsetenv("XDG_RUNTIME_DIR");
+        const Lauf gut = Starte({args, "", "", -1});
+        if (laufzeit) setenv("XDG_RUNTIME_DIR", gemerkt.c_str(), 1);
+        EXPECT_EQ(gut.code, 0) << gut.err;
+        EXPECT_EQ(gut.err, "");
+
+        Schreibe(bild, "altes Bild");
+        const Lauf l = Starte({args, "", "", 1000});
+        EXPECT_EQ(l.code, 2) << befehl;
+        EXPECT_EQ(l.err, "Dateifehler: Die Grafik konnte nicht als \"" + bild +
+                             "\" gespeichert werden: File too large\n");
+        EXPECT_EQ(Lies(bild), "altes Bild");
+        EXPECT_EQ(Inhalt(), QStringList{"bild.png"});
+    }
+}
+#endif
+
+}  // namespace
