@@ -284,11 +284,16 @@ private slots:
         QVERIFY(!QFile::exists(a.verzeichnis.Pfad() + QStringLiteral("/plan.csv")));
 
         // A file refused as a whole leaves the table as it was and says why.
-        Schreiben(datei, "Intervall;Anrufe\nMo 08:00;20\n");
+        Schreiben(datei, "Intervall;Anzahl;Anzahl\nMo 08:00;20;21\n");
         a.Laden(datei);
         QCOMPARE(rekorder.meldungen.size(), 2);
-        QVERIFY(rekorder.meldungen[1].text.startsWith(QStringLiteral("Zeile 1, Spalte Anrufe: unbekannte Spalte")));
+        QCOMPARE(rekorder.meldungen[1].text, QStringLiteral("Zeile 1, Spalte Anzahl: kommt zweimal vor"));
         QCOMPARE(m->rowCount(), 6);
+        // A column that means nothing for the plan is passed over, with a note.
+        Schreiben(datei, "Datum;Intervall;Anzahl\n13.12.;Mo 08:00;20\n");
+        a.Laden(datei);
+        QCOMPARE(m->rowCount(), 2);
+        QVERIFY2(a.Meldung().contains(QStringLiteral("Übergangen: die Spalte(n) Datum")), qPrintable(a.Meldung()));
     }
 
     // TagesplanungPar.dat at exit: the window's settings, or, where the

@@ -1,210 +1,101 @@
 #include "ui/tagesplanung/planeingabe.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QStringList>
-#include <algorithm>
-#include <cctype>
-
-#include "csv_leser.h"
 #include "params/grundparameter_check.h"
+#include "plan/plan_csv.h"
+#include "platform/regional.h"
 
 namespace telidor::ui::tagesplan {
 
 namespace {
 
-struct SpaltenArt {
-    const char* name;
-    bool ganz;  // read as a whole number, as the main window reads counts and seconds
-};
-
-constexpr std::array<SpaltenArt, kEingabespalten> kSpalten = {{
-    {"Intervall", false},
-    {"Anzahl", true},
-    {"Talktime", true},
-    {"Wrapup", true},
-    {"SLO", true},
-    {"ATA", true},
-    {"Sofortaufleger", false},
-    {"Retry", false},
-}};
-
-std::string Klein(std::string s) {
-    for (auto& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
+calc::ZahlFormat Regional() {
+    calc::ZahlFormat f = platform::Zahlformat();
+    f.gruppe.clear();
+    return f;
 }
 
-std::string Zeile(long long n) { return "Zeile " + std::to_string(n); }
-
-// The column a header cell names; -1 for none.
-int SpalteMitNamen(const std::string& name) {
-    for (int s = 0; s < kEingabespalten; ++s)
-        if (Klein(kSpalten[static_cast<std::size_t>(s)].name) == Klein(name)) return s;
-    return -1;
-}
-
-// Where each column stands in the rows (-1 when missing), from a header row.
-struct Kopf {
-    std::array<int, kEingabespalten> stelle;
-    std::size_t breite = 0;
-};
-
-std::variant<Kopf, std::string> LiesKopf(const std::vector<std::string>& felder, long long zeile) {
-    Kopf k;
-    k.stelle.fill(-1);
-    k.breite = felder.size();
-    for (std::size_t i = 0; i < felder.size(); ++i) {
-        const std::string& name = felder[i];
-        if (name.empty()) continue;  // a trailing separator: a column without name, ignored
-        const int s = SpalteMitNamen(name);
-        if (s < 0) {
-            std::string bekannt;
-            for (const auto& a : kSpalten) bekannt += std::string(bekannt.empty() ? "" : ", ") + a.name;
-            return Zeile(zeile) + ", Spalte " + name + ": unbekannte Spalte (bekannt sind " + bekannt + ")";
+// The records of a table placed in the table's columns; what the reader would
+// refuse in the other cells kept as the row's error.
+Prognose Platzieren(const plan::Tabelle& t) {
+    const plan::Kopf k = t.kopf.empty() ? plan::StandardKopf() : plan::LiesKopf(t.kopf, t.kopfZeile);
+    Prognose p;
+    p.trenner = t.trenner;
+    p.bom = t.bom;
+    p.unbekannt = k.unbekannt;
+    for (const plan::CsvDatensatz& d : t.zeilen) {
+        Prognosezeile z;
+        z.zeile = d.zeile;
+        for (int s = 0; s < kEingabespalten; ++s) {
+            const int i = k.stelle[static_cast<std::size_t>(s)];
+            if (i >= 0 && static_cast<std::size_t>(i) < d.felder.size())
+                z.zellen[static_cast<std::size_t>(s)] = d.felder[static_cast<std::size_t>(i)];
         }
-        auto& stelle = k.stelle[static_cast<std::size_t>(s)];
-        if (stelle >= 0) return Zeile(zeile) + ", Spalte " + kSpalten[static_cast<std::size_t>(s)].name + ": kommt zweimal vor";
-        stelle = static_cast<int>(i);
+        for (std::size_t i = k.breite; i < d.felder.size() && z.vorabFehler.empty(); ++i)
+            if (!d.felder[i].empty())
+                z.vorabFehler = plan::Fehler{d.zeile, "", "mehr Felder als Spalten in der Kopfzeile"}.Meldung();
+        for (const std::size_t i : k.ohneNamen)
+            if (z.vorabFehler.empty() && i < d.felder.size() && !d.felder[i].empty())
+                z.vorabFehler = plan::Fehler{d.zeile, std::to_string(i + 1),
+                                             "\"" + plan::Echo(d.felder[i]) +
+                                                 "\" steht in einer Spalte ohne Namen in der Kopfzeile"}
+                                    .Meldung();
+        p.zeilen.push_back(std::move(z));
     }
-    if (k.stelle[kAnzahl] < 0) return Zeile(zeile) + ": die Spalte Anzahl fehlt";
-    return k;
-}
-
-// A row's cells placed in the table's columns. Cells beyond the header's
-// width are kept in the row's check: the row is refused when one holds text.
-struct Platziert {
-    Prognosezeile zeile;
-    bool ueberzaehlig = false;
-};
-
-Platziert Platzieren(const std::vector<std::string>& felder, long long nr, const Kopf& k) {
-    Platziert p;
-    p.zeile.zeile = nr;
-    for (int s = 0; s < kEingabespalten; ++s) {
-        const int i = k.stelle[static_cast<std::size_t>(s)];
-        if (i >= 0 && static_cast<std::size_t>(i) < felder.size())
-            p.zeile.zellen[static_cast<std::size_t>(s)] = felder[static_cast<std::size_t>(i)];
-    }
-    for (std::size_t i = k.breite; i < felder.size(); ++i) p.ueberzaehlig = p.ueberzaehlig || !felder[i].empty();
     return p;
 }
 
-std::string Leerraumfrei(const QString& s) { return s.trimmed().toStdString(); }
-
-void CsvZeile(std::string& aus, const std::vector<std::string>& felder, char trenner) {
-    for (std::size_t i = 0; i < felder.size(); ++i) {
-        if (i) aus += trenner;
-        aus += tool::CsvFeld(felder[i], trenner);
+template <typename Lesen>
+std::variant<Gelesen, std::string> Lies(Lesen lesen) {
+    try {
+        const plan::Tabelle t = lesen(plan::ErsatzTrenner(Regional()));
+        Gelesen g;
+        g.ohneKopf = t.kopf.empty();
+        g.prognose = Platzieren(t);
+        return g;
+    } catch (const plan::Fehler& e) {
+        return e.Meldung();
     }
-    aus += "\r\n";
 }
 
 }  // namespace
 
-const char* SpaltenName(int spalte) { return kSpalten[static_cast<std::size_t>(spalte)].name; }
+const char* SpaltenName(int spalte) { return plan::SpaltenName(static_cast<plan::Spalte>(spalte)); }
 
-char StandardTrenner(const calc::ZahlFormat& f) { return f.dezimal == "," ? ';' : ','; }
+plan::Schreibweise SchreibweiseFuer(char trenner) { return plan::SchreibweiseFuer(trenner, false); }
 
-std::variant<Prognose, std::string> LiesPrognoseDatei(const QString& pfad, const calc::ZahlFormat& f) {
-    const std::string name = pfad.toStdString();
-    if (QFileInfo(pfad).isDir()) return "\"" + name + "\" ist ein Verzeichnis, keine CSV-Datei";
-    QFile quelle(pfad);
-    if (!quelle.open(QIODevice::ReadOnly))
-        return "\"" + name + "\" lässt sich nicht lesen: " + quelle.errorString().toStdString();
-    try {
-        tool::CsvLeser csv(quelle, StandardTrenner(f));
-        tool::CsvDatensatz d;
-        if (!csv.naechster(d)) return "\"" + name + "\" ist leer: die Kopfzeile fehlt";
-        auto kopf = LiesKopf(d.felder, d.zeile);
-        if (auto* fehler = std::get_if<std::string>(&kopf)) return *fehler;
-        const Kopf& k = std::get<Kopf>(kopf);
-        Prognose p;
-        p.trenner = csv.trenner();
-        while (csv.naechster(d)) {
-            Platziert z = Platzieren(d.felder, d.zeile, k);
-            if (z.ueberzaehlig) return Zeile(d.zeile) + ": mehr Felder als Spalten in der Kopfzeile";
-            p.zeilen.push_back(std::move(z.zeile));
-        }
-        return p;
-    } catch (const tool::CsvFehler& e) {
-        return Zeile(e.zeile) + ": " + e.text;
-    }
+char AusgabeTrenner(char trenner) { return trenner == ';' || trenner == ',' ? trenner : plan::ErsatzTrenner(Regional()); }
+
+std::variant<Gelesen, std::string> LiesPrognoseDatei(const QString& pfad) {
+    return Lies([&pfad](char ersatz) { return plan::LiesTabelleAusDatei(pfad, ersatz); });
 }
 
-std::variant<Einfuegung, std::string> LiesEinfuegung(const QString& text) {
-    QString t = text;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    Einfuegung e;
-    // Each row with the line it stands on; empty lines and comments are
-    // skipped as in a file.
-    std::vector<std::vector<std::string>> felder;
-    std::vector<long long> zeilennummern;
-    long long nr = 0;
-    for (const QString& z : t.split(QLatin1Char('\n'))) {
-        ++nr;
-        if (z.trimmed().isEmpty() || z.startsWith(QLatin1Char('#'))) continue;
-        std::vector<std::string> f;
-        for (const QString& zelle : z.split(QLatin1Char('\t'))) f.push_back(Leerraumfrei(zelle));
-        felder.push_back(std::move(f));
-        zeilennummern.push_back(nr);
-    }
-    if (felder.empty()) return e;
-    // A first row that names the Anzahl column, every cell a column name, is the header.
-    const auto& erste = felder.front();
-    const bool kopfzeile = std::any_of(erste.begin(), erste.end(), [](const std::string& c) { return SpalteMitNamen(c) == kAnzahl; }) &&
-                           std::all_of(erste.begin(), erste.end(), [](const std::string& c) { return c.empty() || SpalteMitNamen(c) >= 0; });
-    if (!kopfzeile) {
-        e.zeilen = std::move(felder);
-        return e;
-    }
-    auto kopf = LiesKopf(erste, zeilennummern.front());
-    if (auto* fehler = std::get_if<std::string>(&kopf)) return *fehler;
-    Prognose p;
-    for (std::size_t i = 1; i < felder.size(); ++i) {
-        const bool leer = std::all_of(felder[i].begin(), felder[i].end(), [](const std::string& c) { return c.empty(); });
-        if (leer) continue;
-        Platziert z = Platzieren(felder[i], zeilennummern[i], std::get<Kopf>(kopf));
-        if (z.ueberzaehlig) return Zeile(zeilennummern[i]) + ": mehr Felder als Spalten in der Kopfzeile";
-        p.zeilen.push_back(std::move(z.zeile));
-    }
-    e.prognose = std::move(p);
-    return e;
+std::variant<Gelesen, std::string> LiesEinfuegung(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    return Lies([&bytes](char ersatz) { return plan::LiesTabelleAusText(bytes, ersatz); });
 }
 
 Zeilenpruefung PruefeZeile(const Prognosezeile& z, const GrundparameterTexte& vorgabe, const ZahlLeser& leser) {
     Zeilenpruefung p;
-    GrundparameterTexte t = vorgabe;
-    std::string* ziel[kEingabespalten] = {nullptr, &t.Anzahl, &t.Talktime,      &t.Wrapup,
-                                          &t.SLO,  &t.ATA,    &t.Sofortaufleger, &t.RetryProb};
-    for (int s = kAnzahl; s < kEingabespalten; ++s) {
-        const SpaltenArt& art = kSpalten[static_cast<std::size_t>(s)];
-        const std::string& text = z.zellen[static_cast<std::size_t>(s)];
-        if (!text.empty()) {
-            const bool ok = art.ganz ? IstGanzzahlText(text, leser) : IstZahlText(text, leser);
-            if (!ok) {
-                p.spalte = s;
-                p.text = Zeile(z.zeile) + ", Spalte " + art.name + ": \"" + text + "\" ist keine Zahl";
-                return p;
-            }
-            *ziel[s] = text;
-        } else if (ziel[s]->empty()) {
-            p.spalte = s;
-            p.text = Zeile(z.zeile) + ", Spalte " + art.name + ": kein Wert, und das Hauptfenster hat keinen";
-            return p;
-        }
-    }
-    Grundparameter gp;
-    GrundparameterEinlesen(t, leser, gp);
-    if (const auto code = OverflowIndex(gp); code != 0) {
-        const OverflowMeldung* m = OverflowMeldungFuer(code);
-        // The check names the input it refuses; its column, where the row has one.
-        constexpr int kSpalteDerEingabe[] = {kAnzahl, kTalktime, kWrapup, kSLO, kSofortaufleger, kATA, kRetry};
-        p.spalte = kSpalteDerEingabe[static_cast<int>(m->fokus)];
-        p.text = Zeile(z.zeile) + ": " + std::string(m->text);
+    if (!z.vorabFehler.empty()) {
+        p.text = z.vorabFehler;
         return p;
     }
-    p.gp = gp;
+    plan::CsvDatensatz d;
+    d.zeile = z.zeile;
+    d.felder.assign(z.zellen.begin(), z.zellen.end());
+    try {
+        p.gp = plan::LiesZeile(d, plan::StandardKopf(), vorgabe, leser).gp;
+    } catch (const plan::Fehler& e) {
+        p.text = e.Meldung();
+        for (int s = 0; s < kEingabespalten; ++s)
+            if (e.spalte == SpaltenName(s)) p.spalte = s;
+        // A row the base-parameter check refuses: the column of the input
+        // its message names.
+        constexpr int kSpalteDerEingabe[] = {kAnzahl, kTalktime, kWrapup, kSLO, kSofortaufleger, kATA, kRetry};
+        for (std::int16_t code = 1; e.spalte.empty() && OverflowMeldungFuer(code); ++code)
+            if (OverflowMeldungFuer(code)->text == e.text)
+                p.spalte = kSpalteDerEingabe[static_cast<int>(OverflowMeldungFuer(code)->fokus)];
+    }
     return p;
 }
 
@@ -253,21 +144,8 @@ std::vector<std::string> SummenFelder(const calc::PlanSumme& s, const Planzeile*
 }
 
 std::string PlanCsv(const std::vector<Planzeile>& zeilen, char trenner, const calc::PlanVorgabe& v,
-                    const calc::ZahlFormat& f) {
-    std::string aus;
-    CsvZeile(aus, PlanKopf(v), trenner);
-    calc::PlanSumme summe;
-    const Planzeile* spitze = nullptr;
-    for (const Planzeile& z : zeilen) {
-        const auto vorher = summe.Spitze();
-        summe.hinzu(z.gp, z.ergebnis);
-        if (summe.Spitze() != vorher) spitze = &z;
-        CsvZeile(aus, PlanFelder(z, v, f), trenner);
-    }
-    aus += "\r\n";
-    CsvZeile(aus, SummenKopf(v), trenner);
-    CsvZeile(aus, SummenFelder(summe, spitze, v, f), trenner);
-    return aus;
+                    const calc::ZahlFormat& f, bool bom) {
+    return plan::PlanCsvText(zeilen, trenner, v, f, bom);
 }
 
 }  // namespace telidor::ui::tagesplan

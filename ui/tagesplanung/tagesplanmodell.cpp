@@ -179,6 +179,7 @@ void TagesplanModell::Laden(Prognose p) {
     beginResetModel();
     m_zeilen = std::move(p.zeilen);
     m_trenner = p.trenner;
+    m_bom = p.bom;
     m_plan.reset();
     m_fehler.clear();
     m_veraltet = false;
@@ -284,8 +285,7 @@ std::vector<Planzeile> TagesplanModell::Planzeilen() const {
 
 std::string TagesplanModell::Csv() const {
     if (!m_plan) return {};
-    return PlanCsv(Planzeilen(), m_trenner ? m_trenner : StandardTrenner(m_plan->format), m_plan->vorgabe,
-                   m_plan->format);
+    return PlanCsv(Planzeilen(), AusgabeTrenner(m_trenner), m_plan->vorgabe, m_plan->format, m_bom);
 }
 
 }  // namespace telidor::ui::tagesplan

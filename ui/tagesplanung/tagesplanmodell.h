@@ -76,7 +76,8 @@ private:
     void Renummerieren();
 
     std::vector<Prognosezeile> m_zeilen;
-    char m_trenner = 0;
+    char m_trenner = '\t';
+    bool m_bom = false;
     GrundparameterTexte m_vorgabe;
     std::optional<Plan> m_plan;
     std::vector<Fehler> m_fehler;

@@ -28,14 +28,6 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 const QString kTitel = QStringLiteral("Tagesplanung");
 
-// Numbers as the forecast writes them: the regional decimal separator, no
-// grouping (the notation of the command line's plan).
-calc::ZahlFormat PlanFormat() {
-    calc::ZahlFormat f = platform::Zahlformat();
-    f.gruppe.clear();
-    return f;
-}
-
 // At most this many refused rows are listed in the window's message.
 constexpr std::size_t kGenannteFehler = 3;
 
@@ -139,18 +131,30 @@ void Tagesplanung::Laden() {
     Abbrechen();
     const QString pfad = m_fenster->Pfad().trimmed();
     if (pfad.isEmpty()) return;
-    auto gelesen = tagesplan::LiesPrognoseDatei(pfad, PlanFormat());
+    auto gelesen = tagesplan::LiesPrognoseDatei(pfad);
     if (const auto* fehler = std::get_if<std::string>(&gelesen)) {
         Melden(Q(*fehler));
         platform::Fehlermeldung(m_fenster, kTitel, Q(*fehler));
         return;
     }
-    auto& p = std::get<tagesplan::Prognose>(gelesen);
+    Uebernehmen(std::move(std::get<tagesplan::Gelesen>(gelesen).prognose),
+                QStringLiteral("aus \"%1\" geladen").arg(QFileInfo(pfad).fileName()));
+}
+
+void Tagesplanung::Uebernehmen(tagesplan::Prognose p, const QString& woher) {
     const auto n = p.zeilen.size();
+    QString text = QStringLiteral("%1 Intervalle %2.").arg(n).arg(woher);
+    if (n == 0) text = QStringLiteral("Die Prognose hat keine Zeilen.");
+    if (!p.unbekannt.empty()) {
+        QStringList namen;
+        for (const std::string& u : p.unbekannt) namen << Q(u);
+        text += QStringLiteral(" Übergangen: die Spalte(n) %1, die nichts für die Planung angeben.")
+                    .arg(namen.join(QStringLiteral(", ")));
+    }
     m_modell.Laden(std::move(p));
     m_fenster->SpaltenEinpassen();
     m_fenster->SetzeGespeichertFreigabe(false);
-    Melden(QStringLiteral("%1 Intervalle aus \"%2\" geladen.").arg(n).arg(QFileInfo(pfad).fileName()));
+    Melden(text);
 }
 
 void Tagesplanung::Einfuegen() {
@@ -161,19 +165,22 @@ void Tagesplanung::Einfuegen() {
         platform::Fehlermeldung(m_fenster, kTitel, Q(*fehler));
         return;
     }
-    auto& e = std::get<tagesplan::Einfuegung>(gelesen);
+    auto& e = std::get<tagesplan::Gelesen>(gelesen);
     Abbrechen();
-    if (e.prognose) {
+    if (!e.ohneKopf) {
         // Rows under their header: a forecast of their own.
-        e.prognose->trenner = tagesplan::StandardTrenner(PlanFormat());
-        const auto n = e.prognose->zeilen.size();
-        m_modell.Laden(std::move(*e.prognose));
-        m_fenster->SpaltenEinpassen();
-        m_fenster->SetzeGespeichertFreigabe(false);
-        Melden(QStringLiteral("%1 Intervalle eingefügt.").arg(n));
+        Uebernehmen(std::move(e.prognose), QStringLiteral("eingefügt"));
         return;
     }
-    if (e.zeilen.empty()) return;
+    // The cells of each row up to its last one that holds text, so that a
+    // narrow block leaves the cells right of it alone.
+    std::vector<std::vector<std::string>> zeilen;
+    for (const tagesplan::Prognosezeile& z : e.prognose.zeilen) {
+        std::vector<std::string> zellen(z.zellen.begin(), z.zellen.end());
+        while (!zellen.empty() && zellen.back().empty()) zellen.pop_back();
+        zeilen.push_back(std::move(zellen));
+    }
+    if (zeilen.empty()) return;
     // Rows without a header go into the table from the current cell on.
     auto [zeile, spalte] = m_fenster->AktuelleZelle();
     if (zeile < 0 || zeile > static_cast<int>(m_modell.Zeilen().size())) {
@@ -181,8 +188,8 @@ void Tagesplanung::Einfuegen() {
         spalte = 0;
     }
     if (spalte >= tagesplan::kEingabespalten) spalte = 0;
-    m_modell.Einfuegen(zeile, spalte, e.zeilen);
-    Melden(QStringLiteral("%1 Zeilen eingefügt.").arg(e.zeilen.size()));
+    m_modell.Einfuegen(zeile, spalte, zeilen);
+    Melden(QStringLiteral("%1 Zeilen eingefügt.").arg(zeilen.size()));
 }
 
 void Tagesplanung::ZellenLeeren() {
@@ -251,11 +258,13 @@ void Tagesplanung::Planen() {
         v.shrinkageMillionstel = *millionstel;
     }
 
-    // Every row checked as the command line checks it; the main window's
-    // inputs stand in for empty cells.
-    const GrundparameterTexte vorgabe = haupt ? haupt->Texte() : GrundparameterTexte{};
-    m_modell.SetzeVorgabe(vorgabe);
-    const ZahlLeser leser = platform::Zahlleser();
+    // Every row checked as the command line checks it, in the forecast's
+    // notation; the main window's inputs stand in for empty cells.
+    const GrundparameterTexte haupttexte = haupt ? haupt->Texte() : GrundparameterTexte{};
+    m_modell.SetzeVorgabe(haupttexte);
+    const plan::Schreibweise schreibweise = tagesplan::SchreibweiseFuer(m_modell.Trenner());
+    const GrundparameterTexte vorgabe = plan::VorgabenIn(haupttexte, platform::Zahlleser(), schreibweise);
+    const ZahlLeser& leser = schreibweise.leser;
     m_laufZeilen.clear();
     m_laufFehler.clear();
     const auto& zeilen = m_modell.Zeilen();
@@ -264,7 +273,7 @@ void Tagesplanung::Planen() {
         if (std::all_of(z.zellen.begin(), z.zellen.end(), [](const std::string& c) { return c.empty(); })) continue;
         tagesplan::Zeilenpruefung p = tagesplan::PruefeZeile(z, vorgabe, leser);
         if (p.gp)
-            m_laufZeilen.push_back({static_cast<int>(i), Planzeile{z.zellen[tagesplan::kIntervall], *p.gp, {}}});
+            m_laufZeilen.push_back({static_cast<int>(i), Planzeile{z.zeile, z.zellen[tagesplan::kIntervall], *p.gp, {}}});
         else
             m_laufFehler.push_back({static_cast<int>(i), p.spalte, Q(p.text)});
     }
@@ -273,7 +282,7 @@ void Tagesplanung::Planen() {
         return;
     }
     m_laufVorgabe = v;
-    m_laufFormat = PlanFormat();
+    m_laufFormat = schreibweise.format;
     m_laufUhr.start();
     m_laeuft = true;
     m_abgebrochen = false;

@@ -53,6 +53,8 @@ signals:
 private:
     void Oeffnen();
     void Laden();
+    // A forecast read in place of the table's; `woher` completes the message.
+    void Uebernehmen(tagesplan::Prognose p, const QString& woher);
     void Planen();
     void Abbrechen();
     void SpeichernUnter();
