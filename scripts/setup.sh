@@ -10,6 +10,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-charts-dev libqt6opengl6-dev  # the day plan's chart (Qt Charts needs the OpenGL module's CMake files)
   qt6-translations-l10n  # Qt's own texts in German when the program runs
   libchm-dev fp-utils libcsv-dev
   fonts-liberation2 fonts-dejavu-core
@@ -20,6 +21,7 @@ TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  poppler-utils  # pdftotext: the printout tests read the pages of a PDF
 )
 
 for arg in "$@"; do
