@@ -19,6 +19,7 @@
 #include "platform/regional.h"
 #include "platform/schrift.h"
 #include "tests/wochenprognose.h"
+#include "ui/tagesplanung/tagesplandiagramm.h"
 
 using namespace telidor;
 using namespace telidor::testhilfe;
@@ -78,8 +79,8 @@ struct PlanAufbau : BeispielAufbau {
         }
         return z;
     }
-    // "Speichern unter…" into `pfad`, typed into the file dialog.
-    void SpeichernUnter(const QString& pfad) {
+    // A command of the "Datei" menu whose file dialog is answered with `pfad`.
+    void SpeichernUnter(const QString& pfad, const char* befehl = "mnuSpeichernUnter") {
         QTimer::singleShot(0, [pfad] {
             auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             if (!dialog) return;
@@ -87,7 +88,10 @@ struct PlanAufbau : BeispielAufbau {
             name->setText(pfad);
             QTest::keyClick(name, Qt::Key_Return);
         });
-        QTest::keySequence(plan, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        if (QLatin1String(befehl) == QLatin1String("mnuSpeichernUnter"))
+            QTest::keySequence(plan, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+        else
+            Element<QAction>(befehl)->trigger();
     }
 
     QMainWindow* plan = nullptr;
@@ -199,6 +203,36 @@ private slots:
             QVERIFY(a.Planen());
             QCOMPARE(a.Planzeilen(), Zeilen(erwartet));
         }
+    }
+
+    // The chart shows every planned interval; it is saved as a picture and
+    // the plan as a PDF through their file dialogs.
+    void diagrammBildUndPdf() {
+        PlanAufbau a;
+        a.Ziel(QStringLiteral("Service Level"), QStringLiteral("80"));
+        a.Laden(kMontag);
+        QVERIFY(!a.Element<QAction>("mnuBildSpeichern")->isEnabled());
+        QVERIFY(a.Planen());
+        auto* diagramm = a.Element<ui::TagesplanAnsicht>("picTagesplan");
+        QCOMPARE(diagramm->Diagramm()->Punkte().size(), std::size_t{48});
+        QCOMPARE(diagramm->Diagramm()->Punkte()[14].label, std::string("Mo 10:30"));
+        QCOMPARE(diagramm->Diagramm()->Punkte()[14].TSR, 20);
+
+        const struct {
+            const char* befehl;
+            const char* datei;
+            QByteArray anfang;
+        } faelle[] = {{"mnuBildSpeichern", "/plan.png", "\x89PNG"}, {"mnuPdf", "/plan.pdf", "%PDF"}};
+        for (const auto& f : faelle) {
+            const QString pfad = a.verzeichnis.Pfad() + QLatin1String(f.datei);
+            a.SpeichernUnter(pfad, f.befehl);
+            QFile datei(pfad);
+            QVERIFY2(datei.open(QIODevice::ReadOnly), f.datei);
+            QVERIFY(datei.readAll().startsWith(f.anfang));
+        }
+        // A new forecast empties the chart.
+        a.Laden(kMontag);
+        QVERIFY(diagramm->Diagramm()->Punkte().empty());
     }
 
     // A week at loads up to the largest one accepted: "Abbrechen" stops the

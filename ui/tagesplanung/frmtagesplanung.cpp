@@ -150,11 +150,8 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
                                QAbstractItemView::AnyKeyPressed);
     m_tblPlan->verticalHeader()->setDefaultSectionSize(m_tblPlan->fontMetrics().height() + 6);
     m_tblPlan->installEventFilter(this);
-    m_diagramm = new QWidget(m_teiler);
-    m_diagramm->setObjectName(QStringLiteral("Diagrammflaeche"));
-    m_diagramm->setMinimumHeight(120);
-    new QVBoxLayout(m_diagramm);
-    m_diagramm->layout()->setContentsMargins(0, 0, 0, 0);
+    m_diagramm = new TagesplanAnsicht(m_teiler);
+    m_diagramm->setMinimumHeight(160);
     m_teiler->setStretchFactor(0, 3);
     m_teiler->setStretchFactor(1, 2);
     spalte->addWidget(m_teiler, 1);
@@ -192,6 +189,8 @@ void FrmTagesplanung::MenuesAufbauen() {
     datei->addSeparator();
     m_mnuBildSpeichern = Eintrag(datei, "mnuBildSpeichern", QStringLiteral("Bild speichern…"));
     m_mnuDrucken = Eintrag(datei, "mnuDrucken", QStringLiteral("Drucken…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_mnuPdf = Eintrag(datei, "mnuPdf", QStringLiteral("Als PDF speichern…"));
+    connect(m_mnuPdf, &QAction::triggered, this, &FrmTagesplanung::pdfSpeichern);
     connect(oeffnen, &QAction::triggered, this, &FrmTagesplanung::oeffnen);
     connect(m_mnuSpeichernUnter, &QAction::triggered, this, &FrmTagesplanung::speichernUnter);
     connect(m_mnuBildSpeichern, &QAction::triggered, this, &FrmTagesplanung::bildSpeichern);
@@ -312,7 +311,13 @@ void FrmTagesplanung::SetzeFortschritt(int wert, int bis) {
 void FrmTagesplanung::SetzeMeldung(const QString& text) { m_lblMeldung->setText(text); }
 
 void FrmTagesplanung::SetzeGespeichertFreigabe(bool frei) {
-    for (QAction* a : {m_mnuSpeichernUnter, m_mnuBildSpeichern, m_mnuDrucken}) a->setEnabled(frei);
+    for (QAction* a : {m_mnuSpeichernUnter, m_mnuBildSpeichern, m_mnuDrucken, m_mnuPdf}) a->setEnabled(frei);
+}
+
+void FrmTagesplanung::SetzeDiagramm(std::vector<PlanPunkt> punkte) { m_diagramm->DatenSetzen(std::move(punkte)); }
+
+bool FrmTagesplanung::BildSpeichern(const QString& pfad, QString* fehler) const {
+    return m_diagramm->BildSpeichern(pfad, fehler);
 }
 
 void FrmTagesplanung::SpaltenEinpassen() { m_tblPlan->resizeColumnsToContents(); }

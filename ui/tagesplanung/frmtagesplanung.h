@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "params/tagesplanungpar_file.h"
+#include "ui/tagesplanung/tagesplandiagramm.h"
 
 class QAbstractItemModel;
 class QItemSelectionModel;
@@ -53,8 +54,9 @@ public:
     void SetzeFortschritt(int wert, int bis);
     void SetzeMeldung(const QString& text);
     void SetzeGespeichertFreigabe(bool frei);
-    // The area the chart of the plan goes into.
-    QWidget* Diagrammflaeche() const { return m_diagramm; }
+    // The chart of the plan (empty: no plan), and it saved as a picture.
+    void SetzeDiagramm(std::vector<PlanPunkt> punkte);
+    bool BildSpeichern(const QString& pfad, QString* fehler) const;
     // Each column fitted to its contents (after a file is loaded).
     void SpaltenEinpassen();
 
@@ -66,6 +68,7 @@ signals:
     void speichernUnter();
     void bildSpeichern();
     void drucken();
+    void pdfSpeichern();
     void einfuegen();
     void zellenLeeren();
     void zeilenLoeschen();
@@ -102,12 +105,13 @@ private:
     QTableView* m_tblPlan = nullptr;
     QLabel* m_lblMeldung = nullptr;
     QSplitter* m_teiler = nullptr;
-    QWidget* m_diagramm = nullptr;
+    TagesplanAnsicht* m_diagramm = nullptr;
     QAction* m_mnuPlanen = nullptr;
     QAction* m_mnuAbbrechen = nullptr;
     QAction* m_mnuSpeichernUnter = nullptr;
     QAction* m_mnuBildSpeichern = nullptr;
     QAction* m_mnuDrucken = nullptr;
+    QAction* m_mnuPdf = nullptr;
 };
 
 }  // namespace telidor::ui

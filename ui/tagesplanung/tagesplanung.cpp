@@ -6,7 +6,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QItemSelectionModel>
-#include <QSaveFile>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QtConcurrent/QtConcurrentMap>
 
@@ -16,6 +17,8 @@
 #include "ui/app/anwendung.h"
 #include "ui/main/frmhaupt.h"
 #include "ui/tagesplanung/frmtagesplanung.h"
+#include "ui/tagesplanung/tagesplandiagramm.h"
+#include "ui/tagesplanung/tagesplandruck.h"
 
 namespace telidor::ui {
 
@@ -80,6 +83,7 @@ void Tagesplanung::Anzeigen() {
         }
         if (haupt) m_modell.SetzeVorgabe(haupt->Texte());
         m_fenster->SetzeGespeichertFreigabe(m_modell.HatPlan());
+        m_fenster->SetzeDiagramm(PlanPunkte(m_modell.Planzeilen()));
         if (m_modell.Zeilen().empty() && !d.Datei.empty()) Laden();
     }
     m_fenster->SetzeWaehrung(m_app.WaehrungsSymbol);
@@ -95,6 +99,9 @@ void Tagesplanung::Verbinden() {
     connect(f, &FrmTagesplanung::planen, this, &Tagesplanung::Planen);
     connect(f, &FrmTagesplanung::abbrechen, this, &Tagesplanung::Abbrechen);
     connect(f, &FrmTagesplanung::speichernUnter, this, &Tagesplanung::SpeichernUnter);
+    connect(f, &FrmTagesplanung::bildSpeichern, this, &Tagesplanung::BildSpeichern);
+    connect(f, &FrmTagesplanung::drucken, this, &Tagesplanung::Drucken);
+    connect(f, &FrmTagesplanung::pdfSpeichern, this, &Tagesplanung::PdfSpeichern);
     connect(f, &FrmTagesplanung::einfuegen, this, &Tagesplanung::Einfuegen);
     connect(f, &FrmTagesplanung::zellenLeeren, this, &Tagesplanung::ZellenLeeren);
     connect(f, &FrmTagesplanung::zeilenLoeschen, this, &Tagesplanung::ZeilenLoeschen);
@@ -152,6 +159,7 @@ void Tagesplanung::Uebernehmen(tagesplan::Prognose p, const QString& woher) {
                     .arg(namen.join(QStringLiteral(", ")));
     }
     m_modell.Laden(std::move(p));
+    m_fenster->SetzeDiagramm({});
     m_fenster->SpaltenEinpassen();
     m_fenster->SetzeGespeichertFreigabe(false);
     Melden(text);
@@ -202,6 +210,7 @@ void Tagesplanung::ZeilenLoeschen() {
 
 void Tagesplanung::EingabeGeaendert() {
     Abbrechen();
+    if (m_fenster && !m_modell.HatPlan()) m_fenster->SetzeDiagramm({});
     if (m_modell.HatPlan()) {
         m_modell.SetzeVeraltet(true);
         Melden(QStringLiteral("Die Eingaben haben sich geändert: die Ergebnisse sind veraltet. „Planen“ rechnet neu."));
@@ -329,7 +338,10 @@ void Tagesplanung::Fertig() {
         if (m_laufFehler.size() > kGenannteFehler) text += QStringLiteral("; …");
     }
     Melden(text);
-    if (m_fenster) m_fenster->SetzeGespeichertFreigabe(true);
+    if (m_fenster) {
+        m_fenster->SetzeGespeichertFreigabe(true);
+        m_fenster->SetzeDiagramm(PlanPunkte(m_modell.Planzeilen()));
+    }
     qInfo("Tagesplanung: %zu Intervalle in %lld ms geplant", anzahl, static_cast<long long>(m_laufUhr.elapsed()));
     emit geplant();
 }
@@ -360,18 +372,102 @@ void Tagesplanung::SpeichernUnter() {
                                     .arg(QDir::toNativeSeparators(pfad)));
         return;
     }
-    const std::string csv = m_modell.Csv();
-    QSaveFile datei(pfad);
-    const bool ok = datei.open(QIODevice::WriteOnly) &&
-                    datei.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
-                    datei.commit();
-    if (!ok) {
-        platform::Fehlermeldung(m_fenster, kTitel,
-                                QStringLiteral("\"%1\" lässt sich nicht schreiben: %2")
-                                    .arg(QDir::toNativeSeparators(pfad), datei.errorString()));
+    QString fehler;
+    if (!ui::DateiSchreiben(pfad, QByteArray::fromStdString(m_modell.Csv()), &fehler)) {
+        platform::Fehlermeldung(m_fenster, kTitel, fehler);
         return;
     }
     Melden(QStringLiteral("Plan gespeichert in \"%1\".").arg(QDir::toNativeSeparators(pfad)));
+}
+
+QString Tagesplanung::Ordner() {
+    const std::string& ordner = Einstellungen().Ordner;
+    return ordner.empty() ? QDir::currentPath() : Q(ordner);
+}
+
+void Tagesplanung::BildSpeichern() {
+    if (!m_fenster || !m_modell.HatPlan()) return;
+    QString filter;
+    QString pfad = QFileDialog::getSaveFileName(m_fenster, QStringLiteral("Bild speichern"), Ordner(),
+                                                BildDateifilter(), &filter);
+    if (pfad.isEmpty() || !m_fenster) return;
+    pfad = BildPfadMitEndung(pfad, filter);
+    Einstellungen().Ordner = QFileInfo(pfad).absolutePath().toStdString();
+    QString fehler;
+    if (!m_fenster->BildSpeichern(pfad, &fehler)) {
+        platform::Fehlermeldung(m_fenster, kTitel, fehler);
+        return;
+    }
+    Melden(QStringLiteral("Bild gespeichert in \"%1\".").arg(QDir::toNativeSeparators(pfad)));
+}
+
+TagesplanDruck Tagesplanung::DruckDaten() {
+    TagesplanDruck d;
+    const datafiles::TagesplanungParDaten e = Einstellungen();
+    const QString datei = QFileInfo(Q(e.Datei)).fileName();
+    d.titel = datei.isEmpty() ? kTitel : kTitel + QStringLiteral(" – ") + datei;
+    if (const FrmHaupt* haupt = m_app.Haupt()) {
+        const GrundparameterTexte t = haupt->Texte();
+        const struct {
+            const char* name;
+            const std::string& wert;
+            const char* einheit;
+        } zeilen[] = {{"Zeitintervall", t.Zeitintervall, ""}, {"Anzahl", t.Anzahl, ""},
+                      {"Talktime", t.Talktime, " s"},         {"Wrapup", t.Wrapup, " s"},
+                      {"SLO", t.SLO, " s"},                   {"ATA", t.ATA, " s"},
+                      {"Sofortaufleger", t.Sofortaufleger, " %"}, {"Retry", t.RetryProb, " %"}};
+        for (const auto& z : zeilen)
+            if (!z.wert.empty())
+                d.grundparameter << QString::fromUtf8(z.name) + QStringLiteral(": ") + Q(z.wert) +
+                                        QString::fromUtf8(z.einheit);
+    }
+    const calc::PlanVorgabe* v = m_modell.Vorgabe();
+    if (v && v->ziel) {
+        d.ziel << Q(std::string(ZielArtText(*v->ziel))) + QStringLiteral(": ") + Q(e.Zielwert);
+    } else if (v) {
+        const QString w = m_app.WaehrungsSymbol.isEmpty() ? QString() : QLatin1Char(' ') + m_app.WaehrungsSymbol;
+        d.ziel << QStringLiteral("Kosten/Nutzen Optimum: Deckungsbeitrag %1%2 je Anruf, Kosten %3%2 je TSR und Stunde")
+                      .arg(Q(e.Deckungsbeitrag), w, Q(e.KostenTSR));
+    }
+    d.ziel << QStringLiteral("Shrinkage: %1 %").arg(e.Shrinkage.empty() ? QStringLiteral("0") : Q(e.Shrinkage));
+    d.punkte = PlanPunkte(m_modell.Planzeilen());
+    // The plan's columns as the command line writes them, the rows as shown.
+    std::vector<int> spalten = {tagesplan::kIntervall, tagesplan::kAnzahl};
+    for (int c = tagesplan::kEingabespalten; c < m_modell.columnCount(); ++c) spalten.push_back(c);
+    for (const int c : spalten) d.kopf << m_modell.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int n = static_cast<int>(m_modell.Zeilen().size());
+    for (int r = 0; r < m_modell.rowCount(); ++r) {
+        if (r == n) continue;  // the row for typing
+        QStringList z;
+        for (const int c : spalten) z << m_modell.index(r, c).data().toString();
+        d.zeilen.push_back(z);
+    }
+    d.summenZeilen = m_modell.HatPlan() ? 1 : 0;
+    return d;
+}
+
+void Tagesplanung::Drucken() {
+    if (!m_fenster || !m_modell.HatPlan()) return;
+    QPrinter drucker(QPrinter::HighResolution);
+    QPrintDialog dialog(&drucker, m_fenster);
+    if (dialog.exec() != QDialog::Accepted || !m_fenster) return;
+    QString fehler;
+    if (!ui::Drucken(drucker, DruckDaten(), &fehler)) platform::Fehlermeldung(m_fenster, kTitel, fehler);
+}
+
+void Tagesplanung::PdfSpeichern() {
+    if (!m_fenster || !m_modell.HatPlan()) return;
+    QString pfad = QFileDialog::getSaveFileName(m_fenster, QStringLiteral("Als PDF speichern"), Ordner(),
+                                                QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (pfad.isEmpty() || !m_fenster) return;
+    if (!pfad.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
+    Einstellungen().Ordner = QFileInfo(pfad).absolutePath().toStdString();
+    QString fehler;
+    if (!ui::PdfSpeichern(pfad, DruckDaten(), &fehler)) {
+        platform::Fehlermeldung(m_fenster, kTitel, fehler);
+        return;
+    }
+    Melden(QStringLiteral("PDF gespeichert in \"%1\".").arg(QDir::toNativeSeparators(pfad)));
 }
 
 // --- Closing, Reset, exit ------------------------------------------------------

@@ -18,6 +18,7 @@ namespace telidor::ui {
 
 class Anwendung;
 class FrmTagesplanung;
+struct TagesplanDruck;
 
 class Tagesplanung : public QObject {
     Q_OBJECT
@@ -58,6 +59,13 @@ private:
     void Planen();
     void Abbrechen();
     void SpeichernUnter();
+    void BildSpeichern();
+    void Drucken();
+    void PdfSpeichern();
+    // Title, base parameters, target, chart and table of the printout.
+    TagesplanDruck DruckDaten();
+    // Where the file dialogs start.
+    QString Ordner();
     void Einfuegen();
     void ZellenLeeren();
     void ZeilenLoeschen();
