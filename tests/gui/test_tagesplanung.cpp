@@ -172,7 +172,22 @@ private slots:
         QVERIFY(a.Planen());
         QVERIFY(a.Meldung().startsWith(QStringLiteral("48 Intervalle geplant.")));
         QCOMPARE(a.Planzeilen(), Zeilen(erwartet));
-        QCOMPARE(a.Modell()->index(49, 0).data().toString(), QStringLiteral("Summe"));
+        // The totals row: each total of the command line under the column it adds up.
+        const QStringList summen = QString::fromUtf8(erwartet).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).last().split(';');
+        const struct {
+            const char* spalte;
+            int feld;
+            const char* einheit;
+        } summenspalten[] = {{"Intervall", 0, ""},   {"Anzahl", 1, ""},      {"Lost Calls", 2, ""},
+                             {"Service Level", 3, ""}, {"TSR", 4, " h"},     {"Köpfe", 5, " h"},
+                             {"Deckungsbeitrag netto /h", 8, ""}};
+        for (const auto& s : summenspalten) {
+            int spalte = -1;
+            for (int c = 0; c < a.Modell()->columnCount(); ++c)
+                if (a.Modell()->headerData(c, Qt::Horizontal).toString() == QString::fromUtf8(s.spalte)) spalte = c;
+            if (spalte < 0) continue;  // the optimum's column in a staffing plan
+            QCOMPARE(a.Modell()->index(49, spalte).data().toString(), summen[s.feld] + QString::fromUtf8(s.einheit));
+        }
 
         const QString datei = a.verzeichnis.Pfad() + QStringLiteral("/plan.csv");
         a.SpeichernUnter(datei);

@@ -24,6 +24,7 @@
 #include "platform/steuerelemente.h"
 #include "ui/app/fensterbausteine.h"
 #include "ui/main/hilfethemen.h"
+#include "ui/tagesplanung/planeingabe.h"
 
 namespace telidor::ui {
 
@@ -37,7 +38,7 @@ const char* const kOptimum = "Kosten/Nutzen Optimum";
 // First size of the window in pixels: a day of quarter hours shows a screen
 // of rows with every column.
 constexpr int kBreite = 1060;
-constexpr int kHoehe = 700;
+constexpr int kHoehe = 760;
 
 QLineEdit* Feld(QWidget* eltern, const char* name, int zeichen) {
     auto* f = new QLineEdit(eltern);
@@ -151,9 +152,9 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
     m_tblPlan->verticalHeader()->setDefaultSectionSize(m_tblPlan->fontMetrics().height() + 6);
     m_tblPlan->installEventFilter(this);
     m_diagramm = new TagesplanAnsicht(m_teiler);
-    m_diagramm->setMinimumHeight(160);
-    m_teiler->setStretchFactor(0, 3);
-    m_teiler->setStretchFactor(1, 2);
+    m_diagramm->setMinimumHeight(260);
+    m_teiler->setStretchFactor(0, 1);
+    m_teiler->setStretchFactor(1, 1);
     spalte->addWidget(m_teiler, 1);
 
     m_lblMeldung = Text(flaeche, "lblMeldung", QString());
@@ -314,7 +315,16 @@ void FrmTagesplanung::SetzeGespeichertFreigabe(bool frei) {
     for (QAction* a : {m_mnuSpeichernUnter, m_mnuBildSpeichern, m_mnuDrucken, m_mnuPdf}) a->setEnabled(frei);
 }
 
-void FrmTagesplanung::SetzeDiagramm(std::vector<PlanPunkt> punkte) { m_diagramm->DatenSetzen(std::move(punkte)); }
+void FrmTagesplanung::SetzeDiagramm(std::vector<PlanPunkt> punkte) {
+    // The result columns fitted to the values just planned; the input
+    // columns keep the widths the user gave them.
+    if (!punkte.empty()) {
+        m_tblPlan->resizeColumnToContents(tagesplan::kAnzahl);  // now with the total of the calls
+        for (int c = tagesplan::kEingabespalten; c < m_tblPlan->model()->columnCount(); ++c)
+            m_tblPlan->resizeColumnToContents(c);
+    }
+    m_diagramm->DatenSetzen(std::move(punkte));
+}
 
 bool FrmTagesplanung::BildSpeichern(const QString& pfad, QString* fehler) const {
     return m_diagramm->BildSpeichern(pfad, fehler);

@@ -64,8 +64,8 @@ int TagesplanModell::SummenIndex(int spalte) const {
     if (e == 0) return 4;
     if (e == 1 + erlang) return 3;
     if (e == 2 + erlang) return 2;
-    if (e == 8 + erlang) return 5;
-    if (e == 9 + erlang && m_plan->summenFelder.size() > 8) return 8;
+    if (e == 7 + erlang) return 5;
+    if (e == 8 + erlang && m_plan->summenFelder.size() > 8) return 8;
     return -1;
 }
 
