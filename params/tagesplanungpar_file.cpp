@@ -57,6 +57,7 @@ TagesplanungParDaten TagesplanungParLesen() {
         const auto ende = rest.find('\n');
         std::string_view zeile = rest.substr(0, ende);
         rest = ende == std::string_view::npos ? std::string_view() : rest.substr(ende + 1);
+        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);  // saved by an editor with CR LF
         const auto gleich = zeile.find('=');
         if (gleich == std::string_view::npos) continue;
         const std::string_view name = zeile.substr(0, gleich);

@@ -13,7 +13,7 @@
 //   Spalten=90,60,60                        column widths in pixels
 //   Fenster=1000,640                        the window's width and height in pixels
 //
-// Lines end with "\n". Unknown names, lines without "=" and values that do
+// Lines end with "\n" (read also with "\r\n"). Unknown names, lines without "=" and values that do
 // not read are skipped, so a damaged file gives the defaults for what it
 // lost. A value holding a line break is stored empty.
 #pragma once
