@@ -15,6 +15,7 @@
 #include <sstream>
 
 #include "beispiel_aufbau.h"
+#include "tastenkuerzel.h"
 #include "cli.h"
 #include "platform/regional.h"
 #include "platform/schrift.h"
@@ -218,6 +219,17 @@ private slots:
             QVERIFY(a.Planen());
             QCOMPARE(a.Planzeilen(), Zeilen(erwartet));
         }
+    }
+
+    // The window's menu shortcuts reach their commands from every input box
+    // (with a plan, so that saving and printing are enabled).
+    void tastenkuerzel() {
+        PlanAufbau a;
+        a.Ziel(QStringLiteral("Service Level"), QStringLiteral("80"));
+        a.Laden(kMontag);
+        QVERIFY(a.Planen());
+        MenuekuerzelAusEingaben(a.plan,
+                                {"Ctrl+S", "Ctrl+O", "Ctrl+Shift+S", "Ctrl+P", "Ctrl+B", "Ctrl+-", "F1", "Ctrl+U"});
     }
 
     // The chart shows every planned interval; it is saved as a picture and

@@ -22,6 +22,7 @@
 #include "calc/personalbedarf.h"
 #include "params/zielarten.h"
 #include "platform/steuerelemente.h"
+#include "platform/textfeld.h"
 #include "ui/app/fensterbausteine.h"
 #include "ui/main/hilfethemen.h"
 #include "ui/tagesplanung/planeingabe.h"
@@ -40,8 +41,11 @@ const char* const kOptimum = "Kosten/Nutzen Optimum";
 constexpr int kBreite = 1060;
 constexpr int kHoehe = 760;
 
-QLineEdit* Feld(QWidget* eltern, const char* name, int zeichen) {
-    auto* f = new QLineEdit(eltern);
+// The program's input box: the window's menu shortcuts win over the box's own
+// keys. No button of the window is a default one, so Enter in a box runs the
+// box's own command (load the file, plan).
+platform::TextFeld* Feld(QWidget* eltern, const char* name, int zeichen) {
+    auto* f = new platform::TextFeld(eltern);
     f->setObjectName(QLatin1String(name));
     f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     f->setMaximumWidth(f->fontMetrics().horizontalAdvance(QLatin1Char('0')) * zeichen + 16);
@@ -85,7 +89,7 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
 
     // The forecast: a path and the two ways to load it.
     auto* datei = new QHBoxLayout;
-    m_txtCsvDatei = new QLineEdit(flaeche);
+    m_txtCsvDatei = new platform::TextFeld(flaeche);
     m_txtCsvDatei->setObjectName(QStringLiteral("txtCsvDatei"));
     datei->addWidget(Text(flaeche, "lblCsvDatei", QStringLiteral("&Prognose (CSV-Datei):"), m_txtCsvDatei));
     datei->addWidget(m_txtCsvDatei, 1);
@@ -129,7 +133,6 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
     // The command and its progress.
     auto* befehl = new QHBoxLayout;
     m_cmdPlanen = Knopf(flaeche, "cmdPlanen", QStringLiteral("Planen"));
-    m_cmdPlanen->setDefault(true);
     m_cmdAbbrechen = Knopf(flaeche, "cmdAbbrechen", QStringLiteral("Abbrechen"));
     m_prgPlanen = new QProgressBar(flaeche);
     m_prgPlanen->setObjectName(QStringLiteral("prgPlanen"));
