@@ -12,6 +12,7 @@
 #include <QSemaphore>
 #include <QThreadPool>
 #include <QTimer>
+#include <functional>
 #include <sstream>
 
 #include "beispiel_aufbau.h"
@@ -28,6 +29,27 @@ using namespace telidor::testhilfe;
 namespace {
 
 const QString kMontag = QStringLiteral(TELIDOR_QUELLEN "/examples/prognose_montag.csv");
+
+// Answers the next file dialog, once it is shown, with `antwort`.
+void DateidialogBeantworten(std::function<void(QFileDialog*)> antwort) {
+    auto* uhr = new QTimer;
+    uhr->setInterval(10);
+    QObject::connect(uhr, &QTimer::timeout, [uhr, antwort] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) return;
+        uhr->stop();
+        uhr->deleteLater();
+        antwort(dialog);
+    });
+    uhr->start();
+}
+
+// The file name typed into a file dialog and Enter.
+void DateinameEingeben(QFileDialog* dialog, const QString& pfad) {
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    name->setText(pfad);
+    QTest::keyClick(name, Qt::Key_Return);
+}
 
 // The main window's inputs that the example's rows leave to it: quarter hours.
 struct PlanAufbau : BeispielAufbau {
@@ -82,13 +104,7 @@ struct PlanAufbau : BeispielAufbau {
     }
     // A command of the "Datei" menu whose file dialog is answered with `pfad`.
     void SpeichernUnter(const QString& pfad, const char* befehl = "mnuSpeichernUnter") {
-        QTimer::singleShot(0, [pfad] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            name->setText(pfad);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
+        DateidialogBeantworten([pfad](QFileDialog* dialog) { DateinameEingeben(dialog, pfad); });
         if (QLatin1String(befehl) == QLatin1String("mnuSpeichernUnter"))
             QTest::keySequence(plan, QKeySequence(QStringLiteral("Ctrl+Shift+S")));
         else
@@ -230,6 +246,36 @@ private slots:
         QVERIFY(a.Planen());
         MenuekuerzelAusEingaben(a.plan,
                                 {"Ctrl+S", "Ctrl+O", "Ctrl+Shift+S", "Ctrl+P", "Ctrl+B", "Ctrl+-", "F1", "Ctrl+U"});
+    }
+
+    // "Öffnen…" loads the file chosen in its dialog, and the next dialog
+    // starts in that file's folder.
+    void oeffnen() {
+        PlanAufbau a;
+        const QString ordner = a.verzeichnis.Pfad() + QStringLiteral("/prognosen");
+        QVERIFY(QDir().mkpath(ordner));
+        QVERIFY(QFile::copy(kMontag, ordner + QStringLiteral("/montag.csv")));
+        QString start;
+        auto Antworten = [&start](const QString& datei) {
+            DateidialogBeantworten([&start, datei](QFileDialog* dialog) {
+                start = dialog->directory().absolutePath();
+                if (datei.isEmpty())
+                    dialog->reject();
+                else
+                    DateinameEingeben(dialog, datei);
+            });
+        };
+        Antworten(ordner + QStringLiteral("/montag.csv"));
+        QTest::mouseClick(a.Element<QPushButton>("cmdOeffnen"), Qt::LeftButton);
+        QCOMPARE(a.Modell()->rowCount(), 49);
+        QCOMPARE(a.Element<QLineEdit>("txtCsvDatei")->text(), ordner + QStringLiteral("/montag.csv"));
+        Tippen(a.plan, QStringLiteral("txtCsvDatei"), QString());
+        Antworten(QString());
+        start.clear();
+        QVERIFY(Aktivieren(a.plan));
+        QTest::keySequence(a.plan, QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(start, ordner);
+        QCOMPARE(a.Modell()->rowCount(), 49);  // cancelled: nothing changed
     }
 
     // The chart shows every planned interval; it is saved as a picture and

@@ -258,6 +258,7 @@ void FrmTagesplanung::SetzeEinstellungen(const datafiles::TagesplanungParDaten& 
     m_txtKostenTSR->setText(QString::fromStdString(d.KostenTSR));
     m_txtShrinkage->setText(QString::fromStdString(d.Shrinkage));
     QHeaderView* kopf = m_tblPlan->horizontalHeader();
+    if (d.Spalten.empty()) m_tblPlan->resizeColumnsToContents();
     for (std::size_t i = 0; i < d.Spalten.size() && static_cast<int>(i) < kopf->count(); ++i)
         kopf->resizeSection(static_cast<int>(i), d.Spalten[i]);
     resize(d.Breite > 0 ? d.Breite : kBreite, d.Hoehe > 0 ? d.Hoehe : kHoehe);
