@@ -68,9 +68,14 @@ bool DateiErsetzer::Oeffnen() {
     if (vorhanden && S_ISDIR(alt.st_mode)) return Fehlschlag(EISDIR);
     direkt_ = vorhanden && !S_ISREG(alt.st_mode);
     if (direkt_) {
-        do fd_ = ::open(pfad_.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        // Non-blocking, so that a named pipe nobody reads fails at once
+        // (ENXIO) instead of stalling; the writes then block as usual.
+        do fd_ = ::open(pfad_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
         while (fd_ < 0 && errno == EINTR);
-        return fd_ >= 0 || Fehlschlag(errno);
+        if (fd_ < 0) return Fehlschlag(errno);
+        const int flags = ::fcntl(fd_, F_GETFL);
+        if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) return Fehlschlag(errno);
+        return true;
     }
     const auto [ordner, name] = OrdnerUndName(pfad_);
     for (int versuch = 0; versuch < 100 && fd_ < 0; ++versuch) {

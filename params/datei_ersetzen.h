@@ -6,7 +6,8 @@
 //
 // A name that is a link replaces the file it points to. A name that is a
 // device or a pipe (not a regular file) is written directly, every write
-// checked, as there is nothing to replace.
+// checked, as there is nothing to replace; a pipe that nobody reads fails at
+// once rather than waiting for a reader.
 #pragma once
 
 #include <string>

@@ -7,6 +7,7 @@ start_dir="$(pwd)"
 # A desktop program needs a display; say so before spending minutes on a build.
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "telidor: no display found (DISPLAY is not set); start it from a desktop session." >&2
+  echo "To build without starting it (the command line calculator included): bash scripts/setup.sh" >&2
   exit 1
 fi
 cd "$here"

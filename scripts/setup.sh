@@ -22,6 +22,7 @@ TEST_PACKAGES=(
   clang libclang-rt-14-dev
   xvfb xauth
   poppler-utils  # pdftotext: the printout tests read the pages of a PDF
+  hyperfine  # scripts/startzeit.sh: start-up time of whole processes
 )
 
 for arg in "$@"; do

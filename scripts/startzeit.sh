@@ -1,28 +1,39 @@
 #!/bin/sh
 # Start-up time of telidor-calc as a whole process: the median of many runs of
-# short commands, measured with hyperfine. Compares the calculator with the
-# picture program beside it, which links the drawing libraries (Qt GUI,
-# OpenGL, fontconfig) as the calculator itself once did.
+# short commands (and the mean CPU time, which depends less on other load),
+# measured with hyperfine, and the number of shared libraries each program loads.
 #
-#   scripts/startzeit.sh [BUILD_DIR]     (default: build)
+#   scripts/startzeit.sh [PROGRAM...]   (default: build/tools/telidor-calc/telidor-calc)
+#
+# Give an older build's telidor-calc as a second program to compare.
 set -eu
-bau=${1:-build}
-calc="$bau/tools/telidor-calc/telidor-calc"
-bild="$bau/tools/telidor-calc/telidor-calc-grafik"
-[ -x "$calc" ] || { echo "no $calc: build the target telidor-calc first" >&2; exit 1; }
+[ $# -gt 0 ] || set -- build/tools/telidor-calc/telidor-calc
 command -v hyperfine >/dev/null || { echo "hyperfine is needed (scripts/setup.sh installs it)" >&2; exit 1; }
 
-basis="--locale de_DE --anzahl 100 --talktime 150 --wrapup 30 --slo 20 --ata 60 --sofortaufleger 10 --retry 30"
+basis="--anzahl 100 --talktime 150 --wrapup 30 --slo 20 --ata 60 --sofortaufleger 10 --retry 30"
 export LANG=C.UTF-8
-for programm in "$calc" "$bild"; do
-  [ -x "$programm" ] || continue
-  echo "== $(basename "$programm"): $(LD_TRACE_LOADED_OBJECTS=1 "$programm" | wc -l) shared libraries"
-  hyperfine -N --warmup 20 --runs 300 --export-json /tmp/startzeit.$$.json \
-    "$programm --version" "$programm $basis perf --tsr 7" >/dev/null 2>&1
-  python3 - /tmp/startzeit.$$.json <<'PY'
+ergebnis=$(mktemp)
+trap 'rm -f "$ergebnis"' EXIT
+# The floor: starting any process at all on this machine.
+hyperfine -N --warmup 20 --runs 300 --export-json "$ergebnis" /bin/true >/dev/null 2>&1
+echo "== /bin/true (any process)"
+python3 - "$ergebnis" <<'PY'
+import json, sys
+r = json.load(open(sys.argv[1]))["results"][0]
+print(f'  median {r["median"] * 1000:6.2f} ms  (CPU {(r["user"] + r["system"]) * 1000:5.2f} ms)')
+PY
+for programm in "$@"; do
+  [ -x "$programm" ] || { echo "no program $programm: build the target telidor-calc first" >&2; exit 1; }
+  echo "== $programm: $(LD_TRACE_LOADED_OBJECTS=1 "$programm" | wc -l) shared libraries"
+  hyperfine -N --warmup 20 --runs 300 --export-json "$ergebnis" \
+    "$programm --version" \
+    "$programm $basis perf --tsr 7" \
+    "$programm --locale de_DE $basis perf --tsr 7" >/dev/null 2>&1
+  python3 - "$ergebnis" <<'PY'
 import json, sys
 for r in json.load(open(sys.argv[1]))["results"]:
-    print(f'  median {r["median"] * 1000:6.2f} ms   {r["command"].split("/")[-1][:60]}')
+    befehl = r["command"].split(" ", 1)[1] if " " in r["command"] else ""
+    cpu = (r["user"] + r["system"]) * 1000
+    print(f'  median {r["median"] * 1000:6.2f} ms  (CPU {cpu:5.2f} ms)   {befehl[:60]}')
 PY
-  rm -f /tmp/startzeit.$$.json
 done

@@ -123,6 +123,15 @@ TEST_F(DateiInhalt, ReplacingWritesExactlyTheNewBytes) {
     ASSERT_TRUE(DateiInhaltErsetzen("y.dat", ""));
     EXPECT_EQ(Lies("y.dat"), "");
     EXPECT_EQ(Eintraege(), (std::vector<std::string>{"x.dat", "y.dat"}));
+    // The new file keeps the old one's permissions (a private file stays private).
+    ASSERT_EQ(::chmod("x.dat", 0600), 0);
+    ASSERT_TRUE(DateiInhaltErsetzen("x.dat", "neuer"));
+    struct stat st {};
+    ASSERT_EQ(::stat("x.dat", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // A named pipe without a reader is refused at once, not waited on.
+    ASSERT_EQ(::mkfifo("pipe.dat", 0600), 0);
+    EXPECT_FALSE(DateiInhaltErsetzen("pipe.dat", "neu"));
 }
 
 }  // namespace

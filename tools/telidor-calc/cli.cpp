@@ -68,27 +68,29 @@ const Option kKosten{"kosten", "T", "Kosten eines TSR je Stunde"};
 const Bildbefehle* gBilder = nullptr;
 std::vector<std::string> gArgs;  // the arguments of this run, for the picture program
 
+#ifdef TELIDOR_CALC_GRAFIK
 int Bild(const Aufruf& a, Umgebung& u) {
     if (gBilder) return (a.befehl == "grafik" ? gBilder->grafik : gBilder->grafikOpt)(a, u);
     return StarteBildprogramm(gArgs, u);
 }
+#endif
 
 // The commands in the order of the help text. A new command is one more row.
 const std::vector<Befehl>& Befehle() {
     static const std::vector<Befehl> befehle = {
         {"perf", "Leistung bei T TSRs, oder die Ergebnisliste, wenn T keine Zahl ist",
          {{"tsr", "T", "Anzahl TSRs"}}, Leistung},
-        {"erlang", "der Erlang-C-Vergleich für diese Anzahl, oder die Erlang-C-Liste",
+        {"erlang", "Der Erlang-C-Vergleich für diese Anzahl, oder die Erlang-C-Liste",
          {{"tsr", "T", "Anzahl TSRs"}}, Leistung},
-        {"staff", "der Personalbedarf für eine Zielvorgabe, oder sein Gegenstück nach Erlang C",
+        {"staff", "Der Personalbedarf für eine Zielvorgabe, oder sein Gegenstück nach Erlang C",
          {kZiel, kWert, {"erlang", nullptr, "stattdessen die Anzahl, die reines Erlang C verlangt"}},
          Personal},
-        {"optimize", "das Kosten-Nutzen-Optimum und seine Grenzwerte",
+        {"optimize", "Das Kosten-Nutzen-Optimum und seine Grenzwerte",
          {kDeckungsbeitrag, kKosten, {"waehrung", "SYMBOL", "Währungssymbol für die Grenzwerte"}}, Optimiere},
-        {"estimate", "die mittlere Geduld der Anrufer aus gemessenen Lost Calls und ihrer Wartezeit",
+        {"estimate", "Die mittlere Geduld der Anrufer aus gemessenen Lost Calls und ihrer Wartezeit",
          {{"lc", "T", "gemessene Lost Calls, Prozent"}, {"wartezeit", "T", "deren gemessene mittlere Wartezeit, Sekunden"}},
          Schaetze},
-        {"plan", "der Personalbedarf jedes Intervalls einer Prognose (CSV-Datei)",
+        {"plan", "Der Personalbedarf jedes Intervalls einer Prognose (CSV-Datei)",
          {{"csv", "DATEI", "die Prognose (\"-\": Standardeingabe): eine Kopfzeile mit Intervall, Anzahl und "
                            "wahlweise Talktime, Wrapup, SLO, ATA, Sofortaufleger, Retry; eine Zeile je Intervall. "
                            "Anzahl ist eine ganze Zahl. Eine mit \";\" getrennte Datei ist in deutscher "
@@ -99,13 +101,13 @@ const std::vector<Befehl>& Befehle() {
           {"bom", nullptr, "den CSV-Plan mit einer UTF-8-Byte-Order-Mark beginnen (wie wenn die Prognose eine hat)"}},
          static_cast<int (*)(const Aufruf&, Umgebung&)>(Plane)},
 #ifdef TELIDOR_CALC_GRAFIK
-        {"grafik", "die Leistungsgrafik als PNG-Bild, mit den Kurveneinstellungen aus GrafikPar.dat",
+        {"grafik", "Die Leistungsgrafik als PNG-Bild, mit den Kurveneinstellungen aus GrafikPar.dat",
          {{"png", "DATEI", "das zu schreibende Bild"},
           {"breite", "PX", "seine Breite in Pixeln (Vorgabe 633)"},
           {"hoehe", "PX", "seine Höhe in Pixeln (Vorgabe 329)"},
           {"tsr", "T", "die mit Punkten markierte Anzahl (keine, wenn T keine Zahl ist)"}},
          Bild},
-        {"grafik-opt", "die Kosten-Nutzen-Grafik des Optimums als PNG-Bild, mit den Einstellungen aus GrafikOptPar.dat",
+        {"grafik-opt", "Die Kosten-Nutzen-Grafik des Optimums als PNG-Bild, mit den Einstellungen aus GrafikOptPar.dat",
          {{"png", "DATEI", "das zu schreibende Bild"},
           kDeckungsbeitrag,
           kKosten,
@@ -199,6 +201,30 @@ QString AlsQString(const std::string& bytes) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
+// The parser's own texts (unknown options, missing values) in German under a
+// German locale, from Qt's translations, as the windows have them. Loaded only
+// when they are shown, a usage error or the help, so that an ordinary run
+// makes no application object; true when they were loaded just now.
+bool QtUebersetzungLaden(const std::vector<std::string>& args) {
+    static QTranslator* qtbase = nullptr;
+    if (qtbase || !DeutscheTexte(args)) return false;
+    if (!QCoreApplication::instance()) {
+        static int argc = 1;
+        static char name[] = "telidor-calc";
+        static char* argv[] = {name, nullptr};
+        new QCoreApplication(argc, argv);  // for the rest of the run
+    }
+    auto* t = new QTranslator(QCoreApplication::instance());
+    if (t->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(t)) {
+        qtbase = t;
+        return true;
+    }
+    delete t;
+    return false;
+}
+
 // Reads the arguments into an Aufruf. --help and --version leave `hilfe` set
 // instead of checking the rest.
 struct Zerlegt {
@@ -217,9 +243,11 @@ Zerlegt Zerlege(const std::vector<std::string>& args) {
 
     Zerlegt z;
     const bool ok = p.parse(liste);
+    const bool hilfe = p.isSet(QStringLiteral("help")) || p.isSet(QStringLiteral("h"));
+    if ((!ok || hilfe) && QtUebersetzungLaden(args)) return Zerlege(args);  // once more, in German
     const QStringList positionen = p.positionalArguments();
     if (!positionen.isEmpty()) z.aufruf.befehl = positionen.first().toStdString();
-    if (p.isSet(QStringLiteral("help")) || p.isSet(QStringLiteral("h"))) {
+    if (hilfe) {
         z.hilfe = true;
         return z;
     }
@@ -262,23 +290,7 @@ Zerlegt Zerlege(const std::vector<std::string>& args) {
 
 namespace {
 
-// The parser's own texts (unknown options, missing values, the help's
-// headings) in German under a German locale, from Qt's translations, as the
-// windows have them. Needs the application object the program made.
-void QtUebersetzungLaden(const std::vector<std::string>& args) {
-    static QTranslator* qtbase = nullptr;
-    if (qtbase || !QCoreApplication::instance() || !DeutscheTexte(args)) return;
-    auto* t = new QTranslator(QCoreApplication::instance());
-    if (t->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-        QCoreApplication::installTranslator(t))
-        qtbase = t;
-    else
-        delete t;
-}
-
 int Ausfuehren(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool fortschritt) {
-    QtUebersetzungLaden(args);
     try {
         const Zerlegt z = Zerlege(args);
         const Aufruf& a = z.aufruf;

@@ -27,8 +27,7 @@ int TelidorCalc(const std::vector<std::string>& args, std::ostream& out, std::os
                 bool fortschritt = false, const Bildbefehle* bilder = nullptr);
 
 // True when the run is under a German locale (--locale, or else the
-// system's): the program then makes its application object, so that Qt's
-// German texts can be loaded.
+// system's): usage errors and the help then carry Qt's German texts.
 bool DeutscheTexte(const std::vector<std::string>& args);
 
 }  // namespace telidor::tool

@@ -1,10 +1,8 @@
 #include <unistd.h>
 
-#include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,9 +11,6 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    // Only for Qt's German texts; other runs start without it.
-    std::optional<QCoreApplication> anwendung;
-    if (telidor::tool::DeutscheTexte(args)) anwendung.emplace(argc, argv);
     int code = telidor::tool::TelidorCalc(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0);
     // Closing standard output may be where a file system reports a failed write.
     if (std::fclose(stdout) != 0 && code == 0) {
