@@ -179,6 +179,7 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
         connect(f, &QLineEdit::returnPressed, this, &FrmTagesplanung::planen);
     }
     ZielGewaehlt();
+    m_diagramm->hide();
 }
 
 void FrmTagesplanung::MenuesAufbauen() {
@@ -327,6 +328,8 @@ void FrmTagesplanung::SetzeDiagramm(std::vector<PlanPunkt> punkte) {
         for (int c = tagesplan::kEingabespalten; c < m_tblPlan->model()->columnCount(); ++c)
             m_tblPlan->resizeColumnToContents(c);
     }
+    // Without a plan the table has the whole height.
+    m_diagramm->setVisible(!punkte.empty());
     m_diagramm->DatenSetzen(std::move(punkte));
 }
 
