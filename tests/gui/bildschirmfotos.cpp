@@ -2,7 +2,8 @@
 // looking at captions and layout:  gui_bildschirmfotos FOLDER
 //
 // It also logs how long the result list at the load limit (706 Erlangs, 771
-// rows) takes from the click on "Berechne" to the painted list.
+// rows) takes from the click on "Berechne" to the painted list, and the day
+// plan of a week from the click on "Planen" to the painted table and chart.
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +49,8 @@
 #include "ui/main/frmsplash.h"
 #include "ui/optimize/frmgrenzwert.h"
 #include "ui/optimize/frmoptimize.h"
+#include "ui/tagesplanung/tagesplandiagramm.h"
+#include "tests/wochenprognose.h"
 
 using namespace telidor;
 
@@ -131,6 +135,34 @@ void Kommandozeilenbilder(const QString& ziel) {
 #else
     (void)ziel;
 #endif
+}
+
+// Notes when a finished plan has been painted in the table and in the chart.
+class PlanGemalt : public QObject {
+public:
+    PlanGemalt(QWidget* tabelle, QWidget* diagramm, QLabel* meldung)
+        : m_tabelle(tabelle), m_diagramm(diagramm), m_meldung(meldung) {}
+    bool Fertig() const { return m_tabelleGemalt && (m_diagrammGemalt || !m_diagramm); }
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override {
+        if (event->type() == QEvent::Paint && m_meldung->text().contains(QStringLiteral("Intervalle geplant"))) {
+            if (objekt == m_tabelle) m_tabelleGemalt = true;
+            if (objekt == m_diagramm) m_diagrammGemalt = true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_tabelle;
+    QWidget* m_diagramm;
+    QLabel* m_meldung;
+    bool m_tabelleGemalt = false, m_diagrammGemalt = false;
+};
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 QWidget* OffenesFenster(const char* name) {
@@ -357,10 +389,6 @@ int main(int argc, char** argv) {
         liste = OffenesFenster("frmErgebnisListe");
         zeilen = liste ? liste->findChild<QPlainTextEdit*>(QStringLiteral("txtErgebnisListe"))->blockCount() : 0;
     }
-    auto Median = [](std::vector<double> v) {
-        std::sort(v.begin(), v.end());
-        return v[v.size() / 2];
-    };
     std::printf("Ergebnisliste an der Lastgrenze: %d Zeilen, Klick bis gemalte Liste %.1f ms (CPU %.1f ms), "
                 "Median aus %zu Läufen\n",
                 zeilen, Median(wand), Median(cpu), wand.size());
@@ -480,6 +508,95 @@ int main(int argc, char** argv) {
     kosten->resize(1400, 900);
     Foto(kosten, "frmGrafikOpt_gross.png");
     app.Rufe(ui::Fenster::GrafikOpt, &ui::FensterAnschluss::Schliessen);
+
+    // The day plan of a week of quarter hours (672 rows, loads up to 706
+    // Erlangs) for a service level of 80 % and 30 % shrinkage: from the click
+    // on "Planen" to the painted table and chart, median of five runs.
+    {
+        for (const auto& w : beispiel)
+            haupt->findChild<QLineEdit*>(QLatin1String(w[0]))->setText(QString::fromUtf8(w[1]));
+        haupt->findChild<QComboBox*>(QStringLiteral("cmbZeitintervall"))->setCurrentIndex(3);
+        haupt->findChild<QAction*>(QStringLiteral("mnuEuro"))->trigger();
+        haupt->findChild<QAction*>(QStringLiteral("mnuTagesplanung"))->trigger();
+        QWidget* plan = OffenesFenster("frmTagesplanung");
+        const QString woche = QDir::current().filePath(QStringLiteral("woche.csv"));
+        {
+            QFile f(woche);
+            if (f.open(QIODevice::WriteOnly)) f.write(QByteArray::fromStdString(testdaten::Wochenprognose()));
+        }
+        auto Feld = [&](const char* name, const QString& text) {
+            plan->findChild<QLineEdit*>(QLatin1String(name))->setText(text);
+            Q_EMIT plan->findChild<QLineEdit*>(QLatin1String(name))->textEdited(text);
+        };
+        auto Ziel = [&](const char* art) {
+            auto* liste = plan->findChild<QComboBox*>(QStringLiteral("cmbZiel"));
+            liste->setCurrentText(QString::fromUtf8(art));
+            Q_EMIT liste->activated(liste->currentIndex());
+        };
+        Feld("txtCsvDatei", woche);
+        Q_EMIT plan->findChild<QLineEdit*>(QStringLiteral("txtCsvDatei"))->returnPressed();
+        Ziel("Service Level");
+        Feld("txtZielWert", QStringLiteral("80"));
+        Feld("txtShrinkage", QStringLiteral("30"));
+        Foto(plan, "frmTagesplanung_geladen.png");
+        auto* tabelle = plan->findChild<QTableView*>(QStringLiteral("tblPlan"));
+        auto* meldung = plan->findChild<QLabel*>(QStringLiteral("lblMeldung"));
+        QWidget* diagramm = plan->findChild<QWidget*>(QStringLiteral("picTagesplan"));
+        std::vector<double> wand, cpu;
+        for (int lauf = 0; lauf < 5; ++lauf) {
+            Feld("txtZielWert", QStringLiteral("80"));  // the last plan is old now
+            QTest::qWait(50);
+            auto* flaeche = qobject_cast<QAbstractScrollArea*>(diagramm);
+            PlanGemalt gemalt(tabelle->viewport(), flaeche ? flaeche->viewport() : nullptr, meldung);
+            qapp.installEventFilter(&gemalt);
+            QElapsedTimer uhr;
+            uhr.start();
+            const std::clock_t c0 = std::clock();
+            QTest::mouseClick(plan->findChild<QPushButton*>(QStringLiteral("cmdPlanen")), Qt::LeftButton);
+            while (!gemalt.Fertig() && uhr.elapsed() < 30000) QCoreApplication::processEvents();
+            wand.push_back(static_cast<double>(uhr.nsecsElapsed()) / 1e6);
+            cpu.push_back(1000.0 * static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC);
+            qapp.removeEventFilter(&gemalt);
+        }
+        std::printf("Tagesplanung einer Woche: %s Klick bis gemalte Tabelle und Diagramm %.1f ms (CPU aller Kerne "
+                    "%.1f ms), Median aus %zu Läufen\n",
+                    qPrintable(meldung->text()), Median(wand), Median(cpu), wand.size());
+        Foto(plan, "frmTagesplanung_Woche.png");
+        tabelle->scrollToBottom();
+        Foto(plan, "frmTagesplanung_Summe.png");
+        // Pointing at the busiest interval of Monday shows its values.
+        if (auto* ansicht = qobject_cast<ui::TagesplanAnsicht*>(diagramm)) {
+            ansicht->setFocus();
+            QTest::keyClick(ansicht, Qt::Key_Home);
+            for (int i = 0; i < 42; ++i) QTest::keyClick(ansicht, Qt::Key_Right);
+            Foto(plan, "frmTagesplanung_Hinweis.png");
+        }
+        // The Monday for the optimum, and as a printed page.
+        Feld("txtCsvDatei", QStringLiteral(TELIDOR_QUELLEN "/examples/prognose_montag.csv"));
+        Q_EMIT plan->findChild<QLineEdit*>(QStringLiteral("txtCsvDatei"))->returnPressed();
+        Ziel("Kosten/Nutzen Optimum");
+        Feld("txtDeckungsbeitrag", QStringLiteral("5"));
+        Feld("txtKostenTSR", QStringLiteral("30"));
+        QTest::mouseClick(plan->findChild<QPushButton*>(QStringLiteral("cmdPlanen")), Qt::LeftButton);
+        (void)QTest::qWaitFor([&] { return meldung->text().startsWith(QStringLiteral("48 Intervalle geplant")); }, 20000);
+        Foto(plan, "frmTagesplanung_Optimum.png");
+        // A file with refused rows: the cells at fault marked.
+        {
+            QFile f(QStringLiteral("fehler.csv"));
+            if (f.open(QIODevice::WriteOnly))
+                f.write("Intervall;Anzahl;Talktime;Retry\nMo 08:00;20;;\nMo 08:15;12x;;\nMo 08:30;30;;150\n"
+                        "Mo 08:45;40;0;\nMo 09:00;45;;\n");
+        }
+        Feld("txtCsvDatei", QDir::current().filePath(QStringLiteral("fehler.csv")));
+        Q_EMIT plan->findChild<QLineEdit*>(QStringLiteral("txtCsvDatei"))->returnPressed();
+        Ziel("Service Level");
+        Feld("txtZielWert", QStringLiteral("80"));
+        QTest::mouseClick(plan->findChild<QPushButton*>(QStringLiteral("cmdPlanen")), Qt::LeftButton);
+        (void)QTest::qWaitFor([&] { return meldung->text().startsWith(QStringLiteral("2 Intervalle geplant")); }, 20000);
+        tabelle->setCurrentIndex(tabelle->model()->index(1, 1));
+        Foto(plan, "frmTagesplanung_Fehler.png");
+        plan->close();
+    }
 
     hilfe::HilfeFenster viewer;
     if (viewer.DateiOeffnen(platform::HilfedateiImProgrammordner()) &&

@@ -19,7 +19,7 @@ namespace {
 const Fenster kGebaut[] = {Fenster::About,         Fenster::Grafik,              Fenster::GrafikOpt,
                            Fenster::Optimize,      Fenster::Grenzwert,           Fenster::EstimateATA,
                            Fenster::CalcPerf,      Fenster::ErgebnisListe,       Fenster::ErgebnisListeErlang,
-                           Fenster::ErgebnisseErlang, Fenster::CalcTSR};
+                           Fenster::ErgebnisseErlang, Fenster::CalcTSR,          Fenster::Tagesplanung};
 
 QString Liste(const std::vector<std::string>& namen) {
     QStringList l;

@@ -113,6 +113,7 @@ private slots:
             {"mnuOptimiere", "Optimiere Kosten/Nutzen", QKeySequence("Ctrl+O")},
             {"mnuEstimateATA", "Schätze Durchschn. Wartezeit bis Abbruch", QKeySequence("Ctrl+S")},
             {"mnuGrafik", "Zeichne Grafik", QKeySequence("Ctrl+G")},
+            {"mnuTagesplanung", "Tagesplanung…", QKeySequence("Ctrl+T")},
             {"mnuSaveSettings", "Einstellungen beim Beenden speichern", QKeySequence()},
             {"mnuSaveData", "Daten beim Beenden speichern", QKeySequence()},
             {"mnuShowDefault", "Standard Eingabewerte anzeigen", QKeySequence()},
@@ -354,7 +355,8 @@ private slots:
         a.Gueltig();
         const QStringList erwartet = {
             "CalcTSR.ErgebnisseLeeren",         "CalcPerf.ErgebnisseLeeren",   "Optimize.ErgebnisseLeeren",
-            "Grenzwert.ErgebnisseLeeren",       "ErgebnisseErlang.Schliessen", "CalcPerf.FolgebefehleSperren",
+            "Grenzwert.ErgebnisseLeeren",       "Tagesplanung.ErgebnisseLeeren", "ErgebnisseErlang.Schliessen",
+            "CalcPerf.FolgebefehleSperren",
             "CalcTSR.FolgebefehleSperren",      "Optimize.FolgebefehleSperren", "ErgebnisListe.Schliessen",
             "ErgebnisListeErlang.Schliessen",   "Grafik.Schliessen",           "GrafikOpt.Schliessen"};
 
@@ -412,17 +414,19 @@ private slots:
         schritte.removeAll(QStringLiteral("GrafikOpt.Schliessen"));
         QCOMPARE(schritte, QStringList({"CalcTSR.Schliessen", "CalcPerf.Schliessen", "Optimize.Schliessen",
                                         "About.Schliessen", "Grenzwert.Schliessen", "EstimateATA.Schliessen",
-                                        "EstimateATA.InitializeData", "Optimize.InitializeData",
+                                        "Tagesplanung.Schliessen", "EstimateATA.InitializeData",
+                                        "Optimize.InitializeData",
                                         "Optimize.DateiSchreiben(erzwungen)", "CalcPerf.InitializeData",
                                         "CalcPerf.DateiSchreiben(erzwungen)", "CalcTSR.InitializeData",
-                                        "CalcTSR.DateiSchreiben(erzwungen)"}));
+                                        "CalcTSR.DateiSchreiben(erzwungen)", "Tagesplanung.InitializeData",
+                                        "Tagesplanung.DateiSchreiben(erzwungen)"}));
         QVERIFY(!a.app.OptimizeOpened && !a.app.CalcPerfOpened && !a.app.CalcTSROpened);
-        // The first eleven entries are the closings in Reset's order.
-        QCOMPARE(a.log->mid(0, 11),
+        // The first twelve entries are the closings in Reset's order.
+        QCOMPARE(a.log->mid(0, 12),
                  QStringList({"CalcTSR.Schliessen", "CalcPerf.Schliessen", "ErgebnisListe.Schliessen",
                               "ErgebnisListeErlang.Schliessen", "ErgebnisseErlang.Schliessen", "Optimize.Schliessen",
                               "Grafik.Schliessen", "GrafikOpt.Schliessen", "About.Schliessen",
-                              "Grenzwert.Schliessen", "EstimateATA.Schliessen"}));
+                              "Grenzwert.Schliessen", "EstimateATA.Schliessen", "Tagesplanung.Schliessen"}));
 
         const GrundparameterTexte datei = datafiles::GrundParLesen();
         QCOMPARE(QString::fromStdString(datei.SLO), danach[3]);
@@ -640,14 +644,17 @@ private slots:
         QCOMPARE(grundpar[0], grundpar[1]);
 
         const QStringList schliessen = {"EstimateATA.Schliessen", "Grafik.Schliessen",  "GrafikOpt.Schliessen",
-                                        "Optimize.Schliessen",    "CalcPerf.Schliessen", "CalcTSR.Schliessen"};
-        QCOMPARE(ablauf[0].mid(0, 6), schliessen);
+                                        "Optimize.Schliessen",    "CalcPerf.Schliessen", "CalcTSR.Schliessen",
+                                        "Tagesplanung.Schliessen"};
+        QCOMPARE(ablauf[0].mid(0, 7), schliessen);
         if (speichern) {
-            QCOMPARE(ablauf[0].size(), 6);
+            QCOMPARE(ablauf[0].size(), 7);
             QCOMPARE(grundpar[0].mid(4, 3), QByteArray("100"));
         } else {
-            QCOMPARE(ablauf[0].mid(6, 4), QStringList({"Grafik.InitializeSettings", "Grafik.DateiSchreiben",
-                                                        "GrafikOpt.InitializeSettings", "GrafikOpt.DateiSchreiben"}));
+            QCOMPARE(ablauf[0].mid(7, 6),
+                     QStringList({"Grafik.InitializeSettings", "Grafik.DateiSchreiben", "GrafikOpt.InitializeSettings",
+                                  "GrafikOpt.DateiSchreiben", "Tagesplanung.InitializeSettings",
+                                  "Tagesplanung.DateiSchreiben"}));
             QCOMPARE(ablauf[0].mid(ablauf[0].size() - 2),
                      QStringList({"EstimateATA.InitializeData", "EstimateATA.DateiSchreiben"}));
             // The next start begins with the defaults of Reset.

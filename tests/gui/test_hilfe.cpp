@@ -26,7 +26,7 @@ const char* const kThemen[] = {
     ui::hilfethema::GrenzwerteImOptimum,   ui::hilfethema::ErgebnisseErlangC,
     ui::hilfethema::Ergebnisliste,         ui::hilfethema::ErgebnislisteErlangC,
     ui::hilfethema::GrafikPerformance,     ui::hilfethema::GrafikOptimierung,
-    ui::hilfethema::SchaetzeATA,
+    ui::hilfethema::SchaetzeATA,           ui::hilfethema::Tagesplanung,
 };
 
 QString Programmordner() { return QCoreApplication::applicationDirPath(); }
@@ -147,7 +147,7 @@ private slots:
         auto* inhalt = viewer.findChild<QTreeWidget*>(QStringLiteral("Inhalt"));
         int eintraege = 0;
         for (QTreeWidgetItemIterator it(inhalt); *it; ++it) ++eintraege;
-        QCOMPARE(eintraege, 12);
+        QCOMPARE(eintraege, 13);
         QVERIFY(inhalt->topLevelItemCount() < eintraege);
         QVERIFY(!viewer.ThemaZeigen(QStringLiteral("::fenster\\Gibt es nicht.htm")));
         QVERIFY(viewer.ThemaZeigen(QString()));

@@ -8,6 +8,7 @@
 #include "ui/optimize/optimierung.h"
 #include "ui/perf/anschluss.h"
 #include "ui/staffing/anschluss.h"
+#include "ui/tagesplanung/anschluss.h"
 
 namespace telidor::ui {
 
@@ -19,6 +20,7 @@ void FensterAnschliessen(Anwendung& app) {
     EstimateATAAnschliessen(app);
     PerfAnschliessen(app);
     StaffingAnschliessen(app);
+    TagesplanungAnschliessen(app);
 }
 
 }  // namespace telidor::ui

@@ -18,6 +18,7 @@ enum class Fenster {
     GrafikOpt,            // cost/benefit graph
     EstimateATA,          // estimate of the mean time to abandon
     About,                // "Über Telidor"
+    Tagesplanung,         // the plan of every interval of a forecast
     Anzahl                // the number of windows; not a window
 };
 inline constexpr int kFensterAnzahl = static_cast<int>(Fenster::Anzahl);
@@ -32,9 +33,9 @@ inline constexpr auto kAlleFenster = [] {
 // The window's name without the "frm" prefix, as in messages and test logs.
 inline constexpr std::array<std::string_view, kFensterAnzahl> kFensterNamen{
     "CalcPerf", "CalcTSR",       "Optimize",  "Grenzwert",   "ErgebnisseErlang", "ErgebnisListe",
-    "ErgebnisListeErlang", "Grafik", "GrafikOpt", "EstimateATA", "About"};
+    "ErgebnisListeErlang", "Grafik", "GrafikOpt", "EstimateATA", "About", "Tagesplanung"};
 static_assert(kFensterNamen.size() == static_cast<std::size_t>(kFensterAnzahl));
-static_assert(kFensterNamen.back() == "About", "the names follow the enumeration");
+static_assert(kFensterNamen.back() == "Tagesplanung", "the names follow the enumeration");
 
 constexpr std::string_view FensterName(Fenster f) { return kFensterNamen[static_cast<std::size_t>(f)]; }
 

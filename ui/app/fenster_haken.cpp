@@ -59,6 +59,9 @@ std::uint32_t PflichtHaken(Fenster fenster) {
         case Fenster::EstimateATA:
             return Haken::Anzeigen | Haken::InitializeData | Haken::DateiSchreiben | Haken::Schliessen;
         case Fenster::About: return Haken::Anzeigen | Haken::Schliessen;
+        case Fenster::Tagesplanung:
+            return Haken::Anzeigen | Haken::DateiSchreiben | Haken::InitializeData | Haken::InitializeSettings |
+                   Haken::ErgebnisseLeeren | Haken::Schliessen;
         case Fenster::Anzahl: break;
     }
     return 0;

@@ -65,6 +65,7 @@ inline constexpr Schritt kClearFields[] = {
     {Haken::ErgebnisseLeeren, Fenster::CalcPerf},
     {Haken::ErgebnisseLeeren, Fenster::Optimize},
     {Haken::ErgebnisseLeeren, Fenster::Grenzwert},
+    {Haken::ErgebnisseLeeren, Fenster::Tagesplanung},
     {Haken::Schliessen, Fenster::ErgebnisseErlang},
     {Haken::FolgebefehleSperren, Fenster::CalcPerf},
     {Haken::FolgebefehleSperren, Fenster::CalcTSR},
@@ -83,7 +84,7 @@ inline constexpr Schritt kResetSchliessen[] = {
     {Haken::Schliessen, Fenster::ErgebnisseErlang}, {Haken::Schliessen, Fenster::Optimize},
     {Haken::Schliessen, Fenster::Grafik},           {Haken::Schliessen, Fenster::GrafikOpt},
     {Haken::Schliessen, Fenster::About},            {Haken::Schliessen, Fenster::Grenzwert},
-    {Haken::Schliessen, Fenster::EstimateATA},
+    {Haken::Schliessen, Fenster::EstimateATA},      {Haken::Schliessen, Fenster::Tagesplanung},
 };
 
 // Reset, with the main window's inputs emptied: the estimate's inputs too.
@@ -97,6 +98,7 @@ inline constexpr Schritt kResetDaten[] = {
     {Haken::InitializeData, Fenster::Optimize},        {Haken::DateiSchreiben, Fenster::Optimize, true},
     {Haken::InitializeData, Fenster::CalcPerf},        {Haken::DateiSchreiben, Fenster::CalcPerf, true},
     {Haken::InitializeData, Fenster::CalcTSR},         {Haken::DateiSchreiben, Fenster::CalcTSR, true},
+    {Haken::InitializeData, Fenster::Tagesplanung},    {Haken::DateiSchreiben, Fenster::Tagesplanung, true},
 };
 
 // Shut-down, after Settings.dat and before GrundPar.dat: the estimate closes
@@ -111,15 +113,18 @@ inline constexpr Schritt kBeendenSchaetzungUebergeben[] = {
 inline constexpr Schritt kBeendenSchliessen[] = {
     {Haken::Schliessen, Fenster::Grafik},   {Haken::Schliessen, Fenster::GrafikOpt},
     {Haken::Schliessen, Fenster::Optimize}, {Haken::Schliessen, Fenster::CalcPerf},
-    {Haken::Schliessen, Fenster::CalcTSR},
+    {Haken::Schliessen, Fenster::CalcTSR},  {Haken::Schliessen, Fenster::Tagesplanung},
 };
 
-// Shut-down without saving the settings: both graphs store their defaults.
+// Shut-down without saving the settings: both graphs and the day plan store
+// their appearance's defaults.
 inline constexpr Schritt kNotSaveSettings[] = {
     {Haken::InitializeSettings, Fenster::Grafik},
     {Haken::DateiSchreiben, Fenster::Grafik},
     {Haken::InitializeSettings, Fenster::GrafikOpt},
     {Haken::DateiSchreiben, Fenster::GrafikOpt},
+    {Haken::InitializeSettings, Fenster::Tagesplanung},
+    {Haken::DateiSchreiben, Fenster::Tagesplanung},
 };
 
 // Shut-down without saving the data, after Reset and GrundPar.dat: the

@@ -219,6 +219,8 @@ void FrmHaupt::MenuesAufbauen() {
     m_mnuEstimateATA = Eintrag(exe, "mnuEstimateATA", T("Schätze Durchschn. Wartezeit bis Abbruch"),
                                QKeySequence(Qt::CTRL | Qt::Key_S));
     m_mnuGrafik = Eintrag(exe, "mnuGrafik", T("Zeichne Grafik"), QKeySequence(Qt::CTRL | Qt::Key_G));
+    exe->addSeparator();
+    m_mnuTagesplanung = Eintrag(exe, "mnuTagesplanung", T("Tagesplanung…"), QKeySequence(Qt::CTRL | Qt::Key_T));
 
     QMenu* einst = platform::Menue(leiste, "mnuEinstellungen", T("Einstellungen"));
     m_mnuSaveSettings = Eintrag(einst, "mnuSaveSettings", T("Einstellungen beim Beenden speichern"), keine, true);
@@ -257,6 +259,7 @@ void FrmHaupt::Verbinden() {
     connect(m_mnuOptimiere, &QAction::triggered, this, &FrmHaupt::cmdOptimiere_Click);
     connect(m_mnuEstimateATA, &QAction::triggered, this, &FrmHaupt::cmdEstimate_Click);
     connect(m_mnuGrafik, &QAction::triggered, this, &FrmHaupt::mnuGrafik_Click);
+    connect(m_mnuTagesplanung, &QAction::triggered, this, &FrmHaupt::mnuTagesplanung_Click);
     for (QAction* a : {m_mnuDollar, m_mnuEuro, m_mnuPound, m_mnuYen})
         connect(a, &QAction::triggered, this, [this, a] { Waehrung(a); });
     connect(m_mnuHelpTopics, &QAction::triggered, this,
@@ -347,6 +350,11 @@ void FrmHaupt::cmdTSR_Click() { RechenfensterOeffnen(Fenster::CalcTSR); }
 void FrmHaupt::cmdOptimiere_Click() { RechenfensterOeffnen(Fenster::Optimize); }
 
 void FrmHaupt::cmdEstimate_Click() { m_app.Rufe(Fenster::EstimateATA, &FensterAnschluss::Anzeigen); }
+
+void FrmHaupt::mnuTagesplanung_Click() {
+    SchaetzenZeigen(false);
+    m_app.Rufe(Fenster::Tagesplanung, &FensterAnschluss::Anzeigen);
+}
 
 void FrmHaupt::mnuGrafik_Click() {
     const FensterAnschluss* perf = m_app.Anschluss(Fenster::CalcPerf);

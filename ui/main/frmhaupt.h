@@ -54,6 +54,8 @@ public:
     void cmdOptimiere_Click();
     void cmdEstimate_Click();
     void mnuGrafik_Click();
+    // "Tagesplanung…": the day-planning window, whatever the inputs hold.
+    void mnuTagesplanung_Click();
     void mnuReset_Click();
     void ClearFields();
 
@@ -113,6 +115,7 @@ private:
     QAction* m_mnuOptimiere = nullptr;
     QAction* m_mnuEstimateATA = nullptr;
     QAction* m_mnuGrafik = nullptr;
+    QAction* m_mnuTagesplanung = nullptr;
     QAction* m_mnuSaveSettings = nullptr;
     QAction* m_mnuSaveData = nullptr;
     QAction* m_mnuShowDefault = nullptr;

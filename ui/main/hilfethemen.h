@@ -20,6 +20,7 @@ inline constexpr char ErgebnislisteErlangC[] = "::fenster\\Ergebnisliste Erlang 
 inline constexpr char GrafikPerformance[] = "::fenster\\Grafik Performance.htm";
 inline constexpr char GrafikOptimierung[] = "::fenster\\Grafik Optimierung.htm";
 inline constexpr char SchaetzeATA[] = "::fenster\\Schaetze ATA.htm";
+inline constexpr char Tagesplanung[] = "::fenster\\Tagesplanung.htm";
 }  // namespace hilfethema
 
 // Opens the help file at the topic (empty: at its start page) in the help

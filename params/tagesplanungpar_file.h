@@ -1,0 +1,48 @@
+// TagesplanungPar.dat: what the day-planning window keeps between sessions.
+//
+// Unlike the other data files it is a UTF-8 text, one "Name=Wert" line per
+// field, because it holds file paths, which Windows-1252 cannot always spell:
+//
+//   Datei=/home/anna/prognose_montag.csv    the forecast last loaded
+//   Ordner=/home/anna                       where the file dialogs start
+//   Ziel=Service Level                      one of kZielArten, or "Optimum"
+//   Zielwert=80                             the texts of the inputs as typed
+//   Deckungsbeitrag=5
+//   KostenTSR=30
+//   Shrinkage=30
+//   Spalten=90,60,60                        column widths in pixels
+//   Fenster=1000,640                        the window's width and height in pixels
+//
+// Lines end with "\n" (read also with "\r\n"). Unknown names, lines without "=" and values that do
+// not read are skipped, so a damaged file gives the defaults for what it
+// lost. A value holding a line break is stored empty.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace telidor::datafiles {
+
+inline constexpr const char* kTagesplanungOptimum = "Optimum";
+
+struct TagesplanungParDaten {
+    std::string Datei;
+    std::string Ordner;
+    std::string Ziel = "Service Level";
+    std::string Zielwert;
+    std::string Deckungsbeitrag;
+    std::string KostenTSR;
+    std::string Shrinkage;
+    std::vector<int> Spalten;  // empty: the window's own widths
+    int Breite = 0, Hoehe = 0;  // 0: the window's first size
+};
+
+// Reads TagesplanungPar.dat from the current directory; the defaults for
+// whatever it does not hold.
+TagesplanungParDaten TagesplanungParLesen();
+
+// Writes TagesplanungPar.dat atomically; false when it could not be written
+// (the old file is kept then).
+bool TagesplanungParSchreiben(const TagesplanungParDaten& daten);
+
+}  // namespace telidor::datafiles

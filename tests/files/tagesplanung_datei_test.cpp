@@ -1,0 +1,65 @@
+// TagesplanungPar.dat: what the day-planning window writes reads back whole,
+// paths included that Windows-1252 cannot spell; a damaged line costs only
+// its own field.
+#include <gtest/gtest.h>
+
+#include "arbeitsordner.h"
+#include "params/tagesplanungpar_file.h"
+
+namespace telidor::datafiles {
+namespace {
+
+using TagesplanungParDatei = test::Arbeitsordner;
+
+TEST_F(TagesplanungParDatei, WhatIsWrittenReadsBack) {
+    TagesplanungParDaten d;
+    d.Datei = "/home/анна/prognose ő;1.csv";
+    d.Ordner = "/home/анна";
+    d.Ziel = kTagesplanungOptimum;
+    d.Zielwert = "80";
+    d.Deckungsbeitrag = "12,50";
+    d.KostenTSR = "30";
+    d.Shrinkage = "30";
+    d.Spalten = {90, 60, 1};
+    d.Breite = 1000;
+    d.Hoehe = 640;
+    ASSERT_TRUE(TagesplanungParSchreiben(d));
+    const TagesplanungParDaten r = TagesplanungParLesen();
+    EXPECT_EQ(r.Datei, d.Datei);
+    EXPECT_EQ(r.Ordner, d.Ordner);
+    EXPECT_EQ(r.Ziel, d.Ziel);
+    EXPECT_EQ(r.Deckungsbeitrag, d.Deckungsbeitrag);
+    EXPECT_EQ(r.Spalten, d.Spalten);
+    EXPECT_EQ(r.Breite, 1000);
+    EXPECT_EQ(r.Hoehe, 640);
+    // A line break cannot be stored in a line: that field is written empty.
+    d.Datei = "a\nZiel=ASA";
+    ASSERT_TRUE(TagesplanungParSchreiben(d));
+    EXPECT_EQ(TagesplanungParLesen().Datei, "");
+    EXPECT_EQ(TagesplanungParLesen().Ziel, kTagesplanungOptimum);
+}
+
+TEST_F(TagesplanungParDatei, DamagedLinesKeepTheirDefaults) {
+    const struct {
+        const char* inhalt;
+        const char* ziel;
+        std::vector<int> spalten;
+        int breite;
+    } faelle[] = {
+        {"Ziel=Umsatz\nSpalten=90,x,60\nFenster=800\n", "Service Level", {}, 0},
+        {"Ziel=ASA\nSpalten=90,0\nFenster=0,600\n", "ASA", {}, 0},
+        {"Ziel=P(0)\nSpalten=90,,60\nFenster=800,600,1\n", "P(0)", {}, 0},
+        {"Ziel=Lost Calls\r\nSpalten=70,80\r\nFenster=800,600", "Lost Calls", {70, 80}, 800},
+        {"ohne Gleichheitszeichen\nSpalten=999999999999\nunbekannt=1\n", "Service Level", {}, 0},
+    };
+    for (const auto& f : faelle) {
+        Schreibe("TagesplanungPar.dat", f.inhalt);
+        const TagesplanungParDaten d = TagesplanungParLesen();
+        EXPECT_EQ(d.Ziel, f.ziel) << f.inhalt;
+        EXPECT_EQ(d.Spalten, f.spalten) << f.inhalt;
+        EXPECT_EQ(d.Breite, f.breite) << f.inhalt;
+    }
+}
+
+}  // namespace
+}  // namespace telidor::datafiles

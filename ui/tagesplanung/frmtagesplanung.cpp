@@ -1,0 +1,349 @@
+#include "ui/tagesplanung/frmtagesplanung.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "calc/optimum.h"
+#include "calc/personalbedarf.h"
+#include "params/zielarten.h"
+#include "platform/steuerelemente.h"
+#include "platform/textfeld.h"
+#include "ui/app/fensterbausteine.h"
+#include "ui/main/hilfethemen.h"
+#include "ui/tagesplanung/planeingabe.h"
+
+namespace telidor::ui {
+
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The list entry of the cost/benefit optimum, after the six staffing targets.
+const char* const kOptimum = "Kosten/Nutzen Optimum";
+
+// First size of the window in pixels: a day of quarter hours shows a screen
+// of rows with every column.
+constexpr int kBreite = 1060;
+constexpr int kHoehe = 760;
+
+// The program's input box: the window's menu shortcuts win over the box's own
+// keys. No button of the window is a default one, so Enter in a box runs the
+// box's own command (load the file, plan).
+platform::TextFeld* Feld(QWidget* eltern, const char* name, int zeichen) {
+    auto* f = new platform::TextFeld(eltern);
+    f->setObjectName(QLatin1String(name));
+    f->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    f->setMaximumWidth(f->fontMetrics().horizontalAdvance(QLatin1Char('0')) * zeichen + 16);
+    return f;
+}
+
+QLabel* Text(QWidget* eltern, const char* name, const QString& text, QWidget* buddy = nullptr) {
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(QLatin1String(name));
+    if (buddy) l->setBuddy(buddy);
+    return l;
+}
+
+QPushButton* Knopf(QWidget* eltern, const char* name, const QString& text) {
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(QLatin1String(name));
+    k->setAutoDefault(false);
+    return k;
+}
+
+}  // namespace
+
+FrmTagesplanung::FrmTagesplanung(QAbstractItemModel* modell, QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("frmTagesplanung"));
+    setWindowTitle(QStringLiteral("Tagesplanung"));
+    FensterRahmen(this, false);
+    Aufbauen(modell);
+    MenuesAufbauen();
+    resize(kBreite, kHoehe);
+    SetzeLaeuft(false);
+    SetzeGespeichertFreigabe(false);
+}
+
+FrmTagesplanung::~FrmTagesplanung() { platform::SteuerelementeTrennen(this); }
+
+void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
+    auto* flaeche = new QWidget(this);
+    flaeche->setObjectName(QStringLiteral("Flaeche"));
+    setCentralWidget(flaeche);
+    auto* spalte = new QVBoxLayout(flaeche);
+
+    // The forecast: a path and the two ways to load it.
+    auto* datei = new QHBoxLayout;
+    m_txtCsvDatei = new platform::TextFeld(flaeche);
+    m_txtCsvDatei->setObjectName(QStringLiteral("txtCsvDatei"));
+    datei->addWidget(Text(flaeche, "lblCsvDatei", QStringLiteral("&Prognose (CSV-Datei):"), m_txtCsvDatei));
+    datei->addWidget(m_txtCsvDatei, 1);
+    m_cmdLaden = Knopf(flaeche, "cmdLaden", QStringLiteral("&Laden"));
+    m_cmdOeffnen = Knopf(flaeche, "cmdOeffnen", QStringLiteral("Ö&ffnen…"));
+    datei->addWidget(m_cmdLaden);
+    datei->addWidget(m_cmdOeffnen);
+    spalte->addLayout(datei);
+
+    // The target of every interval.
+    auto* ziel = new QGroupBox(QStringLiteral("Ziel jedes Intervalls"), flaeche);
+    ziel->setObjectName(QStringLiteral("fraZiel"));
+    auto* raster = new QGridLayout(ziel);
+    m_cmbZiel = new QComboBox(ziel);
+    m_cmbZiel->setObjectName(QStringLiteral("cmbZiel"));
+    for (std::string_view art : kZielArten) m_cmbZiel->addItem(Q(art));
+    m_cmbZiel->addItem(QString::fromUtf8(kOptimum));
+    raster->addWidget(Text(ziel, "lblZiel", QStringLiteral("&Zielvorgabe für:"), m_cmbZiel), 0, 0);
+    raster->addWidget(m_cmbZiel, 0, 1);
+    m_txtZielWert = Feld(ziel, "txtZielWert", 8);
+    m_lblZielBedingung = Text(ziel, "lblZielBedingung", QString(), m_txtZielWert);
+    m_lblZielEinheit = Text(ziel, "lblZielEinheit", QString());
+    raster->addWidget(m_lblZielBedingung, 0, 2, Qt::AlignRight);
+    raster->addWidget(m_txtZielWert, 0, 3);
+    raster->addWidget(m_lblZielEinheit, 0, 4);
+    m_txtShrinkage = Feld(ziel, "txtShrinkage", 8);
+    raster->addWidget(Text(ziel, "lblShrinkage", QStringLiteral("S&hrinkage:"), m_txtShrinkage), 0, 5, Qt::AlignRight);
+    raster->addWidget(m_txtShrinkage, 0, 6);
+    raster->addWidget(Text(ziel, "lblShrinkageEinheit", QStringLiteral("Prozent")), 0, 7);
+    m_txtDeckungsbeitrag = Feld(ziel, "txtDeckungsbeitrag", 8);
+    m_lblDeckungsbeitrag = Text(ziel, "lblDeckungsbeitrag", QString(), m_txtDeckungsbeitrag);
+    m_txtKostenTSR = Feld(ziel, "txtKostenTSR", 8);
+    m_lblKostenTSR = Text(ziel, "lblKostenTSR", QString(), m_txtKostenTSR);
+    raster->addWidget(m_lblDeckungsbeitrag, 1, 0, 1, 2, Qt::AlignRight);
+    raster->addWidget(m_txtDeckungsbeitrag, 1, 2);
+    raster->addWidget(m_lblKostenTSR, 1, 3, 1, 3, Qt::AlignRight);
+    raster->addWidget(m_txtKostenTSR, 1, 6);
+    raster->setColumnStretch(8, 1);
+    spalte->addWidget(ziel);
+
+    // The command and its progress.
+    auto* befehl = new QHBoxLayout;
+    m_cmdPlanen = Knopf(flaeche, "cmdPlanen", QStringLiteral("Planen"));
+    m_cmdAbbrechen = Knopf(flaeche, "cmdAbbrechen", QStringLiteral("Abbrechen"));
+    m_prgPlanen = new QProgressBar(flaeche);
+    m_prgPlanen->setObjectName(QStringLiteral("prgPlanen"));
+    m_prgPlanen->setTextVisible(true);
+    m_prgPlanen->setFormat(QStringLiteral("%v von %m Intervallen"));
+    befehl->addWidget(m_cmdPlanen);
+    befehl->addWidget(m_cmdAbbrechen);
+    befehl->addWidget(m_prgPlanen, 1);
+    spalte->addLayout(befehl);
+
+    // The table above the chart.
+    m_teiler = new QSplitter(Qt::Vertical, flaeche);
+    m_teiler->setObjectName(QStringLiteral("splPlan"));
+    m_tblPlan = new QTableView(m_teiler);
+    m_tblPlan->setObjectName(QStringLiteral("tblPlan"));
+    m_tblPlan->setModel(modell);
+    m_tblPlan->setAccessibleName(QStringLiteral("Plan"));
+    m_tblPlan->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                               QAbstractItemView::AnyKeyPressed);
+    m_tblPlan->verticalHeader()->setDefaultSectionSize(m_tblPlan->fontMetrics().height() + 6);
+    m_tblPlan->installEventFilter(this);
+    m_diagramm = new TagesplanAnsicht(m_teiler);
+    m_diagramm->setMinimumHeight(260);
+    m_teiler->setStretchFactor(0, 1);
+    m_teiler->setStretchFactor(1, 1);
+    spalte->addWidget(m_teiler, 1);
+
+    m_lblMeldung = Text(flaeche, "lblMeldung", QString());
+    m_lblMeldung->setWordWrap(true);
+    m_lblMeldung->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    spalte->addWidget(m_lblMeldung);
+
+    connect(m_txtCsvDatei, &QLineEdit::returnPressed, this, &FrmTagesplanung::laden);
+    connect(m_cmdLaden, &QPushButton::clicked, this, &FrmTagesplanung::laden);
+    connect(m_cmdOeffnen, &QPushButton::clicked, this, &FrmTagesplanung::oeffnen);
+    connect(m_cmdPlanen, &QPushButton::clicked, this, &FrmTagesplanung::planen);
+    connect(m_cmdAbbrechen, &QPushButton::clicked, this, &FrmTagesplanung::abbrechen);
+    connect(m_cmbZiel, &QComboBox::activated, this, [this] {
+        ZielGewaehlt();
+        emit vorgabeGeaendert();
+    });
+    for (QLineEdit* f : {m_txtZielWert, m_txtDeckungsbeitrag, m_txtKostenTSR, m_txtShrinkage}) {
+        connect(f, &QLineEdit::textEdited, this, &FrmTagesplanung::vorgabeGeaendert);
+        connect(f, &QLineEdit::returnPressed, this, &FrmTagesplanung::planen);
+    }
+    ZielGewaehlt();
+    m_diagramm->hide();
+}
+
+void FrmTagesplanung::MenuesAufbauen() {
+    using platform::Eintrag;
+    QAction* schliessen = FensterMenue(this);
+    connect(schliessen, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* datei = platform::Menue(menuBar(), "mnuDatei", QStringLiteral("Datei"));
+    QAction* oeffnen = Eintrag(datei, "mnuOeffnen", QStringLiteral("Öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_mnuSpeichernUnter = Eintrag(datei, "mnuSpeichernUnter", QStringLiteral("Speichern unter…"),
+                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    datei->addSeparator();
+    m_mnuBildSpeichern = Eintrag(datei, "mnuBildSpeichern", QStringLiteral("Bild speichern…"));
+    m_mnuDrucken = Eintrag(datei, "mnuDrucken", QStringLiteral("Drucken…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_mnuPdf = Eintrag(datei, "mnuPdf", QStringLiteral("Als PDF speichern…"));
+    connect(m_mnuPdf, &QAction::triggered, this, &FrmTagesplanung::pdfSpeichern);
+    connect(oeffnen, &QAction::triggered, this, &FrmTagesplanung::oeffnen);
+    connect(m_mnuSpeichernUnter, &QAction::triggered, this, &FrmTagesplanung::speichernUnter);
+    connect(m_mnuBildSpeichern, &QAction::triggered, this, &FrmTagesplanung::bildSpeichern);
+    connect(m_mnuDrucken, &QAction::triggered, this, &FrmTagesplanung::drucken);
+
+    QMenu* exe = platform::Menue(menuBar(), "mnuExe", QStringLiteral("Ausführen"));
+    m_mnuPlanen = Eintrag(exe, "mnuPlanen", QStringLiteral("Planen"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    m_mnuAbbrechen = Eintrag(exe, "mnuAbbrechen", QStringLiteral("Abbrechen"), QKeySequence(Qt::CTRL | Qt::Key_Period));
+    exe->addSeparator();
+    QAction* loeschen =
+        Eintrag(exe, "mnuZeilenLoeschen", QStringLiteral("Zeilen löschen"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    connect(m_mnuPlanen, &QAction::triggered, this, &FrmTagesplanung::planen);
+    connect(m_mnuAbbrechen, &QAction::triggered, this, &FrmTagesplanung::abbrechen);
+    connect(loeschen, &QAction::triggered, this, &FrmTagesplanung::zeilenLoeschen);
+
+    HilfeMenue(this, hilfethema::Tagesplanung);
+}
+
+bool FrmTagesplanung::eventFilter(QObject* objekt, QEvent* event) {
+    // In the table (not in a cell being edited): Ctrl+V pastes rows, Delete
+    // empties the chosen cells.
+    if (objekt == m_tblPlan && event->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        if (k->matches(QKeySequence::Paste)) {
+            emit einfuegen();
+            return true;
+        }
+        if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier) {
+            emit zellenLeeren();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objekt, event);
+}
+
+void FrmTagesplanung::ZielGewaehlt() {
+    const std::optional<ZielArt> art = ZielArtAusText(m_cmbZiel->currentText().toStdString());
+    if (art) {
+        const calc::ZielBeschriftung b = calc::ZielBeschriftungFuer(*art);
+        m_lblZielBedingung->setText(QString::fromUtf8(b.Bedingung));
+        m_lblZielEinheit->setText(QString::fromUtf8(b.Einheit));
+    }
+    for (QWidget* w : {static_cast<QWidget*>(m_lblZielBedingung), static_cast<QWidget*>(m_txtZielWert),
+                       static_cast<QWidget*>(m_lblZielEinheit)})
+        w->setEnabled(art.has_value());
+    for (QWidget* w : {static_cast<QWidget*>(m_lblDeckungsbeitrag), static_cast<QWidget*>(m_txtDeckungsbeitrag),
+                       static_cast<QWidget*>(m_lblKostenTSR), static_cast<QWidget*>(m_txtKostenTSR)})
+        w->setEnabled(!art.has_value());
+}
+
+QString FrmTagesplanung::Pfad() const { return m_txtCsvDatei->text(); }
+
+void FrmTagesplanung::SetzeEinstellungen(const datafiles::TagesplanungParDaten& d) {
+    m_txtCsvDatei->setText(QString::fromStdString(d.Datei));
+    const QString ziel = d.Ziel == datafiles::kTagesplanungOptimum ? QString::fromUtf8(kOptimum)
+                                                                   : QString::fromStdString(d.Ziel);
+    m_cmbZiel->setCurrentIndex(std::max(0, m_cmbZiel->findText(ziel)));
+    ZielGewaehlt();
+    m_txtZielWert->setText(QString::fromStdString(d.Zielwert));
+    m_txtDeckungsbeitrag->setText(QString::fromStdString(d.Deckungsbeitrag));
+    m_txtKostenTSR->setText(QString::fromStdString(d.KostenTSR));
+    m_txtShrinkage->setText(QString::fromStdString(d.Shrinkage));
+    QHeaderView* kopf = m_tblPlan->horizontalHeader();
+    if (d.Spalten.empty()) m_tblPlan->resizeColumnsToContents();
+    for (std::size_t i = 0; i < d.Spalten.size() && static_cast<int>(i) < kopf->count(); ++i)
+        kopf->resizeSection(static_cast<int>(i), d.Spalten[i]);
+    resize(d.Breite > 0 ? d.Breite : kBreite, d.Hoehe > 0 ? d.Hoehe : kHoehe);
+}
+
+datafiles::TagesplanungParDaten FrmTagesplanung::Einstellungen() const {
+    datafiles::TagesplanungParDaten d;
+    d.Datei = m_txtCsvDatei->text().toStdString();
+    d.Ziel = m_cmbZiel->currentText() == QString::fromUtf8(kOptimum) ? std::string(datafiles::kTagesplanungOptimum)
+                                                                      : m_cmbZiel->currentText().toStdString();
+    d.Zielwert = m_txtZielWert->text().toStdString();
+    d.Deckungsbeitrag = m_txtDeckungsbeitrag->text().toStdString();
+    d.KostenTSR = m_txtKostenTSR->text().toStdString();
+    d.Shrinkage = m_txtShrinkage->text().toStdString();
+    const QHeaderView* kopf = m_tblPlan->horizontalHeader();
+    for (int i = 0; i < kopf->count(); ++i) d.Spalten.push_back(kopf->sectionSize(i));
+    d.Breite = width();
+    d.Hoehe = height();
+    return d;
+}
+
+void FrmTagesplanung::SetzeWaehrung(const QString& symbol) {
+    const std::string w = symbol.toStdString();
+    m_lblDeckungsbeitrag->setText(QString::fromStdString(calc::DeckungsbeitragCaption(w)));
+    m_lblKostenTSR->setText(QString::fromStdString(calc::KostenTSRCaption(w)));
+}
+
+std::pair<int, int> FrmTagesplanung::AktuelleZelle() const {
+    const QModelIndex i = m_tblPlan->currentIndex();
+    return i.isValid() ? std::pair{i.row(), i.column()} : std::pair{-1, -1};
+}
+
+std::vector<int> FrmTagesplanung::GewaehlteZeilen() const {
+    std::vector<int> z;
+    for (const QModelIndex& i : m_tblPlan->selectionModel()->selectedIndexes()) z.push_back(i.row());
+    if (z.empty() && m_tblPlan->currentIndex().isValid()) z.push_back(m_tblPlan->currentIndex().row());
+    return z;
+}
+
+QItemSelectionModel* FrmTagesplanung::Auswahl() const { return m_tblPlan->selectionModel(); }
+
+void FrmTagesplanung::SetzeLaeuft(bool laeuft) {
+    m_cmdPlanen->setEnabled(!laeuft);
+    m_mnuPlanen->setEnabled(!laeuft);
+    m_cmdAbbrechen->setEnabled(laeuft);
+    m_mnuAbbrechen->setEnabled(laeuft);
+    m_prgPlanen->setVisible(laeuft);
+}
+
+void FrmTagesplanung::SetzeFortschritt(int wert, int bis) {
+    m_prgPlanen->setRange(0, bis);
+    m_prgPlanen->setValue(wert);
+}
+
+void FrmTagesplanung::SetzeMeldung(const QString& text) { m_lblMeldung->setText(text); }
+
+void FrmTagesplanung::SetzeGespeichertFreigabe(bool frei) {
+    for (QAction* a : {m_mnuSpeichernUnter, m_mnuBildSpeichern, m_mnuDrucken, m_mnuPdf}) a->setEnabled(frei);
+}
+
+void FrmTagesplanung::SetzeDiagramm(std::vector<PlanPunkt> punkte) {
+    // The result columns fitted to the values just planned; the input
+    // columns keep the widths the user gave them.
+    if (!punkte.empty()) {
+        m_tblPlan->resizeColumnToContents(tagesplan::kAnzahl);  // now with the total of the calls
+        for (int c = tagesplan::kEingabespalten; c < m_tblPlan->model()->columnCount(); ++c)
+            m_tblPlan->resizeColumnToContents(c);
+    }
+    // Without a plan the table has the whole height.
+    m_diagramm->setVisible(!punkte.empty());
+    m_diagramm->DatenSetzen(std::move(punkte));
+}
+
+bool FrmTagesplanung::BildSpeichern(const QString& pfad, QString* fehler) const {
+    return m_diagramm->BildSpeichern(pfad, fehler);
+}
+
+void FrmTagesplanung::SpaltenEinpassen() { m_tblPlan->resizeColumnsToContents(); }
+
+void FrmTagesplanung::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (m_geschlossen) return;
+    m_geschlossen = true;
+    emit geschlossen();
+}
+
+}  // namespace telidor::ui

@@ -1,0 +1,151 @@
+#include "ui/tagesplanung/planeingabe.h"
+
+#include "params/grundparameter_check.h"
+#include "plan/plan_csv.h"
+#include "platform/regional.h"
+
+namespace telidor::ui::tagesplan {
+
+namespace {
+
+calc::ZahlFormat Regional() {
+    calc::ZahlFormat f = platform::Zahlformat();
+    f.gruppe.clear();
+    return f;
+}
+
+// The records of a table placed in the table's columns; what the reader would
+// refuse in the other cells kept as the row's error.
+Prognose Platzieren(const plan::Tabelle& t) {
+    const plan::Kopf k = t.kopf.empty() ? plan::StandardKopf() : plan::LiesKopf(t.kopf, t.kopfZeile);
+    Prognose p;
+    p.trenner = t.trenner;
+    p.bom = t.bom;
+    p.unbekannt = k.unbekannt;
+    for (const plan::CsvDatensatz& d : t.zeilen) {
+        Prognosezeile z;
+        z.zeile = d.zeile;
+        for (int s = 0; s < kEingabespalten; ++s) {
+            const int i = k.stelle[static_cast<std::size_t>(s)];
+            if (i >= 0 && static_cast<std::size_t>(i) < d.felder.size())
+                z.zellen[static_cast<std::size_t>(s)] = d.felder[static_cast<std::size_t>(i)];
+        }
+        for (std::size_t i = k.breite; i < d.felder.size() && z.vorabFehler.empty(); ++i)
+            if (!d.felder[i].empty())
+                z.vorabFehler = plan::Fehler{d.zeile, "", "mehr Felder als Spalten in der Kopfzeile"}.Meldung();
+        for (const std::size_t i : k.ohneNamen)
+            if (z.vorabFehler.empty() && i < d.felder.size() && !d.felder[i].empty())
+                z.vorabFehler = plan::Fehler{d.zeile, std::to_string(i + 1),
+                                             "\"" + plan::Echo(d.felder[i]) +
+                                                 "\" steht in einer Spalte ohne Namen in der Kopfzeile"}
+                                    .Meldung();
+        p.zeilen.push_back(std::move(z));
+    }
+    return p;
+}
+
+template <typename Lesen>
+std::variant<Gelesen, std::string> Lies(Lesen lesen) {
+    try {
+        const plan::Tabelle t = lesen(plan::ErsatzTrenner(Regional()));
+        Gelesen g;
+        g.ohneKopf = t.kopf.empty();
+        g.prognose = Platzieren(t);
+        return g;
+    } catch (const plan::Fehler& e) {
+        return e.Meldung();
+    }
+}
+
+}  // namespace
+
+const char* SpaltenName(int spalte) { return plan::SpaltenName(static_cast<plan::Spalte>(spalte)); }
+
+plan::Schreibweise SchreibweiseFuer(char trenner) { return plan::SchreibweiseFuer(trenner, false); }
+
+char AusgabeTrenner(char trenner) { return trenner == ';' || trenner == ',' ? trenner : plan::ErsatzTrenner(Regional()); }
+
+std::variant<Gelesen, std::string> LiesPrognoseDatei(const QString& pfad) {
+    return Lies([&pfad](char ersatz) { return plan::LiesTabelleAusDatei(pfad, ersatz); });
+}
+
+std::variant<Gelesen, std::string> LiesEinfuegung(const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    return Lies([&bytes](char ersatz) { return plan::LiesTabelleAusText(bytes, ersatz); });
+}
+
+Zeilenpruefung PruefeZeile(const Prognosezeile& z, const GrundparameterTexte& vorgabe, const ZahlLeser& leser) {
+    Zeilenpruefung p;
+    if (!z.vorabFehler.empty()) {
+        p.text = z.vorabFehler;
+        return p;
+    }
+    plan::CsvDatensatz d;
+    d.zeile = z.zeile;
+    d.felder.assign(z.zellen.begin(), z.zellen.end());
+    try {
+        p.gp = plan::LiesZeile(d, plan::StandardKopf(), vorgabe, leser).gp;
+    } catch (const plan::Fehler& e) {
+        p.text = e.Meldung();
+        for (int s = 0; s < kEingabespalten; ++s)
+            if (e.spalte == SpaltenName(s)) p.spalte = s;
+        // A row the base-parameter check refuses: the column of the input
+        // its message names.
+        constexpr int kSpalteDerEingabe[] = {kAnzahl, kTalktime, kWrapup, kSLO, kSofortaufleger, kATA, kRetry};
+        for (std::int16_t code = 1; e.spalte.empty() && OverflowMeldungFuer(code); ++code)
+            if (OverflowMeldungFuer(code)->text == e.text)
+                p.spalte = kSpalteDerEingabe[static_cast<int>(OverflowMeldungFuer(code)->fokus)];
+    }
+    return p;
+}
+
+std::vector<std::string> PlanKopf(const calc::PlanVorgabe& v) {
+    std::vector<std::string> z = {"Intervall", "Anzahl", "TSR"};
+    if (v.ziel && *v.ziel != ZielArt::LostCalls) z.push_back("TSR Erlang C");
+    for (const char* s : {"Service Level", "Lost Calls", "Auslastung", "Trunk Load", "ASA", "P(0)", "Köpfe"})
+        z.push_back(s);
+    z.push_back(v.ziel ? "Erreichter Wert" : "Deckungsbeitrag netto /h");
+    return z;
+}
+
+std::vector<std::string> PlanFelder(const Planzeile& z, const calc::PlanVorgabe& v, const calc::ZahlFormat& f) {
+    const calc::PlanIntervall& r = z.ergebnis;
+    std::vector<std::string> aus = {z.intervall, calc::GanzText(z.gp.Anzahl), calc::GanzText(r.TSR)};
+    if (v.ziel && *v.ziel != ZielArt::LostCalls) aus.push_back(calc::GanzText(r.TSRErlangC.value_or(0)));
+    const auto& t = r.texte;
+    for (const std::string* s : {&t.SL, &t.LC, &t.OCC, &t.TKLD, &t.ASA, &t.P0}) aus.push_back(*s);
+    aus.push_back(calc::GanzText(r.Koepfe));
+    aus.push_back(v.ziel ? r.verfehlt.value_or("") : (r.netto ? calc::Geld2Text(*r.netto, f) : std::string()));
+    return aus;
+}
+
+std::vector<std::string> SummenKopf(const calc::PlanVorgabe& v) {
+    std::vector<std::string> k = {"", "Anrufe", "Verlorene Anrufe", "Service Level", "TSR-Stunden",
+                                  "Kopf-Stunden", "Spitze", "TSR in der Spitze"};
+    if (!v.ziel) k.push_back("Deckungsbeitrag netto");
+    return k;
+}
+
+std::vector<std::string> SummenFelder(const calc::PlanSumme& s, const Planzeile* spitze, const calc::PlanVorgabe& v,
+                                      const calc::ZahlFormat& f) {
+    std::vector<std::string> z = {"Summe",
+                                  calc::GanzText(s.Anrufe()),
+                                  calc::FestKomma(s.VerloreneAnrufe(), 1, false, f),
+                                  calc::ProzentText(s.ServiceLevel(), f),
+                                  calc::FestKomma(s.TSRStunden(), 2, false, f),
+                                  calc::FestKomma(s.KopfStunden(), 2, false, f),
+                                  spitze ? spitze->intervall : "",
+                                  spitze ? calc::GanzText(spitze->ergebnis.TSR) : ""};
+    if (!v.ziel) {
+        const auto netto = s.Netto();
+        z.push_back(netto ? calc::Geld2Text(*netto, f) : calc::kZuHoch);
+    }
+    return z;
+}
+
+std::string PlanCsv(const std::vector<Planzeile>& zeilen, char trenner, const calc::PlanVorgabe& v,
+                    const calc::ZahlFormat& f, bool bom) {
+    return plan::PlanCsvText(zeilen, trenner, v, f, bom);
+}
+
+}  // namespace telidor::ui::tagesplan

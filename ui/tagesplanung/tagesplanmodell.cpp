@@ -1,0 +1,291 @@
+#include "ui/tagesplanung/tagesplanmodell.h"
+
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <algorithm>
+
+namespace telidor::ui::tagesplan {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Pale red behind a refused row, stronger behind the cell at fault.
+const QColor kZeileFehler(255, 228, 228);
+const QColor kZelleFehler(255, 170, 170);
+const QColor kErgebnis(244, 247, 252);
+
+// The main window's input standing in for an empty cell of column s.
+const std::string* VorgabeText(const GrundparameterTexte& t, int s) {
+    switch (s) {
+        case kAnzahl: return &t.Anzahl;
+        case kTalktime: return &t.Talktime;
+        case kWrapup: return &t.Wrapup;
+        case kSLO: return &t.SLO;
+        case kATA: return &t.ATA;
+        case kSofortaufleger: return &t.Sofortaufleger;
+        case kRetry: return &t.RetryProb;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+TagesplanModell::TagesplanModell(QObject* parent) : QAbstractTableModel(parent) {}
+
+int TagesplanModell::ErgebnisSpalten() const {
+    // Without a plan the columns of a staffing target with an Erlang C count.
+    return m_plan ? static_cast<int>(m_plan->kopf.size()) : 10;
+}
+
+int TagesplanModell::SummenZeile() const { return m_plan ? static_cast<int>(m_zeilen.size()) + 1 : -1; }
+
+int TagesplanModell::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid()) return 0;
+    // The rows, an empty row to type a new one into, and the totals.
+    return static_cast<int>(m_zeilen.size()) + 1 + (m_plan ? 1 : 0);
+}
+
+int TagesplanModell::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kEingabespalten + ErgebnisSpalten();
+}
+
+int TagesplanModell::SummenIndex(int spalte) const {
+    // The totals under the columns they add up: the calls under Anzahl, TSR
+    // and head hours under TSR and Köpfe, the lost calls under Lost Calls,
+    // the service level under its column, the net contribution under the
+    // optimum's last column.
+    if (spalte == kIntervall) return 0;
+    if (spalte == kAnzahl) return 1;
+    const int e = spalte - kEingabespalten;
+    if (e < 0) return -1;
+    const int erlang = m_plan->vorgabe.ziel && *m_plan->vorgabe.ziel != ZielArt::LostCalls ? 1 : 0;
+    if (e == 0) return 4;
+    if (e == 1 + erlang) return 3;
+    if (e == 2 + erlang) return 2;
+    if (e == 7 + erlang) return 5;
+    if (e == 8 + erlang && m_plan->summenFelder.size() > 8) return 8;
+    return -1;
+}
+
+const TagesplanModell::Fehler* TagesplanModell::FehlerIn(int zeile) const {
+    for (const Fehler& f : m_fehler)
+        if (f.zeile == zeile) return &f;
+    return nullptr;
+}
+
+QVariant TagesplanModell::Anzeige(int zeile, int spalte) const {
+    const int n = static_cast<int>(m_zeilen.size());
+    if (zeile == SummenZeile()) {
+        const int i = SummenIndex(spalte);
+        if (i < 0) return {};
+        const QString t = Q(m_plan->summenFelder[static_cast<std::size_t>(i)]);
+        return i == 4 || i == 5 ? t + QStringLiteral(" h") : t;
+    }
+    if (zeile >= n) return {};
+    const Prognosezeile& z = m_zeilen[static_cast<std::size_t>(zeile)];
+    if (spalte < kEingabespalten) {
+        const std::string& text = z.zellen[static_cast<std::size_t>(spalte)];
+        if (!text.empty()) return Q(text);
+        if (const std::string* v = VorgabeText(m_vorgabe, spalte)) return Q(*v);
+        return {};
+    }
+    if (!m_plan || !m_plan->zeilen[static_cast<std::size_t>(zeile)]) return {};
+    const auto felder = PlanFelder(*m_plan->zeilen[static_cast<std::size_t>(zeile)], m_plan->vorgabe, m_plan->format);
+    return Q(felder[static_cast<std::size_t>(spalte - kEingabespalten + 2)]);
+}
+
+QVariant TagesplanModell::data(const QModelIndex& index, int role) const {
+    if (!index.isValid()) return {};
+    const int zeile = index.row(), spalte = index.column();
+    const int n = static_cast<int>(m_zeilen.size());
+    switch (role) {
+        case Qt::DisplayRole: return Anzeige(zeile, spalte);
+        case Qt::EditRole:
+            if (zeile < n && spalte < kEingabespalten)
+                return Q(m_zeilen[static_cast<std::size_t>(zeile)].zellen[static_cast<std::size_t>(spalte)]);
+            return QString();
+        case Qt::TextAlignmentRole:
+            return spalte == kIntervall ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                        : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+        case Qt::ForegroundRole:
+            // The main window's value in an empty cell, and results of inputs changed since.
+            if (zeile < n && spalte < kEingabespalten &&
+                m_zeilen[static_cast<std::size_t>(zeile)].zellen[static_cast<std::size_t>(spalte)].empty())
+                return QBrush(QColor(140, 140, 140));
+            if (m_veraltet && spalte >= kEingabespalten) return QBrush(QColor(150, 150, 150));
+            return {};
+        case Qt::BackgroundRole:
+            if (zeile < n) {
+                if (const Fehler* f = FehlerIn(zeile)) return QBrush(f->spalte == spalte ? kZelleFehler : kZeileFehler);
+            }
+            if (spalte >= kEingabespalten && zeile != n) return QBrush(kErgebnis);
+            return {};
+        case Qt::ToolTipRole:
+            if (zeile < n) {
+                if (const Fehler* f = FehlerIn(zeile)) return f->text;
+            }
+            if (zeile == SummenZeile() && SummenIndex(spalte) > 0)
+                return Q(m_plan->summenKopf[static_cast<std::size_t>(SummenIndex(spalte))]);
+            return {};
+        case Qt::FontRole:
+            if (zeile == SummenZeile()) {
+                QFont f;
+                f.setBold(true);
+                return f;
+            }
+            return {};
+        default: return {};
+    }
+}
+
+QVariant TagesplanModell::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    if (orientation == Qt::Horizontal) {
+        if (section < kEingabespalten) return QString::fromUtf8(SpaltenName(section));
+        if (m_plan) return Q(m_plan->kopf[static_cast<std::size_t>(section - kEingabespalten)]);
+        static const char* const kOhnePlan[] = {"TSR", "TSR Erlang C", "Service Level", "Lost Calls", "Auslastung",
+                                                 "Trunk Load", "ASA", "P(0)", "Köpfe", "Erreichter Wert"};
+        return QString::fromUtf8(kOhnePlan[section - kEingabespalten]);
+    }
+    const int n = static_cast<int>(m_zeilen.size());
+    if (section < n) return QString::number(m_zeilen[static_cast<std::size_t>(section)].zeile);
+    if (section == n) return QStringLiteral("*");
+    return QStringLiteral("Σ");
+}
+
+Qt::ItemFlags TagesplanModell::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.column() < kEingabespalten && index.row() <= static_cast<int>(m_zeilen.size())) f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TagesplanModell::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    const std::string text = value.toString().trimmed().toStdString();
+    Einfuegen(index.row(), index.column(), {{text}});
+    return true;
+}
+
+void TagesplanModell::Renummerieren() {
+    // Rows typed or pasted: numbered as the lines of the file the table would
+    // be saved as, after its header line.
+    for (std::size_t i = 0; i < m_zeilen.size(); ++i) m_zeilen[i].zeile = static_cast<long long>(i) + 2;
+}
+
+void TagesplanModell::Laden(Prognose p) {
+    beginResetModel();
+    m_zeilen = std::move(p.zeilen);
+    m_trenner = p.trenner;
+    m_bom = p.bom;
+    m_plan.reset();
+    m_fehler.clear();
+    m_veraltet = false;
+    endResetModel();
+}
+
+void TagesplanModell::Einfuegen(int zeile, int spalte, const std::vector<std::vector<std::string>>& zellen) {
+    if (zeile < 0 || spalte < 0 || spalte >= kEingabespalten) return;
+    beginResetModel();
+    const bool neu = static_cast<std::size_t>(zeile) + zellen.size() > m_zeilen.size();
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+        const std::size_t r = static_cast<std::size_t>(zeile) + i;
+        if (r >= m_zeilen.size()) m_zeilen.resize(r + 1);
+        for (std::size_t j = 0; j < zellen[i].size() && spalte + static_cast<int>(j) < kEingabespalten; ++j)
+            m_zeilen[r].zellen[static_cast<std::size_t>(spalte) + j] = zellen[i][j];
+    }
+    if (neu) Renummerieren();
+    endResetModel();
+    emit eingabeGeaendert();
+}
+
+void TagesplanModell::ZellenLeeren(const QModelIndexList& zellen) {
+    bool geaendert = false;
+    for (const QModelIndex& i : zellen) {
+        if (i.row() >= static_cast<int>(m_zeilen.size()) || i.column() >= kEingabespalten) continue;
+        std::string& z = m_zeilen[static_cast<std::size_t>(i.row())].zellen[static_cast<std::size_t>(i.column())];
+        geaendert = geaendert || !z.empty();
+        z.clear();
+    }
+    if (!geaendert) return;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    emit eingabeGeaendert();
+}
+
+void TagesplanModell::ZeilenLoeschen(std::vector<int> zeilen) {
+    std::sort(zeilen.begin(), zeilen.end());
+    zeilen.erase(std::unique(zeilen.begin(), zeilen.end()), zeilen.end());
+    zeilen.erase(std::remove_if(zeilen.begin(), zeilen.end(),
+                                [this](int z) { return z < 0 || z >= static_cast<int>(m_zeilen.size()); }),
+                 zeilen.end());
+    if (zeilen.empty()) return;
+    beginResetModel();
+    for (auto it = zeilen.rbegin(); it != zeilen.rend(); ++it) m_zeilen.erase(m_zeilen.begin() + *it);
+    Renummerieren();
+    m_plan.reset();
+    m_fehler.clear();
+    endResetModel();
+    emit eingabeGeaendert();
+}
+
+void TagesplanModell::SetzeVorgabe(const GrundparameterTexte& t) {
+    m_vorgabe = t;
+    if (!m_zeilen.empty()) emit dataChanged(index(0, 0), index(static_cast<int>(m_zeilen.size()) - 1, kEingabespalten - 1));
+}
+
+void TagesplanModell::SetzePlan(std::vector<std::pair<int, Planzeile>> geplant, std::vector<Fehler> fehler,
+                                const calc::PlanVorgabe& v, const calc::ZahlFormat& f) {
+    beginResetModel();
+    Plan p;
+    p.vorgabe = v;
+    p.format = f;
+    p.zeilen.resize(m_zeilen.size());
+    const auto kopf = PlanKopf(v);
+    p.kopf.assign(kopf.begin() + 2, kopf.end());
+    for (auto& [i, z] : geplant) p.zeilen[static_cast<std::size_t>(i)] = std::move(z);
+    m_plan = std::move(p);
+    calc::PlanSumme summe;
+    const Planzeile* spitze = nullptr;
+    for (const auto& z : m_plan->zeilen) {
+        if (!z) continue;
+        const auto vorher = summe.Spitze();
+        summe.hinzu(z->gp, z->ergebnis);
+        if (summe.Spitze() != vorher) spitze = &*z;
+    }
+    m_plan->summenKopf = SummenKopf(v);
+    m_plan->summenFelder = SummenFelder(summe, spitze, v, f);
+    m_fehler = std::move(fehler);
+    m_veraltet = false;
+    endResetModel();
+}
+
+void TagesplanModell::PlanVerwerfen() {
+    beginResetModel();
+    m_plan.reset();
+    m_fehler.clear();
+    m_veraltet = false;
+    endResetModel();
+}
+
+void TagesplanModell::SetzeVeraltet(bool veraltet) {
+    if (m_veraltet == veraltet) return;
+    m_veraltet = veraltet;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
+std::vector<Planzeile> TagesplanModell::Planzeilen() const {
+    std::vector<Planzeile> z;
+    if (!m_plan) return z;
+    for (const auto& p : m_plan->zeilen)
+        if (p) z.push_back(*p);
+    return z;
+}
+
+std::string TagesplanModell::Csv() const {
+    if (!m_plan) return {};
+    return PlanCsv(Planzeilen(), AusgabeTrenner(m_trenner), m_plan->vorgabe, m_plan->format, m_bom);
+}
+
+}  // namespace telidor::ui::tagesplan

@@ -1,0 +1,515 @@
+#include "ui/tagesplanung/tagesplanung.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QItemSelectionModel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include "calc/personalbedarf.h"
+#include "platform/meldung.h"
+#include "platform/regional.h"
+#include "ui/app/anwendung.h"
+#include "ui/main/frmhaupt.h"
+#include "ui/tagesplanung/frmtagesplanung.h"
+#include "ui/tagesplanung/tagesplandiagramm.h"
+#include "ui/tagesplanung/tagesplandruck.h"
+
+namespace telidor::ui {
+
+namespace {
+
+using tagesplan::Planzeile;
+using tagesplan::TagesplanModell;
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+const QString kTitel = QStringLiteral("Tagesplanung");
+
+// At most this many refused rows are listed in the window's message.
+constexpr std::size_t kGenannteFehler = 3;
+
+}  // namespace
+
+Tagesplanung::Tagesplanung(Anwendung& app) : m_app(app) {
+    connect(&m_lauf, &QFutureWatcher<calc::PlanIntervall>::progressValueChanged, this, [this](int wert) {
+        if (m_fenster) m_fenster->SetzeFortschritt(wert, m_lauf.progressMaximum());
+    });
+    connect(&m_lauf, &QFutureWatcher<calc::PlanIntervall>::finished, this, &Tagesplanung::Fertig);
+    connect(&m_modell, &TagesplanModell::eingabeGeaendert, this, &Tagesplanung::EingabeGeaendert);
+}
+
+Tagesplanung::~Tagesplanung() {
+    m_lauf.disconnect(this);
+    m_lauf.cancel();
+    m_lauf.waitForFinished();
+    delete m_fenster;
+}
+
+datafiles::TagesplanungParDaten& Tagesplanung::Einstellungen() {
+    if (m_fenster) {
+        // The open window's inputs, with the dialogs' folder kept here.
+        const std::string ordner = m_einstellungen ? m_einstellungen->Ordner : std::string();
+        m_einstellungen = m_fenster->Einstellungen();
+        m_einstellungen->Ordner = ordner;
+    } else if (!m_einstellungen) {
+        m_einstellungen = datafiles::TagesplanungParLesen();
+    }
+    return *m_einstellungen;
+}
+
+void Tagesplanung::Anzeigen() {
+    if (!m_fenster) {
+        const datafiles::TagesplanungParDaten d = Einstellungen();
+        FrmHaupt* haupt = m_app.Haupt();
+        m_fenster = new FrmTagesplanung(&m_modell, haupt);
+        Verbinden();
+        m_fenster->SetzeEinstellungen(d);
+        // Beside the main window, as wide as the screen leaves room for.
+        if (haupt) {
+            const QRect frei = haupt->screen() ? haupt->screen()->availableGeometry() : QRect();
+            const QRect h = haupt->frameGeometry();
+            const int links = h.right() + 8;
+            if (frei.isValid() && links + 400 < frei.right()) {
+                m_fenster->move(links, h.top());
+                m_fenster->resize(std::min(m_fenster->width(), frei.right() - links - 16),
+                                  std::min(m_fenster->height(), frei.bottom() - h.top() - 48));
+            }
+        }
+        if (haupt) m_modell.SetzeVorgabe(haupt->Texte());
+        m_fenster->SetzeGespeichertFreigabe(m_modell.HatPlan());
+        m_fenster->SetzeDiagramm(PlanPunkte(m_modell.Planzeilen()));
+        if (m_modell.Zeilen().empty() && !d.Datei.empty()) Laden();
+    }
+    m_fenster->SetzeWaehrung(m_app.WaehrungsSymbol);
+    m_fenster->show();
+    m_fenster->raise();
+    m_fenster->activateWindow();
+}
+
+void Tagesplanung::Verbinden() {
+    FrmTagesplanung* f = m_fenster;
+    connect(f, &FrmTagesplanung::oeffnen, this, &Tagesplanung::Oeffnen);
+    connect(f, &FrmTagesplanung::laden, this, &Tagesplanung::Laden);
+    connect(f, &FrmTagesplanung::planen, this, &Tagesplanung::Planen);
+    connect(f, &FrmTagesplanung::abbrechen, this, &Tagesplanung::Abbrechen);
+    connect(f, &FrmTagesplanung::speichernUnter, this, &Tagesplanung::SpeichernUnter);
+    connect(f, &FrmTagesplanung::bildSpeichern, this, &Tagesplanung::BildSpeichern);
+    connect(f, &FrmTagesplanung::drucken, this, &Tagesplanung::Drucken);
+    connect(f, &FrmTagesplanung::pdfSpeichern, this, &Tagesplanung::PdfSpeichern);
+    connect(f, &FrmTagesplanung::einfuegen, this, &Tagesplanung::Einfuegen);
+    connect(f, &FrmTagesplanung::zellenLeeren, this, &Tagesplanung::ZellenLeeren);
+    connect(f, &FrmTagesplanung::zeilenLoeschen, this, &Tagesplanung::ZeilenLoeschen);
+    connect(f, &FrmTagesplanung::vorgabeGeaendert, this, &Tagesplanung::EingabeGeaendert);
+    connect(f, &FrmTagesplanung::geschlossen, this, &Tagesplanung::Geschlossen);
+}
+
+FrmTagesplanung* Tagesplanung::Widget() const { return m_fenster; }
+
+void Tagesplanung::Melden(const QString& text) {
+    if (m_fenster) m_fenster->SetzeMeldung(text);
+}
+
+// --- Loading ---------------------------------------------------------------
+
+void Tagesplanung::Oeffnen() {
+    if (!m_fenster) return;
+    const std::string& ordner = Einstellungen().Ordner;
+    const QString start = !m_fenster->Pfad().isEmpty() ? QFileInfo(m_fenster->Pfad()).absolutePath()
+                          : ordner.empty()              ? QDir::currentPath()
+                                                        : Q(ordner);
+    const QString pfad = QFileDialog::getOpenFileName(m_fenster, QStringLiteral("Prognose öffnen"), start,
+                                                      QStringLiteral("CSV-Dateien (*.csv *.txt);;Alle Dateien (*)"));
+    if (pfad.isEmpty() || !m_fenster) return;
+    Einstellungen().Ordner = QFileInfo(pfad).absolutePath().toStdString();
+    datafiles::TagesplanungParDaten d = Einstellungen();
+    d.Datei = QDir::toNativeSeparators(pfad).toStdString();
+    m_fenster->SetzeEinstellungen(d);
+    Laden();
+}
+
+void Tagesplanung::Laden() {
+    if (!m_fenster) return;
+    Abbrechen();
+    const QString pfad = m_fenster->Pfad().trimmed();
+    if (pfad.isEmpty()) return;
+    auto gelesen = tagesplan::LiesPrognoseDatei(pfad);
+    if (const auto* fehler = std::get_if<std::string>(&gelesen)) {
+        Melden(Q(*fehler));
+        platform::Fehlermeldung(m_fenster, kTitel, Q(*fehler));
+        return;
+    }
+    Uebernehmen(std::move(std::get<tagesplan::Gelesen>(gelesen).prognose),
+                QStringLiteral("aus \"%1\" geladen").arg(QFileInfo(pfad).fileName()));
+}
+
+void Tagesplanung::Uebernehmen(tagesplan::Prognose p, const QString& woher) {
+    const auto n = p.zeilen.size();
+    QString text = QStringLiteral("%1 Intervalle %2.").arg(n).arg(woher);
+    if (n == 0) text = QStringLiteral("Die Prognose hat keine Zeilen.");
+    if (!p.unbekannt.empty()) {
+        QStringList namen;
+        for (const std::string& u : p.unbekannt) namen << Q(u);
+        text += QStringLiteral(" Übergangen: die Spalte(n) %1, die nichts für die Planung angeben.")
+                    .arg(namen.join(QStringLiteral(", ")));
+    }
+    m_modell.Laden(std::move(p));
+    m_fenster->SetzeDiagramm({});
+    m_fenster->SpaltenEinpassen();
+    m_fenster->SetzeGespeichertFreigabe(false);
+    Melden(text);
+}
+
+void Tagesplanung::Einfuegen() {
+    if (!m_fenster) return;
+    auto gelesen = tagesplan::LiesEinfuegung(QApplication::clipboard()->text());
+    if (const auto* fehler = std::get_if<std::string>(&gelesen)) {
+        Melden(Q(*fehler));
+        platform::Fehlermeldung(m_fenster, kTitel, Q(*fehler));
+        return;
+    }
+    auto& e = std::get<tagesplan::Gelesen>(gelesen);
+    Abbrechen();
+    if (!e.ohneKopf) {
+        // Rows under their header: a forecast of their own.
+        Uebernehmen(std::move(e.prognose), QStringLiteral("eingefügt"));
+        return;
+    }
+    // The cells of each row up to its last one that holds text, so that a
+    // narrow block leaves the cells right of it alone.
+    std::vector<std::vector<std::string>> zeilen;
+    for (const tagesplan::Prognosezeile& z : e.prognose.zeilen) {
+        std::vector<std::string> zellen(z.zellen.begin(), z.zellen.end());
+        while (!zellen.empty() && zellen.back().empty()) zellen.pop_back();
+        zeilen.push_back(std::move(zellen));
+    }
+    if (zeilen.empty()) return;
+    // Rows without a header go into the table from the current cell on.
+    auto [zeile, spalte] = m_fenster->AktuelleZelle();
+    if (zeile < 0 || zeile > static_cast<int>(m_modell.Zeilen().size())) {
+        zeile = static_cast<int>(m_modell.Zeilen().size());
+        spalte = 0;
+    }
+    if (spalte >= tagesplan::kEingabespalten) spalte = 0;
+    m_modell.Einfuegen(zeile, spalte, zeilen);
+    Melden(QStringLiteral("%1 Zeilen eingefügt.").arg(zeilen.size()));
+}
+
+void Tagesplanung::ZellenLeeren() {
+    if (m_fenster) m_modell.ZellenLeeren(m_fenster->Auswahl()->selectedIndexes());
+}
+
+void Tagesplanung::ZeilenLoeschen() {
+    if (m_fenster) m_modell.ZeilenLoeschen(m_fenster->GewaehlteZeilen());
+}
+
+void Tagesplanung::EingabeGeaendert() {
+    Abbrechen();
+    if (m_fenster && !m_modell.HatPlan()) m_fenster->SetzeDiagramm({});
+    if (m_modell.HatPlan()) {
+        m_modell.SetzeVeraltet(true);
+        Melden(QStringLiteral("Die Eingaben haben sich geändert: die Ergebnisse sind veraltet. „Planen“ rechnet neu."));
+    }
+}
+
+void Tagesplanung::ErgebnisseLeeren() {
+    if (FrmHaupt* haupt = m_app.Haupt()) m_modell.SetzeVorgabe(haupt->Texte());
+    EingabeGeaendert();
+}
+
+// --- Planning ----------------------------------------------------------------
+
+void Tagesplanung::Planen() {
+    if (!m_fenster || m_laeuft) return;
+    FrmHaupt* haupt = m_app.Haupt();
+    const datafiles::TagesplanungParDaten d = Einstellungen();
+    const auto fehler = [this](const char* titel, const QString& text) {
+        platform::Fehlermeldung(m_fenster, QString::fromUtf8(titel), text);
+    };
+
+    calc::PlanVorgabe v;
+    v.ziel = ZielArtAusText(d.Ziel);
+    if (v.ziel) {
+        const std::optional<double> wert = platform::LiesZahl(d.Zielwert);
+        if (calc::ZielwertZulaessig(v.ziel, wert) != std::optional<bool>(true)) {
+            fehler("Eingabefehler", QStringLiteral("Der Zielwert \"%1\" ist für %2 nicht zulässig.")
+                                        .arg(Q(d.Zielwert), Q(d.Ziel)));
+            return;
+        }
+        v.zielwert = *wert;
+    } else {
+        const std::optional<double> db = platform::LiesZahl(d.Deckungsbeitrag);
+        const std::optional<double> kosten = platform::LiesZahl(d.KostenTSR);
+        if (!db || !kosten) {
+            fehler("Eingabefehler",
+                   QStringLiteral("Deckungsbeitrag und Kosten eines TSR pro Stunde müssen Zahlen sein."));
+            return;
+        }
+        v.deckungsbeitrag = *db;
+        v.kosten = *kosten;
+        if (const auto m = calc::PruefeVorgabe(v)) {
+            fehler(m->titel.c_str(), Q(m->text));
+            return;
+        }
+    }
+    if (!d.Shrinkage.empty()) {
+        const std::optional<double> s = platform::LiesZahl(d.Shrinkage);
+        const auto millionstel = s ? calc::ShrinkageAusProzent(*s) : std::nullopt;
+        if (!millionstel) {
+            fehler("Eingabefehler", QStringLiteral("Der Anteil Shrinkage muss mindestens 0 und kleiner als 100% sein."));
+            return;
+        }
+        v.shrinkageMillionstel = *millionstel;
+    }
+
+    // Every row checked as the command line checks it, in the forecast's
+    // notation; the main window's inputs stand in for empty cells.
+    const GrundparameterTexte haupttexte = haupt ? haupt->Texte() : GrundparameterTexte{};
+    m_modell.SetzeVorgabe(haupttexte);
+    const plan::Schreibweise schreibweise = tagesplan::SchreibweiseFuer(m_modell.Trenner());
+    const GrundparameterTexte vorgabe = plan::VorgabenIn(haupttexte, platform::Zahlleser(), schreibweise);
+    const ZahlLeser& leser = schreibweise.leser;
+    m_laufZeilen.clear();
+    m_laufFehler.clear();
+    const auto& zeilen = m_modell.Zeilen();
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const auto& z = zeilen[i];
+        if (std::all_of(z.zellen.begin(), z.zellen.end(), [](const std::string& c) { return c.empty(); })) continue;
+        tagesplan::Zeilenpruefung p = tagesplan::PruefeZeile(z, vorgabe, leser);
+        if (p.gp)
+            m_laufZeilen.push_back({static_cast<int>(i), Planzeile{z.zeile, z.zellen[tagesplan::kIntervall], *p.gp, {}}});
+        else
+            m_laufFehler.push_back({static_cast<int>(i), p.spalte, Q(p.text)});
+    }
+    if (m_laufZeilen.empty() && m_laufFehler.empty()) {
+        Melden(QStringLiteral("Die Prognose hat keine Zeilen: eine Datei laden, Zeilen einfügen oder eintippen."));
+        return;
+    }
+    m_laufVorgabe = v;
+    m_laufFormat = schreibweise.format;
+    m_laufUhr.start();
+    m_laeuft = true;
+    m_abgebrochen = false;
+    m_fenster->SetzeLaeuft(true);
+    m_fenster->SetzeFortschritt(0, static_cast<int>(m_laufZeilen.size()));
+    Melden(QStringLiteral("Plane %1 Intervalle …").arg(m_laufZeilen.size()));
+    const calc::PlanVorgabe vorgabeKopie = v;
+    const calc::ZahlFormat format = m_laufFormat;
+    m_lauf.setFuture(QtConcurrent::mapped(m_laufZeilen.cbegin(), m_laufZeilen.cend(),
+                                          [vorgabeKopie, format](const std::pair<int, Planzeile>& z) {
+                                              return calc::PlaneIntervall(z.second.gp, vorgabeKopie, format);
+                                          }));
+}
+
+void Tagesplanung::Abbrechen() {
+    if (!m_laeuft || m_abgebrochen) return;
+    m_abgebrochen = true;
+    m_lauf.cancel();
+    // The intervals already begun end first; then the window is as before the run.
+    m_lauf.waitForFinished();
+}
+
+void Tagesplanung::Fertig() {
+    if (!m_laeuft) return;
+    m_laeuft = false;
+    if (m_fenster) m_fenster->SetzeLaeuft(false);
+    if (m_abgebrochen || m_lauf.isCanceled()) {
+        Melden(QStringLiteral("Planung abgebrochen."));
+        m_laufZeilen.clear();
+        return;
+    }
+    const QList<calc::PlanIntervall> ergebnisse = m_lauf.future().results();
+    for (std::size_t i = 0; i < m_laufZeilen.size(); ++i)
+        m_laufZeilen[i].second.ergebnis = ergebnisse[static_cast<qsizetype>(i)];
+    const std::size_t anzahl = m_laufZeilen.size();
+    m_modell.SetzePlan(std::move(m_laufZeilen), m_laufFehler, m_laufVorgabe, m_laufFormat);
+    m_laufZeilen.clear();
+
+    QString text = QStringLiteral("%1 Intervalle geplant.").arg(anzahl);
+    if (!m_laufFehler.empty()) {
+        text += QStringLiteral(" %1 Zeilen nicht geplant (rot markiert, nicht in der Summe): ").arg(m_laufFehler.size());
+        for (std::size_t i = 0; i < m_laufFehler.size() && i < kGenannteFehler; ++i)
+            text += (i ? QStringLiteral("; ") : QString()) + m_laufFehler[i].text;
+        if (m_laufFehler.size() > kGenannteFehler) text += QStringLiteral("; …");
+    }
+    Melden(text);
+    if (m_fenster) {
+        m_fenster->SetzeGespeichertFreigabe(true);
+        m_fenster->SetzeDiagramm(PlanPunkte(m_modell.Planzeilen()));
+    }
+    qInfo("Tagesplanung: %zu Intervalle in %lld ms geplant", anzahl, static_cast<long long>(m_laufUhr.elapsed()));
+    emit geplant();
+}
+
+// --- Export ------------------------------------------------------------------
+
+void Tagesplanung::SpeichernUnter() {
+    if (!m_fenster || !m_modell.HatPlan()) return;
+    if (!m_modell.FehlerListe().empty() || m_modell.Veraltet()) {
+        platform::Fehlermeldung(
+            m_fenster, kTitel,
+            m_modell.Veraltet()
+                ? QStringLiteral("Die Ergebnisse sind veraltet. Bitte zuerst neu planen.")
+                : QStringLiteral("%1 ist nicht geplant. Gespeichert wird nur ein Plan, in dem jede Zeile geplant ist.")
+                      .arg(m_modell.FehlerListe().front().text.section(QLatin1Char(':'), 0, 0)));
+        return;
+    }
+    const std::string& ordner = Einstellungen().Ordner;
+    const QString pfad = QFileDialog::getSaveFileName(
+        m_fenster, QStringLiteral("Plan speichern unter"), ordner.empty() ? QDir::currentPath() : Q(ordner),
+        QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
+    if (pfad.isEmpty() || !m_fenster) return;
+    Einstellungen().Ordner = QFileInfo(pfad).absolutePath().toStdString();
+    const QFileInfo prognose(m_fenster->Pfad());
+    if (prognose.exists() && QFileInfo(pfad).canonicalFilePath() == prognose.canonicalFilePath()) {
+        platform::Fehlermeldung(m_fenster, kTitel,
+                                QStringLiteral("\"%1\" ist die Prognose selbst; der Plan wird nicht darüber geschrieben.")
+                                    .arg(QDir::toNativeSeparators(pfad)));
+        return;
+    }
+    QString fehler;
+    if (!ui::DateiSchreiben(pfad, QByteArray::fromStdString(m_modell.Csv()), &fehler)) {
+        platform::Fehlermeldung(m_fenster, kTitel, fehler);
+        return;
+    }
+    Melden(QStringLiteral("Plan gespeichert in \"%1\".").arg(QDir::toNativeSeparators(pfad)));
+}
+
+QString Tagesplanung::Ordner() {
+    const std::string& ordner = Einstellungen().Ordner;
+    return ordner.empty() ? QDir::currentPath() : Q(ordner);
+}
+
+void Tagesplanung::BildSpeichern() {
+    if (!m_fenster || !m_modell.HatPlan()) return;
+    QString filter;
+    QString pfad = QFileDialog::getSaveFileName(m_fenster, QStringLiteral("Bild speichern"), Ordner(),
+                                                BildDateifilter(), &filter);
+    if (pfad.isEmpty() || !m_fenster) return;
+    pfad = BildPfadMitEndung(pfad, filter);
+    Einstellungen().Ordner = QFileInfo(pfad).absolutePath().toStdString();
+    QString fehler;
+    if (!m_fenster->BildSpeichern(pfad, &fehler)) {
+        platform::Fehlermeldung(m_fenster, kTitel, fehler);
+        return;
+    }
+    Melden(QStringLiteral("Bild gespeichert in \"%1\".").arg(QDir::toNativeSeparators(pfad)));
+}
+
+TagesplanDruck Tagesplanung::DruckDaten() {
+    TagesplanDruck d;
+    const datafiles::TagesplanungParDaten e = Einstellungen();
+    const QString datei = QFileInfo(Q(e.Datei)).fileName();
+    d.titel = datei.isEmpty() ? kTitel : kTitel + QStringLiteral(" – ") + datei;
+    if (const FrmHaupt* haupt = m_app.Haupt()) {
+        const GrundparameterTexte t = haupt->Texte();
+        const struct {
+            const char* name;
+            const std::string& wert;
+            const char* einheit;
+        } zeilen[] = {{"Zeitintervall", t.Zeitintervall, ""}, {"Anzahl", t.Anzahl, ""},
+                      {"Talktime", t.Talktime, " s"},         {"Wrapup", t.Wrapup, " s"},
+                      {"SLO", t.SLO, " s"},                   {"ATA", t.ATA, " s"},
+                      {"Sofortaufleger", t.Sofortaufleger, " %"}, {"Retry", t.RetryProb, " %"}};
+        for (const auto& z : zeilen)
+            if (!z.wert.empty())
+                d.grundparameter << QString::fromUtf8(z.name) + QStringLiteral(": ") + Q(z.wert) +
+                                        QString::fromUtf8(z.einheit);
+    }
+    const calc::PlanVorgabe* v = m_modell.Vorgabe();
+    if (v && v->ziel) {
+        d.ziel << Q(std::string(ZielArtText(*v->ziel))) + QStringLiteral(": ") + Q(e.Zielwert);
+    } else if (v) {
+        const QString w = m_app.WaehrungsSymbol.isEmpty() ? QString() : QLatin1Char(' ') + m_app.WaehrungsSymbol;
+        d.ziel << QStringLiteral("Kosten/Nutzen Optimum: Deckungsbeitrag %1%2 je Anruf, Kosten %3%2 je TSR und Stunde")
+                      .arg(Q(e.Deckungsbeitrag), w, Q(e.KostenTSR));
+    }
+    d.ziel << QStringLiteral("Shrinkage: %1 %").arg(e.Shrinkage.empty() ? QStringLiteral("0") : Q(e.Shrinkage));
+    d.punkte = PlanPunkte(m_modell.Planzeilen());
+    // The plan's columns as the command line writes them, the rows as shown.
+    std::vector<int> spalten = {tagesplan::kIntervall, tagesplan::kAnzahl};
+    for (int c = tagesplan::kEingabespalten; c < m_modell.columnCount(); ++c) spalten.push_back(c);
+    for (const int c : spalten) d.kopf << m_modell.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    const int n = static_cast<int>(m_modell.Zeilen().size());
+    for (int r = 0; r < m_modell.rowCount(); ++r) {
+        if (r == n) continue;  // the row for typing
+        QStringList z;
+        for (const int c : spalten) z << m_modell.index(r, c).data().toString();
+        d.zeilen.push_back(z);
+    }
+    d.summenZeilen = m_modell.HatPlan() ? 1 : 0;
+    return d;
+}
+
+void Tagesplanung::Drucken() {
+    if (!m_fenster || !m_modell.HatPlan()) return;
+    QPrinter drucker(QPrinter::HighResolution);
+    QPrintDialog dialog(&drucker, m_fenster);
+    if (dialog.exec() != QDialog::Accepted || !m_fenster) return;
+    QString fehler;
+    if (!ui::Drucken(drucker, DruckDaten(), &fehler)) platform::Fehlermeldung(m_fenster, kTitel, fehler);
+}
+
+void Tagesplanung::PdfSpeichern() {
+    if (!m_fenster || !m_modell.HatPlan()) return;
+    QString pfad = QFileDialog::getSaveFileName(m_fenster, QStringLiteral("Als PDF speichern"), Ordner(),
+                                                QStringLiteral("PDF-Dateien (*.pdf)"));
+    if (pfad.isEmpty() || !m_fenster) return;
+    if (!pfad.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) pfad += QStringLiteral(".pdf");
+    Einstellungen().Ordner = QFileInfo(pfad).absolutePath().toStdString();
+    QString fehler;
+    if (!ui::PdfSpeichern(pfad, DruckDaten(), &fehler)) {
+        platform::Fehlermeldung(m_fenster, kTitel, fehler);
+        return;
+    }
+    Melden(QStringLiteral("PDF gespeichert in \"%1\".").arg(QDir::toNativeSeparators(pfad)));
+}
+
+// --- Closing, Reset, exit ------------------------------------------------------
+
+void Tagesplanung::Geschlossen() {
+    Abbrechen();
+    Einstellungen();  // what the window shows, kept while it is closed
+    m_fenster = nullptr;
+    DateiSchreiben();
+}
+
+void Tagesplanung::Schliessen() {
+    if (m_fenster) m_fenster->close();
+}
+
+void Tagesplanung::DateiSchreiben() {
+    if (datafiles::TagesplanungParSchreiben(Einstellungen())) return;
+    platform::Fehlermeldung(m_fenster ? static_cast<QWidget*>(m_fenster) : m_app.Haupt(), QStringLiteral("Speichern"),
+                            QStringLiteral("TagesplanungPar.dat konnte nicht im Ordner \"%1\" gespeichert werden.")
+                                .arg(QDir::toNativeSeparators(QDir::currentPath())));
+}
+
+void Tagesplanung::InitializeData() {
+    Abbrechen();
+    datafiles::TagesplanungParDaten& d = Einstellungen();
+    const datafiles::TagesplanungParDaten standard;
+    d.Datei.clear();
+    d.Ziel = standard.Ziel;
+    const FrmHaupt* haupt = m_app.Haupt();
+    d.Zielwert = haupt && haupt->StandardEingabewerteAnzeigen() ? "80" : "";
+    d.Deckungsbeitrag.clear();
+    d.KostenTSR.clear();
+    d.Shrinkage.clear();
+    m_modell.Laden({});
+    if (m_fenster) m_fenster->SetzeEinstellungen(d);
+}
+
+void Tagesplanung::InitializeSettings() {
+    datafiles::TagesplanungParDaten& d = Einstellungen();
+    d.Spalten.clear();
+    d.Breite = d.Hoehe = 0;
+    if (m_fenster) m_fenster->SetzeEinstellungen(d);
+}
+
+}  // namespace telidor::ui

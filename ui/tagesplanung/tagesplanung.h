@@ -1,0 +1,94 @@
+// The day-planning window's part that outlives its widget: the forecast and
+// its plan, the background run that computes the plan, the settings of
+// TagesplanungPar.dat, and what the main window asks of the window (show it,
+// mark its results as old after a change of a base parameter, Reset, exit).
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFutureWatcher>
+#include <QObject>
+#include <QPointer>
+#include <vector>
+
+#include "calc/tagesplanung.h"
+#include "params/tagesplanungpar_file.h"
+#include "ui/tagesplanung/tagesplanmodell.h"
+
+namespace telidor::ui {
+
+class Anwendung;
+class FrmTagesplanung;
+struct TagesplanDruck;
+
+class Tagesplanung : public QObject {
+    Q_OBJECT
+public:
+    explicit Tagesplanung(Anwendung& app);
+    ~Tagesplanung() override;
+
+    // --- What the main window asks ------------------------------------------
+    // Creates the window when closed, shows it or brings it to the front.
+    void Anzeigen();
+    // The settings into TagesplanungPar.dat (those of the open window, else
+    // the ones kept since it closed or read at first use). A failed write is
+    // told once, naming the folder.
+    void DateiSchreiben();
+    // Reset: an empty forecast, the target and shrinkage back to their defaults.
+    void InitializeData();
+    // Column widths and window size back to the window's own.
+    void InitializeSettings();
+    // A base parameter changed: a plan shown is old now, a running one stops.
+    void ErgebnisseLeeren();
+    // Closes the window as its title bar does.
+    void Schliessen();
+
+    FrmTagesplanung* Widget() const;
+    tagesplan::TagesplanModell& Modell() { return m_modell; }
+    // True while a plan is computed in the background.
+    bool Laeuft() const { return m_laeuft; }
+
+signals:
+    // A plan computed to its end and shown (also when every row was refused).
+    void geplant();
+
+private:
+    void Oeffnen();
+    void Laden();
+    // A forecast read in place of the table's; `woher` completes the message.
+    void Uebernehmen(tagesplan::Prognose p, const QString& woher);
+    void Planen();
+    void Abbrechen();
+    void SpeichernUnter();
+    void BildSpeichern();
+    void Drucken();
+    void PdfSpeichern();
+    // Title, base parameters, target, chart and table of the printout.
+    TagesplanDruck DruckDaten();
+    // Where the file dialogs start.
+    QString Ordner();
+    void Einfuegen();
+    void ZellenLeeren();
+    void ZeilenLoeschen();
+    void EingabeGeaendert();
+    void Fertig();
+    void Geschlossen();
+    void Melden(const QString& text);
+    datafiles::TagesplanungParDaten& Einstellungen();
+    void Verbinden();
+
+    Anwendung& m_app;
+    QPointer<FrmTagesplanung> m_fenster;
+    tagesplan::TagesplanModell m_modell;
+    std::optional<datafiles::TagesplanungParDaten> m_einstellungen;
+
+    // The run in progress: what it plans, for which target, since when.
+    QFutureWatcher<calc::PlanIntervall> m_lauf;
+    std::vector<std::pair<int, tagesplan::Planzeile>> m_laufZeilen;
+    std::vector<tagesplan::TagesplanModell::Fehler> m_laufFehler;
+    calc::PlanVorgabe m_laufVorgabe;
+    calc::ZahlFormat m_laufFormat;
+    QElapsedTimer m_laufUhr;
+    bool m_laeuft = false, m_abgebrochen = false;
+};
+
+}  // namespace telidor::ui
