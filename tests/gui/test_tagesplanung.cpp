@@ -8,6 +8,9 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QSemaphore>
 #include <QThreadPool>
@@ -20,7 +23,9 @@
 #include "cli.h"
 #include "platform/regional.h"
 #include "platform/schrift.h"
+#include "tests/schichten/pruefer.h"
 #include "tests/wochenprognose.h"
+#include "ui/tagesplanung/schichtenseite.h"
 #include "ui/tagesplanung/tagesplandiagramm.h"
 
 using namespace telidor;
@@ -306,6 +311,48 @@ private slots:
         // A new forecast empties the chart.
         a.Laden(kMontag);
         QVERIFY(diagramm->Diagramm()->Punkte().empty());
+    }
+
+    // The tab "Schichten" takes the heads of the day plan as its requirement:
+    // planned shifts cover every interval's heads (checked by the plan
+    // checker), a new plan marks them old, and a new forecast empties it.
+    void schichtenDesPlans() {
+        PlanAufbau a;
+        a.Ziel(QStringLiteral("Service Level"), QStringLiteral("80"));
+        Tippen(a.plan, QStringLiteral("txtShrinkage"), QStringLiteral("30"));
+        a.Laden(kMontag);
+        QVERIFY(a.Planen());
+        const QStringList tag = a.Planzeilen();
+
+        auto* seiten = a.Element<QTabWidget>("tabSeiten");
+        QTest::mouseClick(seiten->tabBar(), Qt::LeftButton, {}, seiten->tabBar()->tabRect(1).center());
+        auto* seite = a.Element<ui::SchichtenSeite>("tabSchichten");
+        QCOMPARE(seiten->currentWidget(), seite);
+
+        const auto wahl = ui::SchichtenSeite::SetzeDateiWahl(
+            [](QWidget*, const QString&, const QString&, bool, QString*) {
+                return QStringLiteral(TELIDOR_QUELLEN "/examples/schichtregeln.csv");
+            });
+        QTest::mouseClick(a.Element<QPushButton>("cmdRegelnLaden"), Qt::LeftButton);
+        ui::SchichtenSeite::SetzeDateiWahl(wahl);
+        QTest::mouseClick(a.Element<QPushButton>("cmdSchichtenPlanen"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([seite] { return seite->ErgebnisAktuell(); }, 60000));
+
+        const auto& e = *seite->Ergebnisse();
+        QCOMPARE(e.bedarf.koepfe.size(), std::size_t(tag.size()));
+        for (int i = 0; i < tag.size(); ++i) {
+            const QStringList f = tag[i].split(QLatin1Char(';'));
+            QCOMPARE(QString::fromStdString(e.bedarf.labels[i]), f[0]);
+            QCOMPARE(QString::number(e.bedarf.koepfe[i]), f[f.size() - 2]);  // Köpfe, before the value reached
+        }
+        const auto fehler = schichten::test::PruefePlan(e.bedarf, e.regeln, e.plan, e.umlaufend, e.unterdeckung);
+        QVERIFY2(fehler.empty(), fehler.empty() ? "" : fehler.front().c_str());
+
+        // Another shrinkage, planned again: the shifts no longer fit.
+        QTest::mouseClick(seiten->tabBar(), Qt::LeftButton, {}, seiten->tabBar()->tabRect(0).center());
+        Tippen(a.plan, QStringLiteral("txtShrinkage"), QStringLiteral("20"));
+        QVERIFY(a.Planen());
+        QVERIFY(!seite->ErgebnisAktuell());
     }
 
     // A week at loads up to the largest one accepted: "Abbrechen" stops the

@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSplitter>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -26,6 +27,7 @@
 #include "ui/app/fensterbausteine.h"
 #include "ui/main/hilfethemen.h"
 #include "ui/tagesplanung/planeingabe.h"
+#include "ui/tagesplanung/schichtenseite.h"
 
 namespace telidor::ui {
 
@@ -82,9 +84,16 @@ FrmTagesplanung::FrmTagesplanung(QAbstractItemModel* modell, QWidget* parent) : 
 FrmTagesplanung::~FrmTagesplanung() { platform::SteuerelementeTrennen(this); }
 
 void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
-    auto* flaeche = new QWidget(this);
+    // Two pages: the day plan, and the shifts that cover its heads.
+    m_seiten = new QTabWidget(this);
+    m_seiten->setObjectName(QStringLiteral("tabSeiten"));
+    m_seiten->setDocumentMode(true);
+    setCentralWidget(m_seiten);
+    auto* flaeche = new QWidget(m_seiten);
     flaeche->setObjectName(QStringLiteral("Flaeche"));
-    setCentralWidget(flaeche);
+    m_seiten->addTab(flaeche, QStringLiteral("Tagesplan"));
+    m_schichten = new SchichtenSeite(m_seiten);
+    m_seiten->addTab(m_schichten, QStringLiteral("Schichten"));
     auto* spalte = new QVBoxLayout(flaeche);
 
     // The forecast: a path and the two ways to load it.
@@ -331,6 +340,12 @@ void FrmTagesplanung::SetzeDiagramm(std::vector<PlanPunkt> punkte) {
     // Without a plan the table has the whole height.
     m_diagramm->setVisible(!punkte.empty());
     m_diagramm->DatenSetzen(std::move(punkte));
+}
+
+void FrmTagesplanung::SetzeBedarf(const std::vector<plan::PlanZeile>& zeilen) {
+    // The interval length is the planned rows' own, so that a plan of one
+    // interval still has one.
+    m_schichten->BedarfSetzen(zeilen, zeilen.empty() ? 0 : zeilen.front().gp.Laenge);
 }
 
 bool FrmTagesplanung::BildSpeichern(const QString& pfad, QString* fehler) const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "params/tagesplanungpar_file.h"
+#include "plan/prognose.h"
 #include "ui/tagesplanung/tagesplandiagramm.h"
 
 class QAbstractItemModel;
@@ -27,8 +28,11 @@ class QProgressBar;
 class QPushButton;
 class QSplitter;
 class QTableView;
+class QTabWidget;
 
 namespace telidor::ui {
+
+class SchichtenSeite;
 
 class FrmTagesplanung : public QMainWindow {
     Q_OBJECT
@@ -56,6 +60,9 @@ public:
     void SetzeGespeichertFreigabe(bool frei);
     // The chart of the plan (empty: no plan), and it saved as a picture.
     void SetzeDiagramm(std::vector<PlanPunkt> punkte);
+    // The heads of the planned intervals, the requirement of the tab
+    // "Schichten" (empty: no plan, nothing to cover).
+    void SetzeBedarf(const std::vector<plan::PlanZeile>& zeilen);
     bool BildSpeichern(const QString& pfad, QString* fehler) const;
     // Each column fitted to its contents (after a file is loaded).
     void SpaltenEinpassen();
@@ -106,6 +113,8 @@ private:
     QLabel* m_lblMeldung = nullptr;
     QSplitter* m_teiler = nullptr;
     TagesplanAnsicht* m_diagramm = nullptr;
+    QTabWidget* m_seiten = nullptr;
+    SchichtenSeite* m_schichten = nullptr;
     QAction* m_mnuPlanen = nullptr;
     QAction* m_mnuAbbrechen = nullptr;
     QAction* m_mnuSpeichernUnter = nullptr;

@@ -84,6 +84,7 @@ void Tagesplanung::Anzeigen() {
         if (haupt) m_modell.SetzeVorgabe(haupt->Texte());
         m_fenster->SetzeGespeichertFreigabe(m_modell.HatPlan());
         m_fenster->SetzeDiagramm(PlanPunkte(m_modell.Planzeilen()));
+        m_fenster->SetzeBedarf(m_modell.Planzeilen());
         if (m_modell.Zeilen().empty() && !d.Datei.empty()) Laden();
     }
     m_fenster->SetzeWaehrung(m_app.WaehrungsSymbol);
@@ -160,6 +161,7 @@ void Tagesplanung::Uebernehmen(tagesplan::Prognose p, const QString& woher) {
     }
     m_modell.Laden(std::move(p));
     m_fenster->SetzeDiagramm({});
+    m_fenster->SetzeBedarf({});
     m_fenster->SpaltenEinpassen();
     m_fenster->SetzeGespeichertFreigabe(false);
     Melden(text);
@@ -210,7 +212,10 @@ void Tagesplanung::ZeilenLoeschen() {
 
 void Tagesplanung::EingabeGeaendert() {
     Abbrechen();
-    if (m_fenster && !m_modell.HatPlan()) m_fenster->SetzeDiagramm({});
+    if (m_fenster && !m_modell.HatPlan()) {
+        m_fenster->SetzeDiagramm({});
+        m_fenster->SetzeBedarf({});
+    }
     if (m_modell.HatPlan()) {
         m_modell.SetzeVeraltet(true);
         Melden(QStringLiteral("Die Eingaben haben sich geändert: die Ergebnisse sind veraltet. „Planen“ rechnet neu."));
@@ -341,6 +346,7 @@ void Tagesplanung::Fertig() {
     if (m_fenster) {
         m_fenster->SetzeGespeichertFreigabe(true);
         m_fenster->SetzeDiagramm(PlanPunkte(m_modell.Planzeilen()));
+        m_fenster->SetzeBedarf(m_modell.Planzeilen());
     }
     qInfo("Tagesplanung: %zu Intervalle in %lld ms geplant", anzahl, static_cast<long long>(m_laufUhr.elapsed()));
     emit geplant();
