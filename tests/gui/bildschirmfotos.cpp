@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +50,7 @@
 #include "ui/main/frmsplash.h"
 #include "ui/optimize/frmgrenzwert.h"
 #include "ui/optimize/frmoptimize.h"
+#include "ui/tagesplanung/schichtenseite.h"
 #include "ui/tagesplanung/tagesplandiagramm.h"
 #include "tests/wochenprognose.h"
 
@@ -580,6 +582,16 @@ int main(int argc, char** argv) {
         QTest::mouseClick(plan->findChild<QPushButton*>(QStringLiteral("cmdPlanen")), Qt::LeftButton);
         (void)QTest::qWaitFor([&] { return meldung->text().startsWith(QStringLiteral("48 Intervalle geplant")); }, 20000);
         Foto(plan, "frmTagesplanung_Optimum.png");
+        // The shifts that cover the Monday's heads, on the tab "Schichten".
+        if (auto* seiten = plan->findChild<QTabWidget*>(QStringLiteral("tabSeiten"))) {
+            auto* seite = plan->findChild<ui::SchichtenSeite*>(QStringLiteral("tabSchichten"));
+            seiten->setCurrentWidget(seite);
+            seite->RegelnLaden(QStringLiteral(TELIDOR_QUELLEN "/examples/schichtregeln.csv"));
+            QTest::mouseClick(plan->findChild<QPushButton*>(QStringLiteral("cmdSchichtenPlanen")), Qt::LeftButton);
+            (void)QTest::qWaitFor([&] { return seite->ErgebnisAktuell(); }, 60000);
+            Foto(plan, "frmTagesplanung_Schichten.png");
+            seiten->setCurrentIndex(0);
+        }
         // A file with refused rows: the cells at fault marked.
         {
             QFile f(QStringLiteral("fehler.csv"));
