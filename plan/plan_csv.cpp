@@ -1,6 +1,8 @@
 #include "plan/plan_csv.h"
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace telidor::plan {
 
@@ -16,31 +18,34 @@ std::string PlanCsv::zeile(const std::vector<std::string>& felder) const {
     return z + "\r\n";
 }
 
-std::string PlanCsv::Kopf() const {
+std::vector<std::string> PlanCsv::KopfFelder() const {
     std::vector<std::string> z = {"Intervall", "Anzahl", "TSR"};
     if (erlangC_) z.push_back("TSR Erlang C");
     for (const char* s : {"Service Level", "Lost Calls", "Auslastung", "Trunk Load", "ASA", "P(0)", "Köpfe"})
         z.push_back(s);
     z.push_back(v_.ziel ? "Erreichter Wert" : "Deckungsbeitrag netto /h");
-    return zeile(z);
+    return z;
 }
 
-std::string PlanCsv::Zeile(const PlanZeile& z) const {
+std::vector<std::string> PlanCsv::Felder(const PlanZeile& z) const {
     const calc::PlanIntervall& r = z.ergebnis;
     std::vector<std::string> f = {z.intervall, calc::GanzText(z.gp.Anzahl), calc::GanzText(r.TSR)};
-    if (erlangC_) f.push_back(calc::GanzText(*r.TSRErlangC));
+    if (erlangC_) f.push_back(calc::GanzText(r.TSRErlangC.value_or(0)));
     const auto& t = r.texte;
     for (const std::string* s : {&t.SL, &t.LC, &t.OCC, &t.TKLD, &t.ASA, &t.P0}) f.push_back(*s);
     f.push_back(calc::GanzText(r.Koepfe));
-    f.push_back(v_.ziel ? r.verfehlt.value_or("") : calc::Geld2Text(*r.netto, f_));
-    return zeile(f);
+    f.push_back(v_.ziel ? r.verfehlt.value_or("") : (r.netto ? calc::Geld2Text(*r.netto, f_) : std::string()));
+    return f;
 }
 
-std::string PlanCsv::Summen(const calc::PlanSumme& s, const PlanZeile* spitze) const {
-    const auto netto = s.Netto();
+std::vector<std::string> PlanCsv::SummenKopfFelder() const {
     std::vector<std::string> k = {"", "Anrufe", "Verlorene Anrufe", "Service Level", "TSR-Stunden",
                                   "Kopf-Stunden", "Spitze", "TSR in der Spitze"};
     if (!v_.ziel) k.push_back("Deckungsbeitrag netto");
+    return k;
+}
+
+std::vector<std::string> PlanCsv::SummenFelder(const calc::PlanSumme& s, const PlanZeile* spitze) const {
     std::vector<std::string> z = {"Summe",
                                   calc::GanzText(s.Anrufe()),
                                   calc::FestKomma(s.VerloreneAnrufe(), 1, false, f_),
@@ -49,8 +54,19 @@ std::string PlanCsv::Summen(const calc::PlanSumme& s, const PlanZeile* spitze) c
                                   calc::FestKomma(s.KopfStunden(), 2, false, f_),
                                   spitze ? spitze->intervall : "",
                                   spitze ? calc::GanzText(spitze->ergebnis.TSR) : ""};
-    if (!v_.ziel) z.push_back(netto ? calc::Geld2Text(*netto, f_) : calc::kZuHoch);
-    return "\r\n" + zeile(k) + zeile(z);
+    if (!v_.ziel) {
+        const auto netto = s.Netto();
+        z.push_back(netto ? calc::Geld2Text(*netto, f_) : calc::kZuHoch);
+    }
+    return z;
+}
+
+std::string PlanCsv::Kopf() const { return zeile(KopfFelder()); }
+
+std::string PlanCsv::Zeile(const PlanZeile& z) const { return zeile(Felder(z)); }
+
+std::string PlanCsv::Summen(const calc::PlanSumme& s, const PlanZeile* spitze) const {
+    return "\r\n" + zeile(SummenKopfFelder()) + zeile(SummenFelder(s, spitze));
 }
 
 std::string PlanCsvText(const std::vector<PlanZeile>& zeilen, char trenner, const calc::PlanVorgabe& v,

@@ -27,6 +27,12 @@ public:
     // most TSRs (nullptr when there are no rows).
     std::string Summen(const calc::PlanSumme& s, const PlanZeile* spitze) const;
 
+    // The same rows as fields, for a table that shows them as written.
+    std::vector<std::string> KopfFelder() const;
+    std::vector<std::string> Felder(const PlanZeile& z) const;
+    std::vector<std::string> SummenKopfFelder() const;
+    std::vector<std::string> SummenFelder(const calc::PlanSumme& s, const PlanZeile* spitze) const;
+
 private:
     std::string zeile(const std::vector<std::string>& felder) const;
 

@@ -99,48 +99,23 @@ Zeilenpruefung PruefeZeile(const Prognosezeile& z, const GrundparameterTexte& vo
     return p;
 }
 
+// The table shows the plan's rows as the command line writes them; the
+// separator plays no part in single fields.
 std::vector<std::string> PlanKopf(const calc::PlanVorgabe& v) {
-    std::vector<std::string> z = {"Intervall", "Anzahl", "TSR"};
-    if (v.ziel && *v.ziel != ZielArt::LostCalls) z.push_back("TSR Erlang C");
-    for (const char* s : {"Service Level", "Lost Calls", "Auslastung", "Trunk Load", "ASA", "P(0)", "Köpfe"})
-        z.push_back(s);
-    z.push_back(v.ziel ? "Erreichter Wert" : "Deckungsbeitrag netto /h");
-    return z;
+    return plan::PlanCsv(';', v, calc::ZahlFormat{}).KopfFelder();
 }
 
 std::vector<std::string> PlanFelder(const Planzeile& z, const calc::PlanVorgabe& v, const calc::ZahlFormat& f) {
-    const calc::PlanIntervall& r = z.ergebnis;
-    std::vector<std::string> aus = {z.intervall, calc::GanzText(z.gp.Anzahl), calc::GanzText(r.TSR)};
-    if (v.ziel && *v.ziel != ZielArt::LostCalls) aus.push_back(calc::GanzText(r.TSRErlangC.value_or(0)));
-    const auto& t = r.texte;
-    for (const std::string* s : {&t.SL, &t.LC, &t.OCC, &t.TKLD, &t.ASA, &t.P0}) aus.push_back(*s);
-    aus.push_back(calc::GanzText(r.Koepfe));
-    aus.push_back(v.ziel ? r.verfehlt.value_or("") : (r.netto ? calc::Geld2Text(*r.netto, f) : std::string()));
-    return aus;
+    return plan::PlanCsv(';', v, f).Felder(z);
 }
 
 std::vector<std::string> SummenKopf(const calc::PlanVorgabe& v) {
-    std::vector<std::string> k = {"", "Anrufe", "Verlorene Anrufe", "Service Level", "TSR-Stunden",
-                                  "Kopf-Stunden", "Spitze", "TSR in der Spitze"};
-    if (!v.ziel) k.push_back("Deckungsbeitrag netto");
-    return k;
+    return plan::PlanCsv(';', v, calc::ZahlFormat{}).SummenKopfFelder();
 }
 
 std::vector<std::string> SummenFelder(const calc::PlanSumme& s, const Planzeile* spitze, const calc::PlanVorgabe& v,
                                       const calc::ZahlFormat& f) {
-    std::vector<std::string> z = {"Summe",
-                                  calc::GanzText(s.Anrufe()),
-                                  calc::FestKomma(s.VerloreneAnrufe(), 1, false, f),
-                                  calc::ProzentText(s.ServiceLevel(), f),
-                                  calc::FestKomma(s.TSRStunden(), 2, false, f),
-                                  calc::FestKomma(s.KopfStunden(), 2, false, f),
-                                  spitze ? spitze->intervall : "",
-                                  spitze ? calc::GanzText(spitze->ergebnis.TSR) : ""};
-    if (!v.ziel) {
-        const auto netto = s.Netto();
-        z.push_back(netto ? calc::Geld2Text(*netto, f) : calc::kZuHoch);
-    }
-    return z;
+    return plan::PlanCsv(';', v, f).SummenFelder(s, spitze);
 }
 
 std::string PlanCsv(const std::vector<Planzeile>& zeilen, char trenner, const calc::PlanVorgabe& v,
