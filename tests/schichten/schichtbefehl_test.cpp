@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "cli.h"
+#include "tests/tool/dateiordner.h"
 #include "pruefer.h"
 
 namespace telidor::schichten {
@@ -71,17 +72,7 @@ Plan AusJson(const QJsonObject& o, const Bedarf& b, const std::vector<Regel>& re
     return p;
 }
 
-class SchichtBefehl : public testing::Test {
-protected:
-    QTemporaryDir ordner;
-    std::string Pfad(const std::string& name) { return QDir(ordner.path()).filePath(QString::fromStdString(name)).toStdString(); }
-    std::string Datei(const std::string& name, const std::string& inhalt) {
-        const auto p = Pfad(name);
-        std::ofstream(p, std::ios::binary) << inhalt;
-        return p;
-    }
-    QStringList Inhalt() { return QDir(ordner.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
-};
+class SchichtBefehl : public tool::test::DateiOrdner {};
 
 const std::string kRegeln =
     "Schicht;Beginn_ab;Beginn_bis;Dauer;Pause;Pause_ab;Pause_bis;Kosten;Pause_bezahlt\n"

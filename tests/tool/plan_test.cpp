@@ -15,6 +15,7 @@
 #include "aufruf.h"
 #include "calc/tagesplanung.h"
 #include "cli.h"
+#include "tests/tool/dateiordner.h"
 #include "plan.h"
 #include "platform/regional.h"
 
@@ -69,18 +70,7 @@ std::vector<std::vector<std::string>> Zeilen(const std::string& csv, char trenne
     return z;
 }
 
-class PlanTest : public testing::Test {
-protected:
-    QTemporaryDir ordner;
-    std::string Pfad(const std::string& name) { return QDir(ordner.path()).filePath(QString::fromStdString(name)).toStdString(); }
-    std::string Datei(const std::string& name, const std::string& inhalt) {
-        const auto p = Pfad(name);
-        std::ofstream(p, std::ios::binary) << inhalt;
-        return p;
-    }
-    // Names in the folder, so that a refused plan can be seen to leave nothing behind.
-    QStringList Inhalt() { return QDir(ordner.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
-};
+class PlanTest : public test::DateiOrdner {};
 
 // Every row of the example equals the staffing command for the same interval,
 // to the last bit of every value and in every text.
