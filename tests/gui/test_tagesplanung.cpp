@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTabBar>
@@ -35,9 +36,18 @@ namespace {
 
 const QString kMontag = QStringLiteral(TELIDOR_QUELLEN "/examples/prognose_montag.csv");
 
+// The answer waiting for the next file dialog, if one is armed.
+QPointer<QTimer> gDialogAntwort;
+
+// Drops an answer that no dialog took (a command refused before its
+// dialog), so that it cannot answer the dialog of a later test.
+void DateidialogVerwerfen() { delete gDialogAntwort; }
+
 // Answers the next file dialog, once it is shown, with `antwort`.
 void DateidialogBeantworten(std::function<void(QFileDialog*)> antwort) {
+    DateidialogVerwerfen();
     auto* uhr = new QTimer;
+    gDialogAntwort = uhr;
     uhr->setInterval(10);
     QObject::connect(uhr, &QTimer::timeout, [uhr, antwort] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
@@ -148,6 +158,7 @@ void Schreiben(const QString& pfad, const QByteArray& inhalt) {
 class TestTagesplanung : public QObject {
     Q_OBJECT
 private slots:
+    void cleanup() { DateidialogVerwerfen(); }
     void initTestCase() {
         platform::OberflaecheEinrichten();
         QVERIFY(platform::SetzeRegion("de_DE"));

@@ -325,9 +325,11 @@ void TagesplanDiagramm::Markieren(int intervall) {
     m_markierung->show();
 }
 
-TagesplanAnsicht::TagesplanAnsicht(QWidget* parent) : QChartView(parent), m_diagramm(new TagesplanDiagramm) {
+// The view made with its chart: a view made without one makes a chart of its
+// own, which setChart would release and leave to nobody.
+TagesplanAnsicht::TagesplanAnsicht(QWidget* parent)
+    : QChartView(new TagesplanDiagramm, parent), m_diagramm(static_cast<TagesplanDiagramm*>(chart())) {
     setObjectName(QStringLiteral("picTagesplan"));
-    setChart(m_diagramm);
     setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
