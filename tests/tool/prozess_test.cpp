@@ -11,6 +11,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <fstream>
 #include <sstream>
@@ -200,6 +203,67 @@ TEST_F(ProzessTest, ComputingCommandsLoadNoDrawingLibrary) {
     ASSERT_NE(l.out.find("libQt6Core"), std::string::npos) << l.out;
     for (const char* bibliothek : {"libQt6Gui", "libGL", "libEGL", "libfontconfig", "libQt6DBus", "libdbus"})
         EXPECT_EQ(l.out.find(bibliothek), std::string::npos) << bibliothek;
+}
+
+// Several requirements in one run: each planned in a process of its own,
+// the plans written together in the order of the files, each the plan its
+// file gets alone; when one fails, its message is told and nothing written.
+TEST_F(ProzessTest, SeveralRequirementsEachPlannedInAProcessOfItsOwn) {
+    const std::string regeln = std::string(TELIDOR_QUELLEN) + "/examples/schichtregeln.csv";
+    std::string tag = Lies(std::string(TELIDOR_QUELLEN) + "/examples/bedarf_tag.csv"), mehr = "Intervall;Köpfe\n";
+    for (std::size_t z = tag.find('\n') + 1; z < tag.size(); z = tag.find('\n', z) + 1) {
+        const std::size_t trenner = tag.find(';', z), ende = tag.find('\n', z);
+        mehr += tag.substr(z, trenner + 1 - z) + std::to_string(std::stoi(tag.substr(trenner + 1, ende - trenner - 1)) + 1) + "\n";
+    }
+    Schreibe(Pfad("montag.csv"), tag);
+    Schreibe(Pfad("dienstag.csv"), mehr);
+    const auto json = [](const std::string& text) { return QJsonDocument::fromJson(QByteArray::fromStdString(text)); };
+    std::vector<QJsonObject> allein;
+    for (const char* datei : {"montag.csv", "dienstag.csv"}) {
+        const Lauf l = Starte({{"--json", "schichten", "--bedarf", datei, "--regeln", regeln}, "", "", -1});
+        ASSERT_EQ(l.code, 0) << l.err;
+        allein.push_back(json(l.out).object());
+    }
+    const Lauf l = Starte({{"--json", "schichten", "--bedarf", "montag.csv", "--bedarf", "dienstag.csv", "--regeln",
+                            regeln, "--out", "plaene.json"}, "", "", -1});
+    ASSERT_EQ(l.code, 0) << l.err;
+    EXPECT_EQ(l.err, "");
+    const QJsonArray plaene = json(Lies(Pfad("plaene.json"))).array();
+    ASSERT_EQ(plaene.size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject o = plaene[i].toObject();
+        EXPECT_EQ(o["bedarf"].toString(), i == 0 ? "montag.csv" : "dienstag.csv");
+        for (const char* schluessel : {"status", "kosten", "schranke", "abdeckung"})
+            EXPECT_EQ(o[schluessel], allein[static_cast<std::size_t>(i)][schluessel]) << schluessel;
+    }
+    const Lauf text = Starte({{"schichten", "--bedarf", "montag.csv", "--bedarf", "dienstag.csv", "--regeln", regeln},
+                              "", "", -1});
+    ASSERT_EQ(text.code, 0) << text.err;
+    EXPECT_EQ(text.out.rfind("Bedarf: montag.csv\n\nSchicht;Beginn;Ende;Pausen;Anzahl\n", 0), 0u) << text.out;
+    EXPECT_NE(text.out.find("\nBedarf: dienstag.csv\n\nSchicht;"), std::string::npos);
+
+    // A requirement no shift covers fails in its own run; one the rules do not
+    // fit is refused before any run starts.
+    Schreibe(Pfad("regeln.csv"), "Schicht;Beginn_ab;Beginn_bis;Dauer;Kosten\nA;06:00;06:00;02:00;3\n");
+    Schreibe(Pfad("gut.csv"), "Intervall;Köpfe\n06:00;1\n07:00;1\n");
+    Schreibe(Pfad("offen.csv"), "Intervall;Köpfe\n06:00;1\n07:00;1\n08:00;2\n");
+    Schreibe(Pfad("kurz.csv"), "Intervall;Köpfe\n06:00;1\n");
+    const struct {
+        const char* zweiter;
+        const char* meldung;
+    } faelle[] = {
+        {"offen.csv", "schichten: offen.csv: Zeile 4: das Intervall \"08:00\" braucht 2 Köpfe, aber keine Schicht der "
+                      "Regeln deckt es ab\n"},
+        {"kurz.csv", "schichten: regeln.csv: Zeile 2, Spalte Dauer: 02:00 ist länger als der ganze Bedarf (Bedarf "
+                     "kurz.csv)\n"},
+    };
+    for (const auto& f : faelle) {
+        const Lauf r = Starte({{"schichten", "--bedarf", "gut.csv", "--bedarf", f.zweiter, "--regeln", "regeln.csv",
+                                "--out", "plaene.txt"}, "", "", -1});
+        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.err, f.meldung);
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Pfad("plaene.txt"))));
+    }
 }
 
 #ifdef TELIDOR_CALC_MIT_GRAFIK

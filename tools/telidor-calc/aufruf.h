@@ -7,6 +7,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "calc/zahlformat.h"
 
@@ -17,12 +18,21 @@ struct Aufruf {
     bool json = false;
     std::map<std::string, std::string> werte;  // options given with a value, "--name" → value (UTF-8)
     std::map<std::string, bool> schalter;      // options given without a value ("--erlang")
+    // Options a command takes more than once ("--bedarf A --bedarf B"), every
+    // value in the order given; `werte` holds the last.
+    std::map<std::string, std::vector<std::string>> listen;
 
     bool hat(const std::string& name) const { return werte.count(name) != 0 || schalter.count(name) != 0; }
     // The value of an option; empty when it was not given.
     std::string wert(const std::string& name) const {
         const auto it = werte.find(name);
         return it == werte.end() ? std::string() : it->second;
+    }
+    // Every value of an option, in the order given; empty when it was not given.
+    std::vector<std::string> alle(const std::string& name) const {
+        const auto it = listen.find(name);
+        if (it != listen.end()) return it->second;
+        return hat(name) && werte.count(name) ? std::vector<std::string>{wert(name)} : std::vector<std::string>{};
     }
 };
 

@@ -5,25 +5,13 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cstring>
+
+#include "kindprozesse.h"
 
 extern char** environ;
 
 namespace telidor::tool {
-
-namespace {
-
-// The folder of the running program.
-std::string ProgrammOrdner() {
-    char pfad[PATH_MAX];
-    const ssize_t n = ::readlink("/proc/self/exe", pfad, sizeof pfad - 1);
-    if (n <= 0) return ".";
-    const std::string p(pfad, static_cast<std::size_t>(n));
-    return p.substr(0, p.find_last_of('/'));
-}
-
-}  // namespace
 
 int StarteBildprogramm(const std::vector<std::string>& args, Umgebung& u) {
     const std::string programm = ProgrammOrdner() + "/" + kBildprogramm;

@@ -24,11 +24,12 @@ namespace telidor::tool {
 namespace {
 
 // An option: its name without "--", the name of its value (nullptr for a
-// switch) and what it is for.
+// switch), what it is for, and whether the command takes it more than once.
 struct Option {
     const char* name;
     const char* wert;
     const char* hilfe;
+    bool mehrfach = false;
 };
 
 const Option kAllgemein[] = {
@@ -102,8 +103,12 @@ const std::vector<Befehl>& Befehle() {
           {"bom", nullptr, "den CSV-Plan mit einer UTF-8-Byte-Order-Mark beginnen (wie wenn die Prognose eine hat)"}},
          static_cast<int (*)(const Aufruf&, Umgebung&)>(Plane)},
         {"schichten", "Die günstigsten Schichten, die die Köpfe jedes Intervalls nach Schichtregeln abdecken (CSV-Dateien)",
-         {{"bedarf", "DATEI", "der Bedarf: Spalten Intervall (hh:mm oder Mo hh:mm) und Köpfe (oder Bedarf)"},
-          {"csv", "DATEI", "statt --bedarf: eine Prognose, geplant mit den Optionen von plan"},
+         {{"bedarf", "DATEI",
+           "der Bedarf: Spalten Intervall (hh:mm oder Mo hh:mm) und Köpfe (oder Bedarf). Mehrfach angegeben "
+           "(Warteschlangen, Wochen) wird jeder Bedarf für sich geplant, nebeneinander auf allen Kernen, jeder mit "
+           "dem ganzen --zeitlimit",
+           true},
+          {"csv", "DATEI", "statt --bedarf: eine Prognose, geplant mit den Optionen von plan; auch mehrfach", true},
           kZiel, kWert, kDeckungsbeitrag, kKosten,
           {"shrinkage", "PROZENT", "mit --csv: Anteil bezahlter Zeit, die nicht am Telefon verbracht wird (Vorgabe 0)"},
           {"regeln", "DATEI", "die Schichtregeln: Schicht, Beginn_ab, Beginn_bis, Dauer, Pause, Pause_ab, Pause_bis, "
@@ -111,6 +116,8 @@ const std::vector<Befehl>& Befehle() {
           {"umlaufend", nullptr, "Schichten laufen vom Ende des Tages oder der Woche über ihren Anfang"},
           {"unterdeckung", "KOSTEN", "fehlende Köpfe zulassen, zu diesen Kosten je Kopf und Intervall"},
           {"zeitlimit", "S", "Sekunden für die Suche (Vorgabe 30); der beste gefundene Plan wird ausgegeben"},
+          {"threads", "N", "Threads der Suche (Vorgabe 2; bei mehreren Bedarfen die Kerne geteilt durch die "
+                           "gleichzeitig geplanten)"},
           {"out", "DATEI", "den Plan in DATEI schreiben (Vorgabe: Standardausgabe)"}},
          Schichten},
 #ifdef TELIDOR_CALC_GRAFIK
@@ -162,6 +169,12 @@ std::vector<Option> AlleOptionen() {
 // The base parameters belong to every command but estimate, which works from
 // measured values alone.
 bool MitGrundparametern(const Befehl& b) { return b.ausfuehren != Schaetze; }
+
+// True when the command takes the option more than once.
+bool Mehrfach(const Befehl& b, const std::string& name) {
+    return std::any_of(b.optionen.begin(), b.optionen.end(),
+                       [&](const Option& o) { return o.mehrfach && name == o.name; });
+}
 
 bool KenntOption(const Befehl& b, const std::string& name) {
     const auto gleich = [&](const Option& o) { return name == o.name; };
@@ -274,14 +287,16 @@ Zerlegt Zerlege(const std::vector<std::string>& args) {
         z.version = true;
         return z;
     }
-    // An option given twice is a mistake, not a choice: refuse it.
-    for (const auto& n : namen)
-        if (namen.count(n) > 1) throw Nutzungsfehler{"die Option --" + n.toStdString() + " ist mehrfach angegeben"};
     if (positionen.isEmpty()) throw Nutzungsfehler{"kein Befehl angegeben"};
     if (positionen.size() > 1)
         throw Nutzungsfehler{"unerwartetes Argument \"" + positionen.at(1).toStdString() + "\""};
     const Befehl* b = BefehlNamens(z.aufruf.befehl);
     if (!b) throw Nutzungsfehler{"unbekannter Befehl \"" + z.aufruf.befehl + "\""};
+    // An option given twice is a mistake, not a choice, unless the command
+    // takes a list of them: refuse it.
+    for (const auto& n : namen)
+        if (namen.count(n) > 1 && !Mehrfach(*b, n.toStdString()))
+            throw Nutzungsfehler{"die Option --" + n.toStdString() + " ist mehrfach angegeben"};
     // An option of another command would be ignored here: say so instead.
     for (const auto& n : namen)
         if (!KenntOption(*b, n.toStdString()))
@@ -292,10 +307,13 @@ Zerlegt Zerlege(const std::vector<std::string>& args) {
         const QString name = QString::fromLatin1(o.name);
         if (!p.isSet(name)) continue;
         const std::string schluessel = std::string("--") + o.name;
-        if (o.wert)
+        if (o.wert) {
             a.werte[schluessel] = p.value(name).toStdString();
-        else
+            if (Mehrfach(*b, o.name))
+                for (const QString& w : p.values(name)) a.listen[schluessel].push_back(w.toStdString());
+        } else {
             a.schalter[schluessel] = true;
+        }
     }
     a.json = a.hat("--json");
     return z;

@@ -3,13 +3,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "calc/zahlformat.h"
 #include "json.h"
+#include "kindprozesse.h"
 #include "params/datei_ersetzen.h"
 #include "plan.h"
 #include "plan/csv_leser.h"
@@ -46,13 +52,12 @@ std::vector<schichten::Datensatz> LiesCsv(const std::string& pfad) {
 
 // The requirement computed from a forecast with the plan options: the heads
 // of every row of the day plan, under the row's label and line.
-std::vector<schichten::Datensatz> BedarfAusPrognose(const Aufruf& a, const Umgebung& u) {
+std::vector<schichten::Datensatz> BedarfAusPrognose(const Aufruf& a, const Umgebung& u, const std::string& pfad) {
     const calc::PlanVorgabe vorgabe = LiesVorgabe(a);
     const auto leser = platform::Zahlleser();
     const GrundparameterTexte vorgabeTexte = LiesVorgabeTexte(a, leser);
     calc::ZahlFormat format = u.format;
     format.gruppe.clear();
-    const std::string pfad = a.wert("--csv");
     std::vector<schichten::Datensatz> z;
     try {
         const plan::Tabelle t = plan::LiesTabelleAusDatei(QString::fromStdString(pfad), plan::ErsatzTrenner(format));
@@ -202,6 +207,30 @@ private:
     const calc::ZahlFormat& f_;
 };
 
+// The number of threads given with --threads.
+int Threads(const Aufruf& a) {
+    const std::string t = a.wert("--threads");
+    int n = 0;
+    const bool ziffern = !t.empty() && t.size() <= 3 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (ziffern) n = std::stoi(t);
+    if (n < 1 || n > 256) throw Nutzungsfehler{"--threads ist eine ganze Zahl von 1 bis 256"};
+    return n;
+}
+
+// The plan must not replace one of its own inputs, by whatever path or link
+// it is named.
+void PruefeZiel(const Aufruf& a, const std::vector<std::string>& eingaben) {
+    if (!a.hat("--out")) return;
+    const std::string ziel = a.wert("--out");
+    struct stat aus {};
+    if (::stat(ziel.c_str(), &aus) != 0) return;
+    for (const auto& pfad : eingaben) {
+        struct stat ein {};
+        if (::stat(pfad.c_str(), &ein) == 0 && ein.st_dev == aus.st_dev && ein.st_ino == aus.st_ino)
+            throw Fehler("\"" + ziel + "\" ist die Eingabe \"" + pfad + "\" und wird nicht überschrieben");
+    }
+}
+
 void Schreibe(const Aufruf& a, Umgebung& u, const std::string& inhalt) {
     if (!a.hat("--out")) {
         u.out << inhalt;
@@ -214,6 +243,75 @@ void Schreibe(const Aufruf& a, Umgebung& u, const std::string& inhalt) {
         throw Fehler("\"" + pfad + "\" lässt sich nicht schreiben: " + grund);
 }
 
+// Several requirements, each planned in a telidor-calc of its own: CBC's
+// driver keeps global state, so searches in one process take turns, while
+// processes run side by side on every core. Each run gets the whole time
+// limit and the same options; the plans are written together in the order
+// of the files, and nothing is written when one of them fails.
+int Nebeneinander(const Aufruf& a, Umgebung& u, const std::string& quelle, const std::vector<std::string>& pfade) {
+    const int anzahl = static_cast<int>(pfade.size());
+    const int kerne = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int threads = 0, gleichzeitig = 0;
+    if (a.hat("--threads")) {
+        threads = Threads(a);
+        gleichzeitig = std::min(anzahl, std::max(1, kerne / threads));
+    } else {
+        gleichzeitig = std::min(anzahl, kerne);
+        threads = std::max(1, kerne / gleichzeitig);
+    }
+
+    Unterbrechung strgC;  // Ctrl+C reaches the runs as well; each ends with its best plan
+    const auto aufruf = [&](std::size_t i) {
+        std::vector<std::string> args = {"schichten"};
+        for (const auto& [name, wert] : a.werte)
+            if (name != quelle && name != "--out" && name != "--threads" && name != "--zeitlimit")
+                args.insert(args.end(), {name, wert});
+        for (const auto& [name, an] : a.schalter) args.push_back(name);
+        // A run that starts after Ctrl+C returns its first plan at once.
+        const std::string zeit = gAbbruch.load() ? "0" : a.hat("--zeitlimit") ? a.wert("--zeitlimit") : "30";
+        args.insert(args.end(), {quelle, pfade[i], "--threads", std::to_string(threads), "--zeitlimit", zeit});
+        return args;
+    };
+    const auto fertig = [&](int n) {
+        if (u.fortschritt && n < anzahl) u.err << "\rGeplant: " << n << " von " << anzahl << "   " << std::flush;
+    };
+    const std::vector<KindLauf> laeufe =
+        FuehreAus(ProgrammOrdner() + "/telidor-calc", anzahl, aufruf, gleichzeitig, fertig);
+    if (u.fortschritt) u.err << "\r\033[K" << std::flush;
+
+    int code = 0;
+    for (std::size_t i = 0; i < laeufe.size(); ++i) {
+        const KindLauf& l = laeufe[i];
+        u.err << l.err;
+        if (l.signal != 0) {
+            u.err << "Programmfehler: der Lauf für \"" << pfade[i] << "\" wurde durch Signal " << l.signal
+                  << " beendet\n";
+            code = 2;
+        }
+        code = std::max(code, l.code);
+    }
+    if (code != 0) return code;
+
+    std::string inhalt;
+    QJsonArray plaene;
+    for (std::size_t i = 0; i < laeufe.size(); ++i) {
+        if (!a.json) {
+            inhalt += (i ? "\nBedarf: " : "Bedarf: ") + pfade[i] + "\n\n" + laeufe[i].out;
+            continue;
+        }
+        QJsonParseError fehler;
+        const QJsonDocument d = QJsonDocument::fromJson(QByteArray::fromStdString(laeufe[i].out), &fehler);
+        if (fehler.error != QJsonParseError::NoError || !d.isObject())
+            throw Abgelehnt{"Programmfehler", "der Lauf für \"" + pfade[i] + "\" gab kein JSON-Objekt aus"};
+        QJsonObject o = d.object();
+        o.insert(QStringLiteral("bedarf"), JsonText(pfade[i]));
+        plaene.append(o);
+    }
+    if (a.json) inhalt = QJsonDocument(plaene).toJson(QJsonDocument::Compact).toStdString() + "\n";
+    Schreibe(a, u, inhalt);
+    return 0;
+}
+
 }  // namespace
 
 int Schichten(const Aufruf& a, Umgebung& u) {
@@ -223,22 +321,42 @@ int Schichten(const Aufruf& a, Umgebung& u) {
     e.umlaufend = a.hat("--umlaufend");
     if (a.hat("--unterdeckung")) e.unterdeckung = NichtNegativ(a, "--unterdeckung");
     e.zeitlimit = a.hat("--zeitlimit") ? NichtNegativ(a, "--zeitlimit") : 30.0;
+    if (a.hat("--threads")) e.threads = Threads(a);
     const int minuten = IntervallMinuten(a);
 
-    const std::string bedarfPfad = a.hat("--csv") ? a.wert("--csv") : a.wert("--bedarf"), regelPfad = a.wert("--regeln");
-    Bedarf bedarf;
+    // Every requirement and the rules are read and checked here, also when
+    // several are planned in processes of their own, so that a fault is told
+    // once and at once.
+    const std::string quelle = a.hat("--csv") ? "--csv" : "--bedarf";
+    const std::vector<std::string> pfade = a.alle(quelle);
+    const std::string regelPfad = a.wert("--regeln");
+    std::vector<Bedarf> bedarfe;
+    for (const auto& pfad : pfade) {
+        try {
+            bedarfe.push_back(schichten::LiesBedarf(a.hat("--csv") ? BedarfAusPrognose(a, u, pfad) : LiesCsv(pfad), minuten));
+        } catch (const schichten::Eingabefehler& f) {
+            throw Fehler(pfad + ": " + f.text);
+        }
+    }
     std::vector<Regel> regeln;
     try {
-        bedarf = schichten::LiesBedarf(a.hat("--csv") ? BedarfAusPrognose(a, u) : LiesCsv(bedarfPfad), minuten);
-    } catch (const schichten::Eingabefehler& f) {
-        throw Fehler(bedarfPfad + ": " + f.text);
-    }
-    try {
         regeln = schichten::LiesRegeln(LiesCsv(regelPfad));
-        schichten::PruefeRegeln(regeln, bedarf);
     } catch (const schichten::Eingabefehler& f) {
         throw Fehler(regelPfad + ": " + f.text);
     }
+    for (std::size_t i = 0; i < bedarfe.size(); ++i) {
+        try {
+            schichten::PruefeRegeln(regeln, bedarfe[i]);
+        } catch (const schichten::Eingabefehler& f) {
+            throw Fehler(regelPfad + ": " + f.text + (pfade.size() > 1 ? " (Bedarf " + pfade[i] + ")" : ""));
+        }
+    }
+    std::vector<std::string> eingaben = pfade;
+    eingaben.push_back(regelPfad);
+    PruefeZiel(a, eingaben);
+    if (pfade.size() > 1) return Nebeneinander(a, u, quelle, pfade);
+    const std::string& bedarfPfad = pfade.front();
+    const Bedarf& bedarf = bedarfe.front();
 
     Unterbrechung strgC;
     e.abbrechen = &gAbbruch;

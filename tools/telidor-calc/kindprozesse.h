@@ -1,0 +1,33 @@
+// Runs of this same program side by side, each in a process of its own: for
+// work that must not share a process, such as shift searches, whose solver
+// keeps global state. Standard output and error of each run are kept apart and
+// handed back when it ends.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace telidor::tool {
+
+// The folder of the running program, where telidor-calc and
+// telidor-calc-grafik lie side by side.
+std::string ProgrammOrdner();
+
+struct KindLauf {
+    int code = -1;    // exit code; -1 when the process ended by a signal
+    int signal = 0;   // the signal that ended it
+    std::string out;  // what it wrote to standard output
+    std::string err;  // and to standard error
+};
+
+// Runs `programm` `anzahl` times, at most `gleichzeitig` at a time, with the
+// arguments `aufruf(i)` gives for run i when it starts; returns the runs in
+// their order. `fertig` is called with the number of runs ended so far, each
+// time one ends. Throws Abgelehnt when a process cannot be started or its
+// output cannot be kept; the runs already started are waited for first.
+std::vector<KindLauf> FuehreAus(const std::string& programm, std::size_t anzahl,
+                                const std::function<std::vector<std::string>(std::size_t)>& aufruf,
+                                int gleichzeitig, const std::function<void(int fertig)>& fertig);
+
+}  // namespace telidor::tool
