@@ -63,7 +63,9 @@ void Grafik::DateiLesen() {
     if (m_fenster) m_fenster->OptionenAuswaehlen();
 }
 
-void Grafik::DateiSchreiben() { datafiles::GrafikParSchreiben(*this); }
+void Grafik::DateiSchreiben() {
+    if (!datafiles::GrafikParSchreiben(*this)) m_app.NichtGespeichert(QStringLiteral("GrafikPar.dat"), m_fenster);
+}
 
 void Grafik::InitializeSettings() {
     static_cast<datafiles::GrafikParDaten&>(*this) = datafiles::GrafikParStandard();

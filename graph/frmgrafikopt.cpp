@@ -63,7 +63,9 @@ void GrafikOpt::DateiLesen() {
     static_cast<datafiles::GrafikOptParDaten&>(*this) = datafiles::GrafikOptParLesen();
 }
 
-void GrafikOpt::DateiSchreiben() { datafiles::GrafikOptParSchreiben(*this); }
+void GrafikOpt::DateiSchreiben() {
+    if (!datafiles::GrafikOptParSchreiben(*this)) m_app.NichtGespeichert(QStringLiteral("GrafikOptPar.dat"), m_fenster);
+}
 
 void GrafikOpt::InitializeSettings() {
     static_cast<datafiles::GrafikOptParDaten&>(*this) = datafiles::GrafikOptParStandard();

@@ -29,21 +29,15 @@ std::string ErstesTextfeld(std::string_view b) {
 }
 
 CalcPerfParDaten CalcPerfParLesen() {
-    CalcPerfParDaten d;
-    try {
-        if (const auto inhalt = DateiInhaltLesen(kName)) d.txtInTSR = ErstesTextfeld(*inhalt);
-    } catch (...) {
-        return CalcPerfParDaten{};
-    }
-    return d;
+    return DatensatzLesen(kName, CalcPerfParDaten{},
+                          [](std::string_view bytes, CalcPerfParDaten& d) { d.txtInTSR = ErstesTextfeld(bytes); });
 }
 
 bool CalcPerfParSchreiben(const CalcPerfParDaten& d) {
-    try {
-        return DateiInhaltErsetzen(kName, Windows1252AusUtf8(d.txtInTSR) + "\r\n");
-    } catch (...) {
-        return false;
-    }
+    return DatensatzSchreiben(kName, [&d](std::string& bytes) {
+        bytes = Windows1252AusUtf8(d.txtInTSR) + "\r\n";
+        return true;
+    });
 }
 
 }  // namespace telidor::datafiles

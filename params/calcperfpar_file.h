@@ -23,7 +23,7 @@ struct CalcPerfParDaten {
 CalcPerfParDaten CalcPerfParLesen();
 
 // Writes CalcPerfPar.dat; false when it could not be written (old file kept).
-bool CalcPerfParSchreiben(const CalcPerfParDaten& daten);
+[[nodiscard]] bool CalcPerfParSchreiben(const CalcPerfParDaten& daten);
 
 // The first field of a text file's bytes as the reader sees it, in UTF-8.
 std::string ErstesTextfeld(std::string_view bytes);

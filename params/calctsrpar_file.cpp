@@ -8,16 +8,10 @@ constexpr const char* kName = "CalcTSRPar.dat";
 }
 
 CalcTSRParDaten CalcTSRParLesen() {
-    CalcTSRParDaten d;
-    try {
-        if (const auto inhalt = DateiInhaltLesen(kName)) {
-            FeldLeser f(*inhalt);
-            Uebernehmen(f.Text(), d.txtInZielSLLC);
-            Uebernehmen(f.Text(), d.cmbZielSLLC);
-        }
-    } catch (...) {
-        d = CalcTSRParDaten{};
-    }
+    CalcTSRParDaten d = FelderLesen(kName, CalcTSRParDaten{}, [](FeldLeser& f, CalcTSRParDaten& d) {
+        Uebernehmen(f.Text(), d.txtInZielSLLC);
+        Uebernehmen(f.Text(), d.cmbZielSLLC);
+    });
     bool bekannt = false;
     for (std::string_view art : kZielArten) bekannt = bekannt || d.cmbZielSLLC == art;
     if (!bekannt) d.cmbZielSLLC = std::string(kZielArten[0]);
@@ -25,13 +19,7 @@ CalcTSRParDaten CalcTSRParLesen() {
 }
 
 bool CalcTSRParSchreiben(const CalcTSRParDaten& d) {
-    try {
-        FeldSchreiber f;
-        const bool ok = f.Text(d.txtInZielSLLC) && f.Text(d.cmbZielSLLC);
-        return ok && DateiInhaltErsetzen(kName, f.Daten());
-    } catch (...) {
-        return false;
-    }
+    return FelderSchreiben(kName, [&d](FeldSchreiber& f) { return f.Text(d.txtInZielSLLC) && f.Text(d.cmbZielSLLC); });
 }
 
 }  // namespace telidor::datafiles

@@ -21,6 +21,6 @@ struct CalcTSRParDaten {
 CalcTSRParDaten CalcTSRParLesen();
 
 // Writes CalcTSRPar.dat; false when it could not be written (old file kept).
-bool CalcTSRParSchreiben(const CalcTSRParDaten& daten);
+[[nodiscard]] bool CalcTSRParSchreiben(const CalcTSRParDaten& daten);
 
 }  // namespace telidor::datafiles

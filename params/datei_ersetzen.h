@@ -23,9 +23,9 @@ public:
     DateiErsetzer& operator=(const DateiErsetzer&) = delete;
 
     // Each step returns false once a step failed; Grund() then says why.
-    bool Oeffnen();
-    bool Schreiben(std::string_view bytes);
-    bool Abschliessen();
+    [[nodiscard]] bool Oeffnen();
+    [[nodiscard]] bool Schreiben(std::string_view bytes);
+    [[nodiscard]] bool Abschliessen();
 
     // The system's text for the first failure ("No space left on device").
     const std::string& Grund() const { return grund_; }
@@ -42,6 +42,6 @@ private:
 };
 
 // The whole content at once; `grund` (when given) receives the reason of a failure.
-bool DateiErsetzen(const std::string& pfad, std::string_view inhalt, std::string* grund = nullptr);
+[[nodiscard]] bool DateiErsetzen(const std::string& pfad, std::string_view inhalt, std::string* grund = nullptr);
 
 }  // namespace telidor::datafiles

@@ -38,7 +38,7 @@ std::optional<std::string> DateiInhaltLesen(const char* name);
 // name may also be a path: the temporary file lies in the file's folder. On
 // failure the old file is left as it was, the temporary file is removed and
 // the result is false.
-bool DateiInhaltErsetzen(const char* name, std::string_view inhalt);
+[[nodiscard]] bool DateiInhaltErsetzen(const char* name, std::string_view inhalt);
 
 // Reads fields in order from a file's bytes. Once a field cannot be read,
 // this and every later field is nullopt.
@@ -86,6 +86,55 @@ private:
 template <typename T, typename U>
 void Uebernehmen(std::optional<T>&& gelesen, U& ziel) {
     if (gelesen) ziel = std::move(*gelesen);
+}
+
+// The one way a data file is read into its record: the record starts as
+// `standard`, and `lies(bytes, record)` takes what the file holds. A missing or
+// unreadable file, or no memory on the way, gives `standard`: a window that
+// opens always gets a whole record, never an exception.
+template <typename D, typename Lies>
+D DatensatzLesen(const char* name, const D& standard, Lies lies) {
+    try {
+        const auto inhalt = DateiInhaltLesen(name);
+        if (!inhalt) return standard;
+        D d = standard;
+        lies(std::string_view(*inhalt), d);
+        return d;
+    } catch (...) {
+        return standard;
+    }
+}
+
+// The one way a data file is written: `schreib(bytes)` builds the file's
+// bytes (false when a field cannot be written), which then replace the file
+// whole. False, with the old file kept, when anything fails on the way.
+template <typename Schreib>
+[[nodiscard]] bool DatensatzSchreiben(const char* name, Schreib schreib) {
+    try {
+        std::string bytes;
+        return schreib(bytes) && DateiInhaltErsetzen(name, bytes);
+    } catch (...) {
+        return false;
+    }
+}
+
+// The same for the binary files of fields: the fields in file order.
+template <typename D, typename Lies>
+D FelderLesen(const char* name, const D& standard, Lies lies) {
+    return DatensatzLesen(name, standard, [&lies](std::string_view bytes, D& d) {
+        FeldLeser f(bytes);
+        lies(f, d);
+    });
+}
+
+template <typename Schreib>
+[[nodiscard]] bool FelderSchreiben(const char* name, Schreib schreib) {
+    return DatensatzSchreiben(name, [&schreib](std::string& bytes) {
+        FeldSchreiber f;
+        if (!schreib(f)) return false;
+        bytes = f.Daten();
+        return true;
+    });
 }
 
 }  // namespace telidor::datafiles

@@ -8,27 +8,16 @@ constexpr const char* kName = "EstimatePar.dat";
 }
 
 EstimateParDaten EstimateParLesen() {
-    EstimateParDaten d;
-    try {
-        if (const auto inhalt = DateiInhaltLesen(kName)) {
-            FeldLeser f(*inhalt);
-            Uebernehmen(f.Text(), d.txtLCMeasure);
-            Uebernehmen(f.Text(), d.txtATAMeasure);
-        }
-    } catch (...) {
-        return EstimateParDaten{};
-    }
-    return d;
+    return FelderLesen(kName, EstimateParDaten{}, [](FeldLeser& f, EstimateParDaten& d) {
+        Uebernehmen(f.Text(), d.txtLCMeasure);
+        Uebernehmen(f.Text(), d.txtATAMeasure);
+    });
 }
 
 bool EstimateParSchreiben(const EstimateParDaten& d) {
-    try {
-        FeldSchreiber f;
-        const bool ok = f.Text(d.txtLCMeasure) && f.Text(d.txtATAMeasure);
-        return ok && DateiInhaltErsetzen(kName, f.Daten());
-    } catch (...) {
-        return false;
-    }
+    return FelderSchreiben(kName, [&d](FeldSchreiber& f) {
+        return f.Text(d.txtLCMeasure) && f.Text(d.txtATAMeasure);
+    });
 }
 
 }  // namespace telidor::datafiles

@@ -16,6 +16,6 @@ struct EstimateParDaten {
 EstimateParDaten EstimateParLesen();
 
 // Writes EstimatePar.dat; false when it could not be written (old file kept).
-bool EstimateParSchreiben(const EstimateParDaten& daten);
+[[nodiscard]] bool EstimateParSchreiben(const EstimateParDaten& daten);
 
 }  // namespace telidor::datafiles

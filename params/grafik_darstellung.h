@@ -36,32 +36,22 @@ void UebernehmenImBereich(std::optional<T>&& gelesen, T& ziel, Pruefung imBereic
 // file does not hold or holds out of range.
 template <typename D, typename Felder>
 D GrafikEinstellungenLesen(const char* name, const D& standard, Felder felder) {
-    D d = standard;
-    try {
-        const auto inhalt = DateiInhaltLesen(name);
-        if (!inhalt) return d;
-        FeldLeser f(*inhalt);
+    return FelderLesen(name, standard, [&felder](FeldLeser& f, D& d) {
         auto wert16 = [&f](auto pruefung) {
             return [&f, pruefung](std::int16_t& z) { UebernehmenImBereich(f.Wert16(), z, pruefung); };
         };
         felder(d, [&f](std::int32_t& z) { UebernehmenImBereich(f.Wert32(), z, IstFarbe); }, wert16(IstBreite),
                wert16(IstStyle), wert16(IstZeichne), wert16(IstDrawMode));
-    } catch (...) {
-        return standard;
-    }
-    return d;
+    });
 }
 
 template <typename D, typename Felder>
-bool GrafikEinstellungenSchreiben(const char* name, D d, Felder felder) {
-    try {
-        FeldSchreiber f;
+[[nodiscard]] bool GrafikEinstellungenSchreiben(const char* name, D d, Felder felder) {
+    return FelderSchreiben(name, [&](FeldSchreiber& f) {
         auto wert16 = [&f](std::int16_t& v) { f.Wert16(v); };
         felder(d, [&f](std::int32_t& v) { f.Wert32(v); }, wert16, wert16, wert16, wert16);
-        return DateiInhaltErsetzen(name, f.Daten());
-    } catch (...) {
-        return false;
-    }
+        return true;
+    });
 }
 
 }  // namespace telidor::datafiles

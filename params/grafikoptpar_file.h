@@ -39,6 +39,6 @@ GrafikOptParDaten GrafikOptParLesen();
 
 // Writes GrafikOptPar.dat (58 bytes); false when it could not be written (old
 // file kept).
-bool GrafikOptParSchreiben(const GrafikOptParDaten& daten);
+[[nodiscard]] bool GrafikOptParSchreiben(const GrafikOptParDaten& daten);
 
 }  // namespace telidor::datafiles

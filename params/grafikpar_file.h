@@ -43,6 +43,6 @@ GrafikParDaten GrafikParLesen();
 
 // Writes GrafikPar.dat (98 bytes); false when it could not be written (old
 // file kept).
-bool GrafikParSchreiben(const GrafikParDaten& daten);
+[[nodiscard]] bool GrafikParSchreiben(const GrafikParDaten& daten);
 
 }  // namespace telidor::datafiles

@@ -20,36 +20,25 @@ std::string IntervallAusDatei(const std::string& text) {
 }  // namespace
 
 GrundparameterTexte GrundParLesen() {
-    GrundparameterTexte t;
-    try {
-        if (const auto inhalt = DateiInhaltLesen(kName)) {
-            FeldLeser f(*inhalt);
-            Uebernehmen(f.Text(), t.Anzahl);
-            Uebernehmen(f.Text(), t.Zeitintervall);
-            Uebernehmen(f.Text(), t.Talktime);
-            Uebernehmen(f.Text(), t.Wrapup);
-            Uebernehmen(f.Text(), t.SLO);
-            Uebernehmen(f.Text(), t.Sofortaufleger);
-            Uebernehmen(f.Text(), t.ATA);
-            Uebernehmen(f.Text(), t.RetryProb);
-        }
-    } catch (...) {
-        t = GrundparameterTexte{};
-    }
+    GrundparameterTexte t = FelderLesen(kName, GrundparameterTexte{}, [](FeldLeser& f, GrundparameterTexte& t) {
+        Uebernehmen(f.Text(), t.Anzahl);
+        Uebernehmen(f.Text(), t.Zeitintervall);
+        Uebernehmen(f.Text(), t.Talktime);
+        Uebernehmen(f.Text(), t.Wrapup);
+        Uebernehmen(f.Text(), t.SLO);
+        Uebernehmen(f.Text(), t.Sofortaufleger);
+        Uebernehmen(f.Text(), t.ATA);
+        Uebernehmen(f.Text(), t.RetryProb);
+    });
     t.Zeitintervall = IntervallAusDatei(t.Zeitintervall);
     return t;
 }
 
 bool GrundParSchreiben(const GrundparameterTexte& t) {
-    try {
-        FeldSchreiber f;
-        const bool ok = f.Text(t.Anzahl) && f.Text(t.Zeitintervall) && f.Text(t.Talktime) &&
-                        f.Text(t.Wrapup) && f.Text(t.SLO) && f.Text(t.Sofortaufleger) &&
-                        f.Text(t.ATA) && f.Text(t.RetryProb);
-        return ok && DateiInhaltErsetzen(kName, f.Daten());
-    } catch (...) {
-        return false;
-    }
+    return FelderSchreiben(kName, [&t](FeldSchreiber& f) {
+        return f.Text(t.Anzahl) && f.Text(t.Zeitintervall) && f.Text(t.Talktime) && f.Text(t.Wrapup) &&
+               f.Text(t.SLO) && f.Text(t.Sofortaufleger) && f.Text(t.ATA) && f.Text(t.RetryProb);
+    });
 }
 
 }  // namespace telidor::datafiles

@@ -13,6 +13,6 @@ namespace telidor::datafiles {
 GrundparameterTexte GrundParLesen();
 
 // Writes GrundPar.dat; false when it could not be written (old file kept).
-bool GrundParSchreiben(const GrundparameterTexte& texte);
+[[nodiscard]] bool GrundParSchreiben(const GrundparameterTexte& texte);
 
 }  // namespace telidor::datafiles

@@ -8,27 +8,16 @@ constexpr const char* kName = "OptPar.dat";
 }
 
 OptParDaten OptParLesen() {
-    OptParDaten d;
-    try {
-        if (const auto inhalt = DateiInhaltLesen(kName)) {
-            FeldLeser f(*inhalt);
-            Uebernehmen(f.Text(), d.txtDeckungsbeitrag);
-            Uebernehmen(f.Text(), d.txtKostenTSR);
-        }
-    } catch (...) {
-        return OptParDaten{};
-    }
-    return d;
+    return FelderLesen(kName, OptParDaten{}, [](FeldLeser& f, OptParDaten& d) {
+        Uebernehmen(f.Text(), d.txtDeckungsbeitrag);
+        Uebernehmen(f.Text(), d.txtKostenTSR);
+    });
 }
 
 bool OptParSchreiben(const OptParDaten& d) {
-    try {
-        FeldSchreiber f;
-        const bool ok = f.Text(d.txtDeckungsbeitrag) && f.Text(d.txtKostenTSR);
-        return ok && DateiInhaltErsetzen(kName, f.Daten());
-    } catch (...) {
-        return false;
-    }
+    return FelderSchreiben(kName, [&d](FeldSchreiber& f) {
+        return f.Text(d.txtDeckungsbeitrag) && f.Text(d.txtKostenTSR);
+    });
 }
 
 }  // namespace telidor::datafiles

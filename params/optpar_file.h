@@ -16,6 +16,6 @@ struct OptParDaten {
 OptParDaten OptParLesen();
 
 // Writes OptPar.dat; false when it could not be written (old file kept).
-bool OptParSchreiben(const OptParDaten& daten);
+[[nodiscard]] bool OptParSchreiben(const OptParDaten& daten);
 
 }  // namespace telidor::datafiles

@@ -8,11 +8,7 @@ constexpr const char* kName = "Settings.dat";
 }
 
 SettingsDaten SettingsLesen() {
-    SettingsDaten s;
-    try {
-        const auto inhalt = DateiInhaltLesen(kName);
-        if (!inhalt) return s;
-        FeldLeser f(*inhalt);
+    return FelderLesen(kName, SettingsDaten{}, [](FeldLeser& f, SettingsDaten& s) {
         Uebernehmen(f.Flag(), s.SaveSettings);
         Uebernehmen(f.Flag(), s.SaveData);
         Uebernehmen(f.Flag(), s.ShowDefault);
@@ -20,26 +16,14 @@ SettingsDaten SettingsLesen() {
         Uebernehmen(f.Flag(), s.Euro);
         Uebernehmen(f.Flag(), s.Pound);
         Uebernehmen(f.Flag(), s.Yen);
-    } catch (...) {
-        return SettingsDaten{};
-    }
-    return s;
+    });
 }
 
 bool SettingsSchreiben(const SettingsDaten& s) {
-    try {
-        FeldSchreiber f;
-        f.Flag(s.SaveSettings);
-        f.Flag(s.SaveData);
-        f.Flag(s.ShowDefault);
-        f.Flag(s.Dollar);
-        f.Flag(s.Euro);
-        f.Flag(s.Pound);
-        f.Flag(s.Yen);
-        return DateiInhaltErsetzen(kName, f.Daten());
-    } catch (...) {
-        return false;
-    }
+    return FelderSchreiben(kName, [&s](FeldSchreiber& f) {
+        for (const bool flag : {s.SaveSettings, s.SaveData, s.ShowDefault, s.Dollar, s.Euro, s.Pound, s.Yen}) f.Flag(flag);
+        return true;
+    });
 }
 
 }  // namespace telidor::datafiles

@@ -21,6 +21,6 @@ SettingsDaten SettingsLesen();
 // Writes Settings.dat to the current directory, replacing the old file only
 // once the new one is complete. Returns false when the file could not be
 // written; the old file is then left as it was.
-bool SettingsSchreiben(const SettingsDaten& settings);
+[[nodiscard]] bool SettingsSchreiben(const SettingsDaten& settings);
 
 }  // namespace telidor::datafiles

@@ -49,60 +49,58 @@ std::string Einzeilig(const std::string& s) {
 }  // namespace
 
 TagesplanungParDaten TagesplanungParLesen() {
-    TagesplanungParDaten d;
-    const auto inhalt = DateiInhaltLesen(kName);
-    if (!inhalt) return d;
-    std::string_view rest = *inhalt;
-    while (!rest.empty()) {
-        const auto ende = rest.find('\n');
-        std::string_view zeile = rest.substr(0, ende);
-        rest = ende == std::string_view::npos ? std::string_view() : rest.substr(ende + 1);
-        if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);  // saved by an editor with CR LF
-        const auto gleich = zeile.find('=');
-        if (gleich == std::string_view::npos) continue;
-        const std::string_view name = zeile.substr(0, gleich);
-        const std::string_view wert = zeile.substr(gleich + 1);
-        if (name == "Datei") d.Datei = wert;
-        else if (name == "Ordner") d.Ordner = wert;
-        else if (name == "Ziel" && ZielBekannt(wert)) d.Ziel = wert;
-        else if (name == "Zielwert") d.Zielwert = wert;
-        else if (name == "Deckungsbeitrag") d.Deckungsbeitrag = wert;
-        else if (name == "KostenTSR") d.KostenTSR = wert;
-        else if (name == "Shrinkage") d.Shrinkage = wert;
-        else if (name == "Spalten") GanzeListe(wert, d.Spalten);
-        else if (name == "Fenster") {
-            const auto komma = wert.find(',');
-            int b = 0, h = 0;
-            if (komma != std::string_view::npos && Ganz(wert.substr(0, komma), b) && Ganz(wert.substr(komma + 1), h)) {
-                d.Breite = b;
-                d.Hoehe = h;
+    return DatensatzLesen(kName, TagesplanungParDaten{}, [](std::string_view rest, TagesplanungParDaten& d) {
+        while (!rest.empty()) {
+            const auto ende = rest.find('\n');
+            std::string_view zeile = rest.substr(0, ende);
+            rest = ende == std::string_view::npos ? std::string_view() : rest.substr(ende + 1);
+            if (!zeile.empty() && zeile.back() == '\r') zeile.remove_suffix(1);  // saved by an editor with CR LF
+            const auto gleich = zeile.find('=');
+            if (gleich == std::string_view::npos) continue;
+            const std::string_view name = zeile.substr(0, gleich);
+            const std::string_view wert = zeile.substr(gleich + 1);
+            if (name == "Datei") d.Datei = wert;
+            else if (name == "Ordner") d.Ordner = wert;
+            else if (name == "Ziel" && ZielBekannt(wert)) d.Ziel = wert;
+            else if (name == "Zielwert") d.Zielwert = wert;
+            else if (name == "Deckungsbeitrag") d.Deckungsbeitrag = wert;
+            else if (name == "KostenTSR") d.KostenTSR = wert;
+            else if (name == "Shrinkage") d.Shrinkage = wert;
+            else if (name == "Spalten") GanzeListe(wert, d.Spalten);
+            else if (name == "Fenster") {
+                const auto komma = wert.find(',');
+                int b = 0, h = 0;
+                if (komma != std::string_view::npos && Ganz(wert.substr(0, komma), b) && Ganz(wert.substr(komma + 1), h)) {
+                    d.Breite = b;
+                    d.Hoehe = h;
+                }
             }
         }
-    }
-    return d;
+    });
 }
 
 bool TagesplanungParSchreiben(const TagesplanungParDaten& d) {
-    std::string s;
-    const auto feld = [&s](const char* name, const std::string& wert) {
-        s += name;
-        s += '=';
-        s += Einzeilig(wert);
-        s += '\n';
-    };
-    feld("Datei", d.Datei);
-    feld("Ordner", d.Ordner);
-    feld("Ziel", d.Ziel);
-    feld("Zielwert", d.Zielwert);
-    feld("Deckungsbeitrag", d.Deckungsbeitrag);
-    feld("KostenTSR", d.KostenTSR);
-    feld("Shrinkage", d.Shrinkage);
-    std::string spalten;
-    for (const int b : d.Spalten) spalten += (spalten.empty() ? "" : ",") + std::to_string(b);
-    feld("Spalten", spalten);
-    feld("Fenster", d.Breite > 0 && d.Hoehe > 0 ? std::to_string(d.Breite) + "," + std::to_string(d.Hoehe)
-                                                : std::string());
-    return DateiInhaltErsetzen(kName, s);
+    return DatensatzSchreiben(kName, [&d](std::string& s) {
+        const auto feld = [&s](const char* name, const std::string& wert) {
+            s += name;
+            s += '=';
+            s += Einzeilig(wert);
+            s += '\n';
+        };
+        feld("Datei", d.Datei);
+        feld("Ordner", d.Ordner);
+        feld("Ziel", d.Ziel);
+        feld("Zielwert", d.Zielwert);
+        feld("Deckungsbeitrag", d.Deckungsbeitrag);
+        feld("KostenTSR", d.KostenTSR);
+        feld("Shrinkage", d.Shrinkage);
+        std::string spalten;
+        for (const int b : d.Spalten) spalten += (spalten.empty() ? "" : ",") + std::to_string(b);
+        feld("Spalten", spalten);
+        feld("Fenster", d.Breite > 0 && d.Hoehe > 0 ? std::to_string(d.Breite) + "," + std::to_string(d.Hoehe)
+                                                    : std::string());
+        return true;
+    });
 }
 
 }  // namespace telidor::datafiles

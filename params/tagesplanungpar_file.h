@@ -43,6 +43,6 @@ TagesplanungParDaten TagesplanungParLesen();
 
 // Writes TagesplanungPar.dat atomically; false when it could not be written
 // (the old file is kept then).
-bool TagesplanungParSchreiben(const TagesplanungParDaten& daten);
+[[nodiscard]] bool TagesplanungParSchreiben(const TagesplanungParDaten& daten);
 
 }  // namespace telidor::datafiles

@@ -28,6 +28,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <vector>
 
@@ -57,6 +58,14 @@
 using namespace telidor;
 
 namespace {
+
+// The graph settings the pictures are drawn with: without them every picture
+// after would be wrong, so the program stops.
+void Einstellungen(bool geschrieben, const char* datei) {
+    if (geschrieben) return;
+    std::fprintf(stderr, "%s lässt sich nicht schreiben\n", datei);
+    std::exit(2);
+}
 
 // Notes when the rows of a result list have been painted.
 class ListeGemalt : public QObject {
@@ -416,7 +425,7 @@ int main(int argc, char** argv) {
     app.Rufe(ui::Fenster::About, &ui::FensterAnschluss::Schliessen);
     datafiles::GrafikParDaten alle = datafiles::GrafikParStandard();
     for (graph::Kurve k : graph::kKurven) graph::Mitglieder(alle, k).Zeichne = 1;
-    datafiles::GrafikParSchreiben(alle);
+    Einstellungen(datafiles::GrafikParSchreiben(alle), "GrafikPar.dat");
     auto Grafik = [&](const char* (*eingaben)[2], int anzahl, std::int32_t tsrPunkt) {
         for (int i = 0; i < anzahl; ++i)
             haupt->findChild<QLineEdit*>(QLatin1String(eingaben[i][0]))->setText(QString::fromUtf8(eingaben[i][1]));
@@ -474,7 +483,7 @@ int main(int argc, char** argv) {
     // vertical axis; in dollars, mode XOR, a small and a large window.
     Grafik(beispiel, 7, -1);
     app.Rufe(ui::Fenster::Grafik, &ui::FensterAnschluss::Schliessen);
-    datafiles::GrafikOptParSchreiben(datafiles::GrafikOptParStandard());
+    Einstellungen(datafiles::GrafikOptParSchreiben(datafiles::GrafikOptParStandard()), "GrafikOptPar.dat");
     auto KostenGrafik = [&](const char* waehrung, const char* kosten) -> QWidget* {
         haupt->findChild<QAction*>(QLatin1String(waehrung))->trigger();
         haupt->findChild<QPushButton*>(QStringLiteral("cmdOptimiere"))->click();

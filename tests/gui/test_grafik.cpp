@@ -320,7 +320,7 @@ private slots:
         QCOMPARE(b.size(), 98);
         QCOMPARE(b.mid(80, 8), QByteArray::fromHex("0100010001000100"));
         QCOMPARE(b.mid(96), QByteArray::fromHex("0d00"));
-        datafiles::GrafikParSchreiben(datafiles::GrafikParStandard());
+        QVERIFY(datafiles::GrafikParSchreiben(datafiles::GrafikParStandard()));
         QCOMPARE(Dateiinhalt("GrafikPar.dat"), b);
 
         f = a.Oeffnen(6);

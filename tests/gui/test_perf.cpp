@@ -3,7 +3,9 @@
 // counts, the rules of the count box, the hand-over to the graph, its data
 // file, its closing, and its part in the main window's clearing and Reset.
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QTest>
 
@@ -321,6 +323,31 @@ private slots:
             a.Berechnen();
             QVERIFY(OffenesFenster(QStringLiteral("frmErgebnisListe")));
         }
+    }
+
+    // CalcPerfPar.dat that cannot be written (a folder in its place): told
+    // once when the window closes, not again on the next close; at the end of
+    // the session the one closing message names it.
+    void dateiNichtGeschrieben() {
+        PerfAufbau a;
+        QVERIFY(QDir().mkdir(QStringLiteral("CalcPerfPar.dat")));
+        for (int mal = 0; mal < 2; ++mal) {
+            QVERIFY(a.Oeffnen());
+            a.Zaehlen(QStringLiteral("6"));
+            a.perf->close();
+        }
+        QCOMPARE(a.meldungen.meldungen.size(), 1);
+        QCOMPARE(a.meldungen.meldungen[0].titel, QStringLiteral("Speichern"));
+        QCOMPARE(a.meldungen.meldungen[0].text,
+                 QStringLiteral("CalcPerfPar.dat konnte nicht im Ordner \"%1\" gespeichert werden.")
+                     .arg(QDir::toNativeSeparators(a.verzeichnis.Pfad())));
+        QVERIFY(a.Oeffnen());
+        a.haupt->close();
+        QCOMPARE(a.meldungen.meldungen.size(), 2);
+        QVERIFY2(a.meldungen.meldungen[1].text.startsWith(QStringLiteral("CalcPerfPar.dat konnte nicht im Ordner")),
+                 qPrintable(a.meldungen.meldungen[1].text));
+        QVERIFY(a.meldungen.meldungen[1].text.endsWith(QStringLiteral("beim nächsten Start nicht zur Verfügung.")));
+        QVERIFY(QFileInfo(QStringLiteral("Settings.dat")).isFile() && QFileInfo(QStringLiteral("GrundPar.dat")).isFile());
     }
 
     // Opened again while open: it keeps its place and its box, the results

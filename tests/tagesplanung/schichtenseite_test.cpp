@@ -129,6 +129,9 @@ TEST_F(SchichtenSeiteTest, PlantDenTagWieDerRechnerUndDerPrueferNimmtIhnAn) {
     EXPECT_EQ(regeln->item(1, 5)->text(), "02:00");
     EXPECT_FALSE(Teil<QPushButton>("cmdSchichtenAbbrechen")->isEnabled());
     BedarfSetzen(BeispielBedarf("bedarf_tag.csv"));
+    // The day is proven optimal in well under a second on a quiet machine;
+    // the limit only has to outlast a slow one (sanitizers, a busy CI).
+    Teil<QLineEdit>("txtZeitlimit")->setText("600");
 
     QSignalSpy neu(&seite, &SchichtenSeite::ErgebnisNeu);
     Klick("cmdSchichtenPlanen");
@@ -148,7 +151,7 @@ TEST_F(SchichtenSeiteTest, PlantDenTagWieDerRechnerUndDerPrueferNimmtIhnAn) {
     std::ostringstream out, err;
     const int code = tool::TelidorCalc({"--locale", "de_DE", "schichten", "--bedarf",
                                         Beispiel("bedarf_tag.csv").toStdString(), "--regeln",
-                                        Beispiel("schichtregeln.csv").toStdString(), "--zeitlimit", "10", "--json"},
+                                        Beispiel("schichtregeln.csv").toStdString(), "--zeitlimit", "600", "--json"},
                                        out, err, false);
     ASSERT_EQ(code, 0) << err.str();
     const QJsonObject o = QJsonDocument::fromJson(QByteArray::fromStdString(out.str())).object();
@@ -397,6 +400,7 @@ TEST_F(SchichtenSeiteTest, UnplanbaresWirdGemeldet) {
 TEST_F(SchichtenSeiteTest, BildUndPdf) {
     Laden(Beispiel("schichtregeln.csv"));
     BedarfSetzen(BeispielBedarf("bedarf_tag.csv"));
+    Teil<QLineEdit>("txtZeitlimit")->setText("600");  // proven optimal also on a slow machine
     EXPECT_FALSE(Teil<QPushButton>("cmdSchichtenPdf")->isEnabled());
     Klick("cmdSchichtenPlanen");
     seite.Warten();

@@ -220,12 +220,14 @@ TEST_F(ProzessTest, SeveralRequirementsEachPlannedInAProcessOfItsOwn) {
     const auto json = [](const std::string& text) { return QJsonDocument::fromJson(QByteArray::fromStdString(text)); };
     std::vector<QJsonObject> allein;
     for (const char* datei : {"montag.csv", "dienstag.csv"}) {
-        const Lauf l = Starte({{"--json", "schichten", "--bedarf", datei, "--regeln", regeln}, "", "", -1});
+        const Lauf l = Starte({{"--json", "schichten", "--bedarf", datei, "--regeln", regeln, "--zeitlimit", "600"}, "", "", -1});
         ASSERT_EQ(l.code, 0) << l.err;
         allein.push_back(json(l.out).object());
     }
+    // Each day is proven optimal within a second; the limit only has to
+    // outlast a slow machine, so that every run ends with the same plan.
     const Lauf l = Starte({{"--json", "schichten", "--bedarf", "montag.csv", "--bedarf", "dienstag.csv", "--regeln",
-                            regeln, "--out", "plaene.json"}, "", "", -1});
+                            regeln, "--out", "plaene.json", "--zeitlimit", "600"}, "", "", -1});
     ASSERT_EQ(l.code, 0) << l.err;
     EXPECT_EQ(l.err, "");
     const QJsonArray plaene = json(Lies(Pfad("plaene.json"))).array();

@@ -1,9 +1,12 @@
 #include "ui/app/anwendung.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <cassert>
+#include <utility>
 
 #include "platform/hilfe.h"
+#include "platform/meldung.h"
 #include "ui/app/fenster_haken.h"
 #include "ui/main/frmhaupt.h"
 
@@ -56,6 +59,35 @@ void Anwendung::Ablauf(std::span<const Schritt> schritte) const {
                 break;
         }
     }
+}
+
+void Anwendung::NichtGespeichert(const QString& datei, QWidget* ueber) {
+    if (m_sammeln) {
+        if (!m_gesammelt.contains(datei)) m_gesammelt << datei;
+        return;
+    }
+    if (!m_schonGemeldet.insert(datei).second) return;
+    platform::Fehlermeldung(ueber ? ueber : static_cast<QWidget*>(Haupt()), QStringLiteral("Speichern"),
+                            NichtGespeichertText({datei}));
+}
+
+void Anwendung::NichtGespeichertSammeln() {
+    m_sammeln = true;
+    m_gesammelt.clear();
+}
+
+QStringList Anwendung::NichtGespeichertAbholen() {
+    m_sammeln = false;
+    return std::exchange(m_gesammelt, {});
+}
+
+QString NichtGespeichertText(const QStringList& dateien) {
+    QString namen = dateien.value(0);
+    for (qsizetype i = 1; i < dateien.size(); ++i)
+        namen += (i + 1 == dateien.size() ? QStringLiteral(" und ") : QStringLiteral(", ")) + dateien[i];
+    return namen + (dateien.size() > 1 ? QStringLiteral(" konnten") : QStringLiteral(" konnte")) +
+           QStringLiteral(" nicht im Ordner \"%1\" gespeichert werden.")
+               .arg(QDir::toNativeSeparators(QDir::currentPath()));
 }
 
 FrmHaupt& Anwendung::HauptErzeugen() {

@@ -13,6 +13,8 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <set>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -120,6 +122,17 @@ public:
     // The start-up window while it exists.
     QPointer<QWidget> Splash;
 
+    // --- Data files not written -------------------------------------------
+    // A window's data file that could not be written (full disk, read-only
+    // folder): told once per file in a message box over `ueber` (else the
+    // main window); while the program ends, gathered instead for the one
+    // message the main window shows last.
+    void NichtGespeichert(const QString& datei, QWidget* ueber = nullptr);
+    // From now on files not written are gathered; the second call hands them
+    // over and ends the gathering.
+    void NichtGespeichertSammeln();
+    QStringList NichtGespeichertAbholen();
+
     // --- Main window's public members ------------------------------------
     // The base parameters as the last calculation command read them.
     telidor::Grundparameter Grundparameter;
@@ -185,7 +198,14 @@ private:
 
     std::array<std::unique_ptr<FensterAnschluss>, kFensterAnzahl> m_anschluesse;
     std::unique_ptr<FrmHaupt> m_haupt;
+    std::set<QString> m_schonGemeldet;  // files told about in this session
+    bool m_sammeln = false;
+    QStringList m_gesammelt;
 };
+
+// "A konnte" / "A und B konnten" / "A, B und C konnten" … "nicht im Ordner
+// "…" gespeichert werden.", the folder being the current one.
+QString NichtGespeichertText(const QStringList& dateien);
 
 // Registers the windows of the program with the application object (called
 // once at start-up); each window group adds its registration here.

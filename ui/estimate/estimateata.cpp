@@ -83,8 +83,7 @@ void EstimateATA::DateiLesen() { SetzeTexte(datafiles::EstimateParLesen()); }
 
 void EstimateATA::DateiSchreiben() {
     Laden();
-    // Not reported: the next start then shows the inputs of the file before.
-    (void)datafiles::EstimateParSchreiben(Texte());
+    if (!datafiles::EstimateParSchreiben(Texte())) m_app.NichtGespeichert(QStringLiteral("EstimatePar.dat"), m_widget);
 }
 
 void EstimateATA::InitializeData() {

@@ -451,32 +451,32 @@ void FrmHaupt::NotSaveSettings() { m_app.Ablauf(kNotSaveSettings); }
 
 void FrmHaupt::NotSaveData() {
     mnuReset_Click();
-    DateiSchreiben();
+    if (!DateiSchreiben()) m_app.NichtGespeichert(QStringLiteral("GrundPar.dat"), this);
     m_app.Ablauf(kNotSaveData);
 }
 
 // --- Shut-down -------------------------------------------------------------
 
 void FrmHaupt::Beenden() {
-    const bool settings = SettingsSchreiben();
+    // Every file the windows fail to write while they close is gathered into
+    // one message.
+    m_app.NichtGespeichertSammeln();
+    QStringList fehlt;
+    if (!SettingsSchreiben()) fehlt << QStringLiteral("Settings.dat");
     m_app.Ablauf(kBeendenSchaetzungUebergeben);
-    const bool grundpar = DateiSchreiben();
+    if (!DateiSchreiben()) fehlt << QStringLiteral("GrundPar.dat");
     m_app.Ablauf(kBeendenSchliessen);
     if (!m_mnuSaveSettings->isChecked()) NotSaveSettings();
     if (!m_mnuSaveData->isChecked()) NotSaveData();
-    // The options and base parameters of this session would be lost without
-    // a word: say so once, then end as always.
-    if (!settings || !grundpar) {
-        const QString ordner = QDir::toNativeSeparators(QDir::currentPath());
-        const QString was = !settings && !grundpar ? QStringLiteral("Settings.dat und GrundPar.dat konnten")
-                            : !settings            ? QStringLiteral("Settings.dat konnte")
-                                                   : QStringLiteral("GrundPar.dat konnte");
+    for (const QString& datei : m_app.NichtGespeichertAbholen())
+        if (!fehlt.contains(datei)) fehlt << datei;
+    // The options and inputs of this session would be lost without a word:
+    // say so once, then end as always.
+    if (!fehlt.isEmpty())
         platform::Fehlermeldung(this, QStringLiteral("Speichern"),
-                                was + QStringLiteral(" nicht im Ordner \"%1\" gespeichert werden. Die "
-                                                     "Einstellungen und Eingaben dieser Sitzung stehen beim "
-                                                     "nächsten Start nicht zur Verfügung.")
-                                          .arg(ordner));
-    }
+                                NichtGespeichertText(fehlt) +
+                                    QStringLiteral(" Die Einstellungen und Eingaben dieser Sitzung stehen beim "
+                                                   "nächsten Start nicht zur Verfügung."));
 }
 
 void FrmHaupt::closeEvent(QCloseEvent* event) {

@@ -63,7 +63,7 @@ public:
     // as opened (or when Reset asks for it).
     void DateiSchreiben(bool erzwingen) {
         if (!erzwingen && !m_app.Geoeffnet(Fenster::Optimize)) return;
-        datafiles::OptParSchreiben(Texte());
+        if (!datafiles::OptParSchreiben(Texte())) m_app.NichtGespeichert(QStringLiteral("OptPar.dat"), m_optimize);
     }
 
     void InitializeData() { TexteSetzen({}); }

@@ -31,7 +31,8 @@ void CalcPerf::DateiLesen() { SetzeEingabe(QString::fromStdString(datafiles::Cal
 
 void CalcPerf::DateiSchreiben(bool erzwingen) {
     if (!erzwingen && !m_app.Geoeffnet(Fenster::CalcPerf)) return;
-    datafiles::CalcPerfParSchreiben({Eingabe().toStdString()});
+    if (!datafiles::CalcPerfParSchreiben({Eingabe().toStdString()}))
+        m_app.NichtGespeichert(QStringLiteral("CalcPerfPar.dat"), m_fenster);
 }
 
 void CalcPerf::InitializeData() {

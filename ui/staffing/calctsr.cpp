@@ -55,7 +55,8 @@ void CalcTSR::DateiLesen() {
 
 void CalcTSR::DateiSchreiben(bool erzwingen) {
     if (!erzwingen && !m_app.Geoeffnet(Fenster::CalcTSR)) return;
-    datafiles::CalcTSRParSchreiben({Ziel().toStdString(), Art().toStdString()});
+    if (!datafiles::CalcTSRParSchreiben({Ziel().toStdString(), Art().toStdString()}))
+        m_app.NichtGespeichert(QStringLiteral("CalcTSRPar.dat"), m_fenster);
 }
 
 void CalcTSR::InitializeData() {

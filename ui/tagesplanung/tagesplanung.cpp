@@ -490,10 +490,8 @@ void Tagesplanung::Schliessen() {
 }
 
 void Tagesplanung::DateiSchreiben() {
-    if (datafiles::TagesplanungParSchreiben(Einstellungen())) return;
-    platform::Fehlermeldung(m_fenster ? static_cast<QWidget*>(m_fenster) : m_app.Haupt(), QStringLiteral("Speichern"),
-                            QStringLiteral("TagesplanungPar.dat konnte nicht im Ordner \"%1\" gespeichert werden.")
-                                .arg(QDir::toNativeSeparators(QDir::currentPath())));
+    if (!datafiles::TagesplanungParSchreiben(Einstellungen()))
+        m_app.NichtGespeichert(QStringLiteral("TagesplanungPar.dat"), m_fenster);
 }
 
 void Tagesplanung::InitializeData() {
