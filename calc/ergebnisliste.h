@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "calc/zahlformat.h"
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 
 namespace telidor::calc {
 

@@ -9,7 +9,7 @@
 
 #include "calc/meldung.h"
 #include "calc/zahlformat.h"
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 
 namespace telidor::calc {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 
 namespace telidor::calc {
 

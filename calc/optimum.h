@@ -11,7 +11,7 @@
 #include "calc/leistung.h"
 #include "calc/meldung.h"
 #include "calc/zahlformat.h"
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 
 namespace telidor::calc {
 

@@ -9,7 +9,7 @@
 #include "calc/erlang_c.h"
 #include "calc/leistung.h"
 #include "calc/zahlformat.h"
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 #include "params/zielarten.h"
 
 namespace telidor::calc {

@@ -12,7 +12,7 @@
 #include "calc/leistung.h"
 #include "calc/meldung.h"
 #include "calc/zahlformat.h"
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 #include "params/zielarten.h"
 
 namespace telidor::calc {

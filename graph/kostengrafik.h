@@ -14,7 +14,7 @@
 #include "graph/kurvendarstellung.h"
 #include "graph/leinwand.h"
 #include "params/grafikoptpar_file.h"
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 
 namespace telidor::graph {
 

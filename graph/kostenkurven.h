@@ -15,7 +15,7 @@
 #include "calc/geld.h"
 #include "graph/achsen.h"
 #include "graph/geldachse.h"
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 
 namespace telidor::graph {
 

@@ -13,7 +13,7 @@
 #include "graph/leinwand.h"
 #include "graph/leistungskurven.h"
 #include "params/grafikpar_file.h"
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 
 namespace telidor::graph {
 

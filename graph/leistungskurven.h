@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "graph/achsen.h"
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 
 namespace telidor::graph {
 

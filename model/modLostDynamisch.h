@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 
 namespace telidor {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 
 namespace telidor {
 

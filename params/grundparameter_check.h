@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 #include "params/grundparameter_texte.h"
 #include "params/zahlen.h"
 

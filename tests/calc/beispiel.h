@@ -4,7 +4,7 @@
 #pragma once
 
 #include "calc/zahlformat.h"
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 #include "tests/beispielparameter.h"
 
 namespace telidor::calc::test {

@@ -1,7 +1,7 @@
 // Base parameters of the graph tests.
 #pragma once
 
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 #include "tests/beispielparameter.h"
 
 namespace telidor::graph::test {

@@ -32,9 +32,9 @@
 #include <ctime>
 #include <vector>
 
-#include "graph/bildausgabe.h"
-#include "graph/frmcolor.h"
-#include "graph/frmgrafik.h"
+#include "ui/grafik/bildausgabe.h"
+#include "ui/grafik/frmcolor.h"
+#include "ui/grafik/frmgrafik.h"
 #include "graph/leistungsgrafik.h"
 #include "params/grafikoptpar_file.h"
 #include "params/grafikpar_file.h"

@@ -9,11 +9,11 @@
 
 #include <QPrinter>
 
-#include "graph/bildausgabe.h"
-#include "graph/frmcolor.h"
-#include "graph/frmgrafik.h"
-#include "graph/zeichenflaeche.h"
-#include "params/grundparameter.h"
+#include "ui/grafik/bildausgabe.h"
+#include "ui/grafik/frmcolor.h"
+#include "ui/grafik/frmgrafik.h"
+#include "ui/grafik/zeichenflaeche.h"
+#include "model/grundparameter.h"
 #include "tests/beispielparameter.h"
 
 namespace telidor::testhilfe {

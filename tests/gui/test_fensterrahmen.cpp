@@ -21,7 +21,7 @@
 
 #include "attrappe.h"
 #include "beispiel_aufbau.h"
-#include "graph/frmcolor.h"
+#include "ui/grafik/frmcolor.h"
 #include "platform/schrift.h"
 #include "platform/twips.h"
 #include "ui/main/frmhaupt.h"

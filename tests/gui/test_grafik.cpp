@@ -15,7 +15,7 @@
 #include "attrappe.h"
 #include "grafikhilfe.h"
 #include "graph/farbwert.h"
-#include "graph/kurvenzeile.h"
+#include "ui/grafik/kurvenzeile.h"
 #include "params/grafikpar_file.h"
 #include "platform/hilfe.h"
 #include "platform/schrift.h"

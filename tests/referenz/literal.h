@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 
 namespace telidor::literal {
 

@@ -10,7 +10,7 @@
 
 #include "calc/geld.h"
 #include "literal.h"
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 
 namespace telidor::literal {
 

@@ -7,7 +7,7 @@
 
 #include "aufruf.h"
 #include "calc/leistung.h"
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 #include "params/grundparameter_texte.h"
 
 namespace telidor::tool {

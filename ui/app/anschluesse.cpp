@@ -1,7 +1,7 @@
 // The windows the main window deals with: each window group registers its
 // windows here.
-#include "graph/frmgrafik.h"
-#include "graph/frmgrafikopt.h"
+#include "ui/grafik/frmgrafik.h"
+#include "ui/grafik/frmgrafikopt.h"
 #include "ui/app/anwendung.h"
 #include "ui/estimate/estimateata.h"
 #include "ui/main/frmabout.h"

@@ -22,7 +22,7 @@
 #include <span>
 
 #include "calc/geld.h"
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 #include "ui/app/fenster.h"
 
 class QWidget;

@@ -16,7 +16,7 @@
 
 #include "calc/tagesplanung.h"
 #include "calc/zahlformat.h"
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 #include "params/grundparameter_texte.h"
 #include "params/zahlen.h"
 #include "plan/prognose.h"

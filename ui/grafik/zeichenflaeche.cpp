@@ -1,4 +1,4 @@
-#include "graph/zeichenflaeche.h"
+#include "ui/grafik/zeichenflaeche.h"
 
 #include <QMouseEvent>
 #include <QPainter>

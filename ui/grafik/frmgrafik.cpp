@@ -1,11 +1,11 @@
-#include "graph/frmgrafik.h"
+#include "ui/grafik/frmgrafik.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QPlainTextEdit>
 
-#include "graph/kurvenzeile.h"
-#include "graph/zeichenflaeche.h"
+#include "ui/grafik/kurvenzeile.h"
+#include "ui/grafik/zeichenflaeche.h"
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
 #include "ui/main/frmhaupt.h"

@@ -1,4 +1,4 @@
-#include "graph/frmcolor.h"
+#include "ui/grafik/frmcolor.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

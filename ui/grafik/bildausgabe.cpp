@@ -1,4 +1,4 @@
-#include "graph/bildausgabe.h"
+#include "ui/grafik/bildausgabe.h"
 
 #include <QBuffer>
 #include <QDir>

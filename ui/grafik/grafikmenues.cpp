@@ -1,4 +1,4 @@
-#include "graph/grafikmenues.h"
+#include "ui/grafik/grafikmenues.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,4 +1,4 @@
-#include "graph/kurvenzeile.h"
+#include "ui/grafik/kurvenzeile.h"
 
 #include <QApplication>
 #include <QButtonGroup>

@@ -21,11 +21,11 @@
 #include <optional>
 
 #include "calc/geld.h"
-#include "graph/grafikfenster.h"
+#include "ui/grafik/grafikfenster.h"
 #include "graph/kostengrafik.h"
 #include "graph/kostenkurven.h"
 #include "params/grafikoptpar_file.h"
-#include "params/grundparameter.h"
+#include "model/grundparameter.h"
 #include "ui/app/anwendung.h"
 
 namespace telidor::graph {

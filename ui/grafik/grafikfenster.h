@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "graph/bericht.h"
-#include "graph/grafikmenues.h"
+#include "ui/grafik/grafikmenues.h"
 #include "graph/kurvendarstellung.h"
-#include "graph/kurvenzeile.h"
+#include "ui/grafik/kurvenzeile.h"
 
 class QPushButton;
 

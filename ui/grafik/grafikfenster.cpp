@@ -1,4 +1,4 @@
-#include "graph/grafikfenster.h"
+#include "ui/grafik/grafikfenster.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -9,11 +9,11 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "graph/bildausgabe.h"
+#include "ui/grafik/bildausgabe.h"
 #include "graph/farbwert.h"
-#include "graph/frmcolor.h"
+#include "ui/grafik/frmcolor.h"
 #include "graph/leinwand.h"
-#include "graph/zeichenflaeche.h"
+#include "ui/grafik/zeichenflaeche.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"

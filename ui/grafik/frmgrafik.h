@@ -16,7 +16,7 @@
 #include <memory>
 #include <optional>
 
-#include "graph/grafikfenster.h"
+#include "ui/grafik/grafikfenster.h"
 #include "graph/leistungsgrafik.h"
 #include "graph/leistungskurven.h"
 #include "params/grafikpar_file.h"

@@ -1,10 +1,10 @@
-#include "graph/frmgrafikopt.h"
+#include "ui/grafik/frmgrafikopt.h"
 
 #include <QCheckBox>
 
-#include "graph/kurvenzeile.h"
+#include "ui/grafik/kurvenzeile.h"
 #include "graph/leistungskurven.h"
-#include "graph/zeichenflaeche.h"
+#include "ui/grafik/zeichenflaeche.h"
 #include "ui/app/anwendung.h"
 #include "ui/main/frmhaupt.h"
 #include "ui/main/hilfethemen.h"
