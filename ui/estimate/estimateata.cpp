@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "calc/schaetzung.h"
+#include "platform/qtext.h"
 #include "platform/regional.h"
 #include "platform/textfeld.h"
 #include "ui/app/anwendung.h"
@@ -13,7 +14,7 @@ namespace telidor::ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 }  // namespace
 

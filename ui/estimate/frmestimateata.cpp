@@ -9,6 +9,7 @@
 #include "calc/schaetzung.h"
 #include "params/zahlen.h"
 #include "platform/meldung.h"
+#include "platform/qtext.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 #include "platform/textfeld.h"
@@ -58,7 +59,7 @@ QRect Einheit(int zeile) {
 
 bool Numerisch(const QLineEdit* box) { return IstZahlText(box->text().toStdString(), platform::Zahlleser()); }
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "params/grundparameter_check.h"
 #include "params/settings_file.h"
 #include "platform/meldung.h"
+#include "platform/qtext.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 #include "platform/textfeld.h"
@@ -60,7 +61,7 @@ constexpr int kMaxZeichen = 6;
 
 const char* const kIntervalle[] = {"Stunde", "30 Min.", "20 Min.", "15 Min."};
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+using platform::Q;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <algorithm>
 
+#include "platform/qtext.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
 #include "ui/app/fensterbausteine.h"
@@ -39,7 +40,7 @@ constexpr int kTextBreite = 3060;  // ends left of the widened total box
 // The value in red: what the next TSR would lose.
 constexpr QRgb kRot = qRgb(255, 0, 0);
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 // Shows a value in the box of row `zeile`, which keeps its right edge and
 // starts at its own width (`breit`: the wide one). A text the box cannot hold

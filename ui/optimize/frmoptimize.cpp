@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "calc/leistung.h"
+#include "platform/qtext.h"
 #include "platform/steuerelemente.h"
 #include "platform/textfeld.h"
 #include "platform/twips.h"
@@ -36,7 +37,7 @@ constexpr int kZeilen[] = {360, 720, 1080, 1440};
 constexpr int kAusgabeBreite = 735;
 constexpr int kAusgabeHoehe = 315;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "params/optpar_file.h"
 #include "params/zahlen.h"
 #include "platform/meldung.h"
+#include "platform/qtext.h"
 #include "platform/regional.h"
 #include "platform/textfeld.h"
 #include "platform/twips.h"
@@ -22,7 +23,7 @@ namespace telidor::ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 class Optimierungsfenster {
 public:

@@ -10,6 +10,7 @@
 #include "calc/erlang_c.h"
 #include "calc/leistung.h"
 #include "platform/meldung.h"
+#include "platform/qtext.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 #include "platform/textfeld.h"
@@ -52,7 +53,7 @@ constexpr int kKnopfOben = 2280;
 constexpr int kMaxLaengeFokus = 8;
 constexpr int kMaxLaengeTippen = 6;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 }  // namespace
 

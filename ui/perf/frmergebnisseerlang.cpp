@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "calc/leistung.h"
+#include "platform/qtext.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
@@ -27,7 +28,7 @@ constexpr int kAusgabeBreite = 735;
 constexpr int kZeilenhoehe = 315;
 constexpr int kZeilenOben[4] = {120, 450, 780, 1110};
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 }  // namespace
 

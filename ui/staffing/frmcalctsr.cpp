@@ -9,6 +9,7 @@
 
 #include "calc/leistung.h"
 #include "calc/personalbedarf.h"
+#include "platform/qtext.h"
 #include "platform/regional.h"
 #include "platform/steuerelemente.h"
 #include "platform/textfeld.h"
@@ -53,8 +54,7 @@ constexpr int kKnopfHoehe = 330;
 // The target box takes six characters.
 constexpr int kMaxLaenge = 6;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+using platform::Q;
 
 }  // namespace
 

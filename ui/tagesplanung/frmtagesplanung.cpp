@@ -22,6 +22,7 @@
 #include "calc/optimum.h"
 #include "calc/personalbedarf.h"
 #include "params/zielarten.h"
+#include "platform/qtext.h"
 #include "platform/steuerelemente.h"
 #include "platform/textfeld.h"
 #include "ui/app/fensterbausteine.h"
@@ -33,7 +34,7 @@ namespace telidor::ui {
 
 namespace {
 
-QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+using platform::Q;
 
 // The list entry of the cost/benefit optimum, after the six staffing targets.
 const char* const kOptimum = "Kosten/Nutzen Optimum";

@@ -1,3 +1,4 @@
+#include "platform/qtext.h"
 #include "ui/tagesplanung/tagesplanmodell.h"
 
 #include <QBrush>
@@ -9,7 +10,7 @@ namespace telidor::ui::tagesplan {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 // Pale red behind a refused row, stronger behind the cell at fault.
 const QColor kZeileFehler(255, 228, 228);

@@ -13,6 +13,7 @@
 
 #include "calc/personalbedarf.h"
 #include "platform/meldung.h"
+#include "platform/qtext.h"
 #include "platform/regional.h"
 #include "ui/app/anwendung.h"
 #include "ui/main/frmhaupt.h"
@@ -27,7 +28,7 @@ namespace {
 using tagesplan::Planzeile;
 using tagesplan::TagesplanModell;
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+using platform::Q;
 
 const QString kTitel = QStringLiteral("Tagesplanung");
 
