@@ -13,8 +13,8 @@
 #include "graph/kostenkurven.h"
 #include "graph/kurvendarstellung.h"
 #include "graph/leinwand.h"
-#include "params/grafikoptpar_file.h"
 #include "model/grundparameter.h"
+#include "params/grafikoptpar_file.h"
 
 namespace telidor::graph {
 

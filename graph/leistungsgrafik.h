@@ -12,8 +12,8 @@
 #include "graph/kurvendarstellung.h"
 #include "graph/leinwand.h"
 #include "graph/leistungskurven.h"
-#include "params/grafikpar_file.h"
 #include "model/grundparameter.h"
+#include "params/grafikpar_file.h"
 
 namespace telidor::graph {
 

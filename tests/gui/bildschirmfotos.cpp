@@ -32,9 +32,6 @@
 #include <ctime>
 #include <vector>
 
-#include "ui/grafik/bildausgabe.h"
-#include "ui/grafik/frmcolor.h"
-#include "ui/grafik/frmgrafik.h"
 #include "graph/leistungsgrafik.h"
 #include "params/grafikoptpar_file.h"
 #include "params/grafikpar_file.h"
@@ -44,8 +41,12 @@
 #include "platform/schrift.h"
 #include "platform/textfeld.h"
 #include "platform/uebersetzung.h"
+#include "tests/wochenprognose.h"
 #include "ui/app/anwendung.h"
 #include "ui/estimate/frmestimateata.h"
+#include "ui/grafik/bildausgabe.h"
+#include "ui/grafik/frmcolor.h"
+#include "ui/grafik/frmgrafik.h"
 #include "ui/main/frmabout.h"
 #include "ui/main/frmhaupt.h"
 #include "ui/main/frmsplash.h"
@@ -53,7 +54,6 @@
 #include "ui/optimize/frmoptimize.h"
 #include "ui/tagesplanung/schichtenseite.h"
 #include "ui/tagesplanung/tagesplandiagramm.h"
-#include "tests/wochenprognose.h"
 
 using namespace telidor;
 

@@ -9,12 +9,12 @@
 
 #include <QPrinter>
 
+#include "model/grundparameter.h"
+#include "tests/beispielparameter.h"
 #include "ui/grafik/bildausgabe.h"
 #include "ui/grafik/frmcolor.h"
 #include "ui/grafik/frmgrafik.h"
 #include "ui/grafik/zeichenflaeche.h"
-#include "model/grundparameter.h"
-#include "tests/beispielparameter.h"
 
 namespace telidor::testhilfe {
 

@@ -21,9 +21,9 @@
 
 #include "attrappe.h"
 #include "beispiel_aufbau.h"
-#include "ui/grafik/frmcolor.h"
 #include "platform/schrift.h"
 #include "platform/twips.h"
+#include "ui/grafik/frmcolor.h"
 #include "ui/main/frmhaupt.h"
 
 using namespace telidor;

@@ -15,11 +15,12 @@
 #include "attrappe.h"
 #include "grafikhilfe.h"
 #include "graph/farbwert.h"
-#include "ui/grafik/kurvenzeile.h"
 #include "params/grafikpar_file.h"
 #include "platform/hilfe.h"
 #include "platform/schrift.h"
 #include "platform/twips.h"
+#include "testklassen.h"
+#include "ui/grafik/kurvenzeile.h"
 #include "ui/main/frmhaupt.h"
 
 using namespace telidor;
@@ -694,16 +695,9 @@ private slots:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    int fehler = 0;
-    {
-        TestGrafik t;
-        fehler |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestGrafikImProgramm t;
-        fehler |= QTest::qExec(&t, argc, argv);
-    }
-    return fehler;
+    TestGrafik fenster;
+    TestGrafikImProgramm imProgramm;
+    return testhilfe::FuehreTestklassenAus({&fenster, &imProgramm}, argc, argv);
 }
 
 #include "test_grafik.moc"

@@ -18,14 +18,15 @@
 #include "attrappe.h"
 #include "grafikhilfe.h"
 #include "graph/farbwert.h"
-#include "ui/grafik/frmgrafikopt.h"
-#include "ui/grafik/kurvenzeile.h"
 #include "params/grafikoptpar_file.h"
 #include "platform/hilfe.h"
 #include "platform/regional.h"
 #include "platform/schrift.h"
 #include "platform/textfeld.h"
 #include "platform/twips.h"
+#include "testklassen.h"
+#include "ui/grafik/frmgrafikopt.h"
+#include "ui/grafik/kurvenzeile.h"
 #include "ui/main/frmhaupt.h"
 #include "ui/optimize/frmoptimize.h"
 
@@ -659,16 +660,9 @@ private slots:
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    int fehler = 0;
-    {
-        TestGrafikOpt t;
-        fehler |= QTest::qExec(&t, argc, argv);
-    }
-    {
-        TestGrafikOptImProgramm t;
-        fehler |= QTest::qExec(&t, argc, argv);
-    }
-    return fehler;
+    TestGrafikOpt fenster;
+    TestGrafikOptImProgramm imProgramm;
+    return testhilfe::FuehreTestklassenAus({&fenster, &imProgramm}, argc, argv);
 }
 
 #include "test_grafikopt.moc"

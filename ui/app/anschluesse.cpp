@@ -1,9 +1,9 @@
 // The windows the main window deals with: each window group registers its
 // windows here.
-#include "ui/grafik/frmgrafik.h"
-#include "ui/grafik/frmgrafikopt.h"
 #include "ui/app/anwendung.h"
 #include "ui/estimate/estimateata.h"
+#include "ui/grafik/frmgrafik.h"
+#include "ui/grafik/frmgrafikopt.h"
 #include "ui/main/frmabout.h"
 #include "ui/optimize/optimierung.h"
 #include "ui/perf/anschluss.h"

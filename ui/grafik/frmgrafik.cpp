@@ -4,10 +4,10 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 
-#include "ui/grafik/kurvenzeile.h"
-#include "ui/grafik/zeichenflaeche.h"
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
+#include "ui/grafik/kurvenzeile.h"
+#include "ui/grafik/zeichenflaeche.h"
 #include "ui/main/frmhaupt.h"
 #include "ui/main/hilfethemen.h"
 

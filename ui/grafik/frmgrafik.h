@@ -16,10 +16,10 @@
 #include <memory>
 #include <optional>
 
-#include "ui/grafik/grafikfenster.h"
 #include "graph/leistungsgrafik.h"
 #include "graph/leistungskurven.h"
 #include "params/grafikpar_file.h"
+#include "ui/grafik/grafikfenster.h"
 
 class QPlainTextEdit;
 

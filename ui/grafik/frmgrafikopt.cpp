@@ -2,10 +2,10 @@
 
 #include <QCheckBox>
 
-#include "ui/grafik/kurvenzeile.h"
 #include "graph/leistungskurven.h"
-#include "ui/grafik/zeichenflaeche.h"
 #include "ui/app/anwendung.h"
+#include "ui/grafik/kurvenzeile.h"
+#include "ui/grafik/zeichenflaeche.h"
 #include "ui/main/frmhaupt.h"
 #include "ui/main/hilfethemen.h"
 

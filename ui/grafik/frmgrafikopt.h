@@ -21,12 +21,12 @@
 #include <optional>
 
 #include "calc/geld.h"
-#include "ui/grafik/grafikfenster.h"
 #include "graph/kostengrafik.h"
 #include "graph/kostenkurven.h"
-#include "params/grafikoptpar_file.h"
 #include "model/grundparameter.h"
+#include "params/grafikoptpar_file.h"
 #include "ui/app/anwendung.h"
+#include "ui/grafik/grafikfenster.h"
 
 namespace telidor::graph {
 

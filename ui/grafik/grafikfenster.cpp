@@ -9,15 +9,15 @@
 #include <QPushButton>
 #include <QScreen>
 
-#include "ui/grafik/bildausgabe.h"
 #include "graph/farbwert.h"
-#include "ui/grafik/frmcolor.h"
 #include "graph/leinwand.h"
-#include "ui/grafik/zeichenflaeche.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
 #include "ui/app/fensterbausteine.h"
+#include "ui/grafik/bildausgabe.h"
+#include "ui/grafik/frmcolor.h"
+#include "ui/grafik/zeichenflaeche.h"
 #include "ui/main/frmabout.h"
 #include "ui/main/hilfethemen.h"
 

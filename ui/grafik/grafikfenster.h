@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "graph/bericht.h"
-#include "ui/grafik/grafikmenues.h"
 #include "graph/kurvendarstellung.h"
+#include "ui/grafik/grafikmenues.h"
 #include "ui/grafik/kurvenzeile.h"
 
 class QPushButton;
