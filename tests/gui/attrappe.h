@@ -78,8 +78,8 @@ public:
         a.GrafikOptOeffnen = [this](const ui::OptimumStand& o) {
             Log(QStringLiteral("GrafikOptOeffnen(%1)").arg(o.TSROpt));
         };
-        a.ErgebnisseErlangZeigen = [this](std::int32_t n, const QWidget*, std::int16_t quelle) {
-            Log(QStringLiteral("ErgebnisseErlangZeigen(%1,%2)").arg(n).arg(quelle));
+        a.ErgebnisseErlangZeigen = [this](std::int32_t n, const QWidget*, ui::ErlangQuelle quelle) {
+            Log(QStringLiteral("ErgebnisseErlangZeigen(%1,%2)").arg(n).arg(static_cast<int>(quelle)));
         };
         app.Anschliessen(f, std::move(a));
     }

@@ -203,7 +203,7 @@ private slots:
         QTest::keyClick(a.Box(), Qt::Key_V, Qt::ControlModifier);
         QMainWindow* e = OffenesFenster(QStringLiteral("frmErgebnisseErlang"));
         QVERIFY(e);
-        QCOMPARE(a.app.ErgebnisseErlangQuelle, std::int16_t{1});
+        QCOMPARE(a.app.ErgebnisseErlangQuelle, ui::ErlangQuelle::Leistung);
         QCOMPARE(e->windowTitle(), QStringLiteral("Ergebnisse Erlang C"));
         auto T = [&e](const char* n) { return e->findChild<QLabel*>(QLatin1String(n))->text(); };
         QCOMPARE(QStringList({T("lblOutTSRErlang"), T("lblOutSLErlang"), T("lblOutLCErlang"), T("lblOutOCCErlang"),
@@ -267,13 +267,13 @@ private slots:
             personal.setGeometry(400, 300, 300, 200);
             personal.show();
             a.app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::ErgebnisseErlangZeigen, std::int32_t{8},
-                       static_cast<const QWidget*>(&personal), std::int16_t{2});
+                       static_cast<const QWidget*>(&personal), ui::ErlangQuelle::Personal);
             QMainWindow* e = OffenesFenster(QStringLiteral("frmErgebnisseErlang"));
             QCOMPARE(e->frameGeometry().topLeft(), QPoint(personal.frameGeometry().left(),
                                                          personal.frameGeometry().bottom() + 1));
             QCOMPARE(e->findChild<QLabel*>(QStringLiteral("lblOutTSRErlang"))->text(), QStringLiteral("8"));
         }
-        QCOMPARE(a.app.ErgebnisseErlangQuelle, std::int16_t(quelle));
+        QCOMPARE(a.app.ErgebnisseErlangQuelle, static_cast<ui::ErlangQuelle>(quelle));
         a.perf->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(a.perf));
         QTest::keyClick(a.Box(), Qt::Key_7);
@@ -282,7 +282,7 @@ private slots:
         // source is kept.
         a.perf->close();
         QVERIFY(!OffenesFenster(QStringLiteral("frmErgebnisseErlang")));
-        QCOMPARE(a.app.ErgebnisseErlangQuelle, std::int16_t(quelle));
+        QCOMPARE(a.app.ErgebnisseErlangQuelle, static_cast<ui::ErlangQuelle>(quelle));
     }
 };
 

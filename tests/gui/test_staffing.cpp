@@ -423,7 +423,7 @@ private slots:
         a.Vergleichen();
         QMainWindow* e = OffenesFenster(QStringLiteral("frmErgebnisseErlang"));
         QVERIFY(e);
-        QCOMPARE(a.app.ErgebnisseErlangQuelle, std::int16_t{2});
+        QCOMPARE(a.app.ErgebnisseErlangQuelle, ui::ErlangQuelle::Personal);
         QCOMPARE(e->findChild<QLabel*>(QStringLiteral("lblOutTSRErlang"))->text(), anzahl);
         QCOMPARE(e->findChild<QLabel*>(ausgabe)->text(), wert);
         if (anzahl == QLatin1String("0"))
@@ -656,7 +656,7 @@ private slots:
             a.PerfVergleichen(perf, QStringLiteral("6"));
             QVERIFY(Aktivieren(a.tsr));
         }
-        QCOMPARE(a.app.ErgebnisseErlangQuelle, std::int16_t(quelle));
+        QCOMPARE(a.app.ErgebnisseErlangQuelle, static_cast<ui::ErlangQuelle>(quelle));
         QVERIFY(OffenesFenster(QStringLiteral("frmErgebnisseErlang")));
         if (menue) {
             QVERIFY(Aktivieren(a.tsr));
@@ -691,7 +691,7 @@ private slots:
         a.Zielen(QStringLiteral("85"));
         a.Waehlen(QStringLiteral("ASA"));
         QVERIFY(OffenesFenster(QStringLiteral("frmErgebnisseErlang")));
-        QCOMPARE(a.app.ErgebnisseErlangQuelle, std::int16_t{1});
+        QCOMPARE(a.app.ErgebnisseErlangQuelle, ui::ErlangQuelle::Leistung);
         // And the performance window's keys leave this window's results.
         a.Zielen(QStringLiteral("20"));
         a.Berechnen();

@@ -85,9 +85,8 @@ struct FensterAnschluss {
     std::function<void(const OptimumStand& optimum)> GrafikOptOeffnen;
     // Erlang C results: fill with the plain Erlang C values of N TSRs under
     // the base parameters as last read, place directly below `aufrufer`, show
-    // without blocking and record `quelle` (1 performance, 2 staffing) in
-    // ErgebnisseErlangQuelle.
-    std::function<void(std::int32_t N, const QWidget* aufrufer, std::int16_t quelle)> ErgebnisseErlangZeigen;
+    // without blocking and record `quelle` in ErgebnisseErlangQuelle.
+    std::function<void(std::int32_t N, const QWidget* aufrufer, ErlangQuelle quelle)> ErgebnisseErlangZeigen;
 };
 
 class Anwendung {
@@ -151,8 +150,8 @@ public:
     std::int16_t CalcPerfSlot = 0;
     std::int16_t CalcTSRSlot = 0;
     std::int16_t OptimizeSlot = 0;
-    // Which window filled the Erlang C results last: 1 performance, 2 staffing.
-    std::int16_t ErgebnisseErlangQuelle = 0;
+    // Which window filled the Erlang C results last.
+    ErlangQuelle ErgebnisseErlangQuelle = ErlangQuelle::Keine;
     // Colour picker protocol between a graph window and the picker.
     std::int16_t ColorRequest = 0;
     std::int32_t ChosenColor = 0;  // red in the lowest byte, then green, blue

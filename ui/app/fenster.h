@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace telidor::ui {
@@ -38,5 +39,9 @@ static_assert(kFensterNamen.size() == static_cast<std::size_t>(kFensterAnzahl));
 static_assert(kFensterNamen.back() == "Tagesplanung", "the names follow the enumeration");
 
 constexpr std::string_view FensterName(Fenster f) { return kFensterNamen[static_cast<std::size_t>(f)]; }
+
+// Which window filled the Erlang C results last: the performance window or
+// the staffing window (as 1 and 2, the values the windows have always used).
+enum class ErlangQuelle : std::int16_t { Keine = 0, Leistung = 1, Personal = 2 };
 
 }  // namespace telidor::ui

@@ -52,7 +52,7 @@ void PerfAnschliessen(Anwendung& app) {
     app.Anschliessen(Fenster::ErgebnisListeErlang, std::move(listeErlang));
 
     FensterAnschluss erlang;
-    erlang.ErgebnisseErlangZeigen = [g](std::int32_t N, const QWidget* aufrufer, std::int16_t quelle) {
+    erlang.ErgebnisseErlangZeigen = [g](std::int32_t N, const QWidget* aufrufer, ErlangQuelle quelle) {
         g->erlang.Zeigen(N, aufrufer, quelle);
     };
     erlang.Schliessen = [g] { g->erlang.Schliessen(); };

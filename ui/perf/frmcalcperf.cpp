@@ -194,7 +194,7 @@ void FrmCalcPerf::cmdVglErlangCPerf_Click() {
     if (platform::LiesZahl(m_txtInTSR->text().toStdString())) {
         // The count of the last calculation; the box is not read again.
         app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::ErgebnisseErlangZeigen, m_stand.TSR,
-                 static_cast<const QWidget*>(this), std::int16_t{1});
+                 static_cast<const QWidget*>(this), ErlangQuelle::Leistung);
         return;
     }
     const calc::ErlangCListe liste = calc::BerechneErlangCListe(app.Grundparameter, platform::Zahlformat());
@@ -216,7 +216,7 @@ void FrmCalcPerf::mnuCloseWindow_Click() {
 void FrmCalcPerf::txtInTSR_KeyUp() {
     m_txtInTSR->SetzeMaxLaenge(kMaxLaengeTippen);
     Anwendung& app = m_stand.App();
-    if (app.ErgebnisseErlangQuelle == 1) app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::Schliessen);
+    if (app.ErgebnisseErlangQuelle == ErlangQuelle::Leistung) app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::Schliessen);
     VergleichFreigeben(false);
     ErgebnisseLeeren();
 }

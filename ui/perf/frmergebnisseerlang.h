@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "calc/erlang_c.h"
+#include "ui/app/fenster.h"
 
 class QLabel;
 
@@ -42,9 +43,8 @@ public:
     // Fills the window with the Erlang C values of N TSRs under the base
     // parameters as last read, places it directly below `aufrufer` (same left
     // edge, top at the caller's outer bottom edge), shows it without blocking
-    // and records `quelle` (1 performance, 2 staffing) as the window that
-    // filled it.
-    void Zeigen(std::int32_t N, const QWidget* aufrufer, std::int16_t quelle);
+    // and records `quelle` as the window that filled it.
+    void Zeigen(std::int32_t N, const QWidget* aufrufer, ErlangQuelle quelle);
     void Schliessen();
     FrmErgebnisseErlang* Widget() const { return m_fenster; }
 

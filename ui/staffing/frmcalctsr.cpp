@@ -200,7 +200,7 @@ void FrmCalcTSR::txtInZielSLLC_KeyUp() {
 
 void FrmCalcTSR::ErlangCSchliessenWennEigene() {
     Anwendung& app = m_stand.App();
-    if (app.ErgebnisseErlangQuelle == 2) app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::Schliessen);
+    if (app.ErgebnisseErlangQuelle == ErlangQuelle::Personal) app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::Schliessen);
 }
 
 // --- Commands --------------------------------------------------------------
@@ -252,7 +252,7 @@ void FrmCalcTSR::cmdVglErlangCTSR_Click() {
     m_stand.TSR = e.TSR;
     m_stand.P0 = e.werte.P0;
     app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::ErgebnisseErlangZeigen, e.TSR,
-             static_cast<const QWidget*>(this), std::int16_t{2});
+             static_cast<const QWidget*>(this), ErlangQuelle::Personal);
 }
 
 void FrmCalcTSR::cmdGrafik_Click() {
