@@ -22,7 +22,7 @@ inline std::string Wochenprognose() {
                                                        0.85 * std::exp(-std::pow((h - 15.0) / 2.2, 2)));
             const double tag = d < 5 ? 1.0 - 0.05 * d : 0.4;
             const int anzahl = std::max(1, static_cast<int>(std::lround(3530 * form * tag)));
-            char zeit[8];
+            char zeit[16];  // "hh:mm" and the 15 bytes the format check reckons with
             std::snprintf(zeit, sizeof zeit, "%02d:%02d", i / 4, i % 4 * 15);
             csv += std::string(tage[d]) + " " + zeit + ";" + std::to_string(anzahl) + "\n";
         }

@@ -13,7 +13,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/meldung.h"
 #include "platform/twips.h"
@@ -23,7 +26,6 @@ namespace telidor::testhilfe {
 
 using ui::Anwendung;
 using ui::Fenster;
-using ui::FensterAnschluss;
 
 using ui::kAlleFenster;
 
@@ -32,58 +34,67 @@ inline QString FensterText(Fenster f) {
     return QString::fromLatin1(n.data(), static_cast<qsizetype>(n.size()));
 }
 
-// A registered window that logs every hook as "Name.Hook" and, for the three
-// calculation windows, closes as they do: clears its opened flag and frees its
-// slot.
-class Attrappe {
+// A registered window that fills every role, logs each duty asked of it as
+// "Name.Duty" and, for the three calculation windows, closes as they do:
+// clears its opened flag and frees its slot.
+class Attrappe : public ui::LeistungsRolle,
+                 public ui::GrenzwertRolle,
+                 public ui::ErlangRolle,
+                 public ui::GrafikRolle,
+                 public ui::GrafikOptRolle,
+                 public ui::SchaetzRolle,
+                 public ui::AboutRolle,
+                 public ui::TagesplanRolle {
 public:
     Attrappe(Anwendung& app, Fenster f, std::shared_ptr<QStringList> log) : m_app(app), m_fenster(f), m_log(std::move(log)) {
-        const QString n = FensterText(f);
-        FensterAnschluss a;
-        a.Platzieren = [this](int l, int t) {
-            Log(QStringLiteral("Platzieren"));
-            if (!widget) widget = new QWidget;
-            links = l;
-            oben = t;
-            platform::PlatziereFenster(widget, l, t);
-        };
-        a.Anzeigen = [this] {
-            Log(QStringLiteral("Anzeigen"));
-            if (!widget) widget = new QWidget;
-            widget->show();
-        };
-        a.VorOeffnen = [this] {
-            Log(QStringLiteral("VorOeffnen"));
-            caption = QStringLiteral("Kosten eines TSR pro Stunde (") + m_app.WaehrungsSymbol + QStringLiteral("):");
-        };
-        a.DateiLesen = [this] { Log(QStringLiteral("DateiLesen")); };
-        a.DateiSchreiben = [this](bool erzwingen) {
-            Log(erzwingen ? QStringLiteral("DateiSchreiben(erzwungen)") : QStringLiteral("DateiSchreiben"));
-        };
-        a.InitializeData = [this] { Log(QStringLiteral("InitializeData")); };
-        a.InitializeSettings = [this] { Log(QStringLiteral("InitializeSettings")); };
-        a.ErgebnisseLeeren = [this] { Log(QStringLiteral("ErgebnisseLeeren")); };
-        a.FolgebefehleSperren = [this] { Log(QStringLiteral("FolgebefehleSperren")); };
-        a.RechnenFreigeben = [this](bool ja) {
-            freigegeben = ja;
-            Log(QStringLiteral("RechnenFreigeben(%1)").arg(ja));
-        };
-        a.Schliessen = [this] {
-            Log(QStringLiteral("Schliessen"));
-            m_app.RechenfensterGeschlossen(m_fenster);
-            delete widget;
-        };
-        a.GrafikZeichnen = [this] { Log(QStringLiteral("GrafikZeichnen")); };
-        a.GrafikOeffnen = [this](std::int32_t punkt) { Log(QStringLiteral("GrafikOeffnen(%1)").arg(punkt)); };
-        a.GrafikOptOeffnen = [this](const ui::OptimumStand& o) {
-            Log(QStringLiteral("GrafikOptOeffnen(%1)").arg(o.TSROpt));
-        };
-        a.ErgebnisseErlangZeigen = [this](std::int32_t n, const QWidget*, ui::ErlangQuelle quelle) {
-            Log(QStringLiteral("ErgebnisseErlangZeigen(%1,%2)").arg(n).arg(static_cast<int>(quelle)));
-        };
-        app.Anschliessen(f, std::move(a));
+        Anschliessen(app, f);
     }
-    ~Attrappe() { delete widget; }
+    virtual ~Attrappe() { delete widget; }
+    Attrappe(const Attrappe&) = delete;
+    Attrappe& operator=(const Attrappe&) = delete;
+
+    void Platzieren(int l, int t) override {
+        Log(QStringLiteral("Platzieren"));
+        if (!widget) widget = new QWidget;
+        links = l;
+        oben = t;
+        platform::PlatziereFenster(widget, l, t);
+    }
+    void Anzeigen() override {
+        Log(QStringLiteral("Anzeigen"));
+        if (!widget) widget = new QWidget;
+        widget->show();
+    }
+    void VorOeffnen() override {
+        Log(QStringLiteral("VorOeffnen"));
+        caption = QStringLiteral("Kosten eines TSR pro Stunde (") + m_app.WaehrungsSymbol + QStringLiteral("):");
+    }
+    void DateiLesen() override { Log(QStringLiteral("DateiLesen")); }
+    void DateiSchreiben(bool erzwingen) override {
+        Log(erzwingen ? QStringLiteral("DateiSchreiben(erzwungen)") : QStringLiteral("DateiSchreiben"));
+    }
+    void InitializeData() override { Log(QStringLiteral("InitializeData")); }
+    void InitializeSettings() override { Log(QStringLiteral("InitializeSettings")); }
+    void ErgebnisseLeeren() override { Log(QStringLiteral("ErgebnisseLeeren")); }
+    void FolgebefehleSperren() override { Log(QStringLiteral("FolgebefehleSperren")); }
+    void RechnenFreigeben(bool ja) override {
+        freigegeben = ja;
+        Log(QStringLiteral("RechnenFreigeben(%1)").arg(ja));
+    }
+    void Schliessen() override {
+        if (beimSchliessen) beimSchliessen();
+        Log(QStringLiteral("Schliessen"));
+        m_app.RechenfensterGeschlossen(m_fenster);
+        delete widget;
+    }
+    void GrafikZeichnen() override { Log(QStringLiteral("GrafikZeichnen")); }
+    void GrafikOeffnen(std::int32_t punkt) override { Log(QStringLiteral("GrafikOeffnen(%1)").arg(punkt)); }
+    void GrafikOptOeffnen(const ui::OptimumStand& o) override {
+        Log(QStringLiteral("GrafikOptOeffnen(%1)").arg(o.TSROpt));
+    }
+    void ErgebnisseErlangZeigen(std::int32_t n, const QWidget*, ui::ErlangQuelle quelle) override {
+        Log(QStringLiteral("ErgebnisseErlangZeigen(%1,%2)").arg(n).arg(static_cast<int>(quelle)));
+    }
 
     int Anzahl(const QString& hook) const { return m_eigene.count(hook); }
 
@@ -92,8 +103,17 @@ public:
     int oben = -1;
     bool freigegeben = false;
     QString caption;
+    // Run first when the window is asked to close.
+    std::function<void()> beimSchliessen;
 
 private:
+    // Registers the stand-in under its name, in the role the name asks for.
+    void Anschliessen(Anwendung& app, Fenster f) {
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            ((f == static_cast<Fenster>(I) ? app.Anschliessen<static_cast<Fenster>(I)>(*this) : void()), ...);
+        }(std::make_index_sequence<ui::kFensterAnzahl>{});
+    }
+
     void Log(const QString& hook) {
         m_eigene << hook;
         if (m_log) m_log->append(FensterText(m_fenster) + QLatin1Char('.') + hook);
@@ -103,6 +123,15 @@ private:
     Fenster m_fenster;
     std::shared_ptr<QStringList> m_log;
     QStringList m_eigene;
+};
+
+// Stand-ins for every window, for tests of the main window alone.
+struct AlleAttrappen {
+    AlleAttrappen(Anwendung& app, std::shared_ptr<QStringList> log = nullptr) {
+        for (Fenster f : kAlleFenster) fenster.push_back(std::make_unique<Attrappe>(app, f, log));
+    }
+    Attrappe& Von(Fenster f) { return *fenster[static_cast<std::size_t>(f)]; }
+    std::vector<std::unique_ptr<Attrappe>> fenster;
 };
 
 // Records every message box instead of showing it, and answers OK.

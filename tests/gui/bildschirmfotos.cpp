@@ -422,7 +422,7 @@ int main(int argc, char** argv) {
     // The performance graph of the worked example with all eight curves and
     // 6 TSRs marked; its panels, the Erlang C hint and the colour picker; the
     // graph at the 706-Erlang limit; a small and a large window.
-    app.Rufe(ui::Fenster::About, &ui::FensterAnschluss::Schliessen);
+    app.Schliessen(ui::Fenster::About);
     datafiles::GrafikParDaten alle = datafiles::GrafikParStandard();
     for (graph::Kurve k : graph::kKurven) graph::Mitglieder(alle, k).Zeichne = 1;
     Einstellungen(datafiles::GrafikParSchreiben(alle), "GrafikPar.dat");
@@ -430,7 +430,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < anzahl; ++i)
             haupt->findChild<QLineEdit*>(QLatin1String(eingaben[i][0]))->setText(QString::fromUtf8(eingaben[i][1]));
         haupt->Prolog();
-        app.Rufe(ui::Fenster::Grafik, &ui::FensterAnschluss::GrafikOeffnen, tsrPunkt);
+        app.LeistungsGrafik().GrafikOeffnen(tsrPunkt);
         QWidget* g = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("frmGrafik") && w->isVisible()) g = w;
@@ -475,14 +475,14 @@ int main(int argc, char** argv) {
     Foto(grafik, "frmGrafik_gross.png");
     graph::LeistungsgrafikBild(app.Grundparameter, alle, 720, QSize(1200, 700))
         .save(ziel + QStringLiteral("/grafik_ohne_fenster.png"));
-    app.Rufe(ui::Fenster::Grafik, &ui::FensterAnschluss::Schliessen);
+    app.Schliessen(ui::Fenster::Grafik);
 
     // The cost/benefit graph of the worked example at a margin of 5 per call
     // and 30 per TSR and hour, with a style panel open; at 60 per TSR the
     // axis reaches below zero; at 400 no TSR pays and the optimum lies on the
     // vertical axis; in dollars, mode XOR, a small and a large window.
     Grafik(beispiel, 7, -1);
-    app.Rufe(ui::Fenster::Grafik, &ui::FensterAnschluss::Schliessen);
+    app.Schliessen(ui::Fenster::Grafik);
     Einstellungen(datafiles::GrafikOptParSchreiben(datafiles::GrafikOptParStandard()), "GrafikOptPar.dat");
     auto KostenGrafik = [&](const char* waehrung, const char* kosten) -> QWidget* {
         haupt->findChild<QAction*>(QLatin1String(waehrung))->trigger();
@@ -492,7 +492,7 @@ int main(int argc, char** argv) {
         opt->txtKostenTSR->setText(QString::fromUtf8(kosten));
         opt->cmdCalcOpt->setEnabled(true);
         opt->cmdCalcOpt->click();
-        app.Rufe(ui::Fenster::GrafikOpt, &ui::FensterAnschluss::Schliessen);
+        app.Schliessen(ui::Fenster::GrafikOpt);
         opt->cmdGrafikOpt->click();
         QWidget* g = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -518,7 +518,7 @@ int main(int argc, char** argv) {
     Foto(kosten, "frmGrafikOpt_klein.png");
     kosten->resize(1400, 900);
     Foto(kosten, "frmGrafikOpt_gross.png");
-    app.Rufe(ui::Fenster::GrafikOpt, &ui::FensterAnschluss::Schliessen);
+    app.Schliessen(ui::Fenster::GrafikOpt);
 
     // The day plan of a week of quarter hours (672 rows, loads up to 706
     // Erlangs) for a service level of 80 % and 30 % shrinkage: from the click

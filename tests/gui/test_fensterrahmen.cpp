@@ -38,20 +38,17 @@ QPoint PixelPunkt(int links, int oben) { return {TwipsZuPixelX(links), TwipsZuPi
 
 // A calculation window as the window groups build one: a menu bar, a fixed
 // outer size, placed by the main window in a slot.
-struct Rechenfenster {
-    Rechenfenster(Anwendung& app, Fenster f) {
-        FensterAnschluss a;
-        a.Platzieren = [this](int links, int oben) {
-            Erzeugen();
-            platform::PlatziereFenster(widget, links, oben);
-        };
-        a.Anzeigen = [this] {
-            Erzeugen();
-            widget->show();
-        };
-        app.Anschliessen(f, std::move(a));
+struct Rechenfenster : Attrappe {
+    Rechenfenster(Anwendung& app, Fenster f) : Attrappe(app, f, nullptr) {}
+    void Platzieren(int links, int oben) override {
+        Erzeugen();
+        platform::PlatziereFenster(widget, links, oben);
     }
-    ~Rechenfenster() { delete widget; }
+    void Anzeigen() override {
+        Erzeugen();
+        widget->show();
+    }
+    ~Rechenfenster() override { delete widget; }
     void Erzeugen() {
         if (widget) return;
         widget = new QMainWindow;
@@ -106,6 +103,7 @@ private slots:
     void hauptfenster() {
         FrischesVerzeichnis dir;
         Anwendung app;
+        AlleAttrappen alle(app);
         ui::FrmHaupt& haupt = app.HauptErzeugen();
         haupt.show();
         QVERIFY(QTest::qWaitForWindowExposed(&haupt));
@@ -129,6 +127,7 @@ private slots:
     void fensterplaetze() {
         FrischesVerzeichnis dir;
         Anwendung app;
+        AlleAttrappen alle(app);
         std::vector<std::unique_ptr<Rechenfenster>> fenster;
         for (Fenster f : {Fenster::CalcPerf, Fenster::CalcTSR, Fenster::Optimize})
             fenster.push_back(std::make_unique<Rechenfenster>(app, f));

@@ -41,7 +41,7 @@ struct Grafikaufbau {
         Aufraeumen();
     }
     graph::FrmGrafik* Oeffnen(std::int32_t punkt) {
-        app.Rufe(Fenster::Grafik, &FensterAnschluss::GrafikOeffnen, punkt);
+        app.LeistungsGrafik().GrafikOeffnen(punkt);
         return g->Fenster();
     }
     QImage Soll(graph::FrmGrafik* f) const {
@@ -558,7 +558,7 @@ private slots:
         Waehrend([&](graph::FrmColor* p) {
             QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("cmdColor18")), Qt::LeftButton);
             a.g->ColorSL = 128;
-            a.app.Rufe(Fenster::Grafik, &FensterAnschluss::Schliessen);
+            a.app.Schliessen(Fenster::Grafik);
         });
         QTest::mouseClick(f->Zeile(Kurve::SL).cmdColor, Qt::LeftButton);
         QVERIFY(a.app.ColorPickerCancelled);
@@ -595,7 +595,7 @@ class TestGrafikImProgramm : public QObject {
         }
         graph::FrmGrafik* Oeffnen() {
             if (!haupt->Prolog()) return nullptr;
-            app.Rufe(Fenster::Grafik, &FensterAnschluss::GrafikOeffnen, std::int32_t{6});
+            app.LeistungsGrafik().GrafikOeffnen(std::int32_t{6});
             return g->Fenster();
         }
         FrischesVerzeichnis verzeichnis;

@@ -54,7 +54,7 @@ struct Aufbau {
         Aufraeumen();
     }
     graph::FrmGrafikOpt* Oeffnen(const ui::OptimumStand& o = kOptimum) {
-        app.Rufe(Fenster::GrafikOpt, &FensterAnschluss::GrafikOptOeffnen, o);
+        app.KostenGrafik().GrafikOptOeffnen(o);
         return g->Fenster();
     }
     // What the window must show: the graph of these settings drawn on its own.
@@ -450,7 +450,7 @@ private slots:
         QPointer<graph::FrmGrafikOpt> alt(f);
         Waehrend([&](graph::FrmColor*) {
             a.g->ColorOppCost = 128;
-            a.app.Rufe(Fenster::GrafikOpt, &FensterAnschluss::Schliessen);
+            a.app.Schliessen(Fenster::GrafikOpt);
         });
         QTest::mouseClick(f->Zeile(KostenKurve::OppCost).cmdColor, Qt::LeftButton);
         QVERIFY(a.app.ColorPickerCancelled);

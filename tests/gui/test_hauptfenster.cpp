@@ -170,13 +170,13 @@ private slots:
         QCOMPARE(a.app.WindowPosition(), 0);
         QVERIFY(a.app.Slot1Used && a.app.Slot2Used && a.app.Slot3Used);
 
-        a.app.Rufe(Fenster::CalcTSR, &FensterAnschluss::Schliessen);
+        a.app.Schliessen(Fenster::CalcTSR);
         QVERIFY(!a.app.Slot2Used && !a.app.CalcTSROpened);
         a.Klick("cmdTSR");
         QCOMPARE(tsr.links, 5100);
 
-        a.app.Rufe(Fenster::CalcPerf, &FensterAnschluss::Schliessen);
-        a.app.Rufe(Fenster::CalcTSR, &FensterAnschluss::Schliessen);
+        a.app.Schliessen(Fenster::CalcPerf);
+        a.app.Schliessen(Fenster::CalcTSR);
         a.Klick("cmdTSR");
         QCOMPARE(tsr.links, 300);
         a.Klick("cmdPerf");
@@ -184,12 +184,12 @@ private slots:
 
         // A window opened while every slot is taken goes to left 0, takes no
         // slot and frees none when it closes.
-        a.app.Rufe(Fenster::CalcPerf, &FensterAnschluss::Schliessen);
+        a.app.Schliessen(Fenster::CalcPerf);
         a.app.Slot2Used = true;  // held by a window outside the three
         a.Klick("cmdPerf");
         QCOMPARE(perf.links, 0);
         QCOMPARE(a.app.CalcPerfSlot, 0);
-        a.app.Rufe(Fenster::CalcPerf, &FensterAnschluss::Schliessen);
+        a.app.Schliessen(Fenster::CalcPerf);
         QVERIFY(a.app.Slot1Used && a.app.Slot2Used && a.app.Slot3Used);
     }
 
@@ -481,6 +481,7 @@ private slots:
         s.Yen = yen;
         QVERIFY(datafiles::SettingsSchreiben(s));
         Anwendung app;
+        AlleAttrappen alle(app);
         FrmHaupt& haupt = app.HauptErzeugen();
         QCOMPARE(haupt.findChild<QAction*>(QStringLiteral("mnuEuro"))->isChecked(), euro);
         QCOMPARE(haupt.findChild<QAction*>(QStringLiteral("mnuYen"))->isChecked(), yen);
@@ -495,6 +496,7 @@ private slots:
         QVERIFY(datafiles::GrundParSchreiben(t));
         {
             Anwendung app;
+            AlleAttrappen alle(app);
             FrmHaupt& haupt = app.HauptErzeugen();
             QCOMPARE(haupt.findChild<QComboBox*>(QStringLiteral("cmbZeitintervall"))->currentText(),
                      QStringLiteral("Stunde"));
@@ -504,6 +506,7 @@ private slots:
         t.ATA = "";
         QVERIFY(datafiles::GrundParSchreiben(t));
         Anwendung app;
+        AlleAttrappen alle(app);
         FrmHaupt& haupt = app.HauptErzeugen();
         QVERIFY(!haupt.findChild<QPushButton*>(QStringLiteral("cmdPerf"))->isEnabled());
         QVERIFY(!haupt.findChild<QAction*>(QStringLiteral("mnuGrafik"))->isEnabled());
@@ -566,27 +569,6 @@ private slots:
         QCOMPARE(*a.log, QStringList({"CalcPerf.GrafikZeichnen"}));
     }
 
-    // With no window registered the commands check the inputs and stop.
-    void ohneAngeschlosseneFenster() {
-        FrischesVerzeichnis dir;
-        Anwendung app;
-        FrmHaupt& haupt = app.HauptErzeugen();
-        MeldungsRekorder rekorder;
-        for (int i = 0; i < kEingaben.size(); ++i)
-            Tippen(&haupt, kEingaben[i], QStringList({"100", "0", "0", "20", "0", "60", "0"})[i]);
-        for (const char* k : {"cmdPerf", "cmdTSR", "cmdOptimiere"})
-            QTest::mouseClick(haupt.findChild<QPushButton*>(QLatin1String(k)), Qt::LeftButton);
-        haupt.findChild<QAction*>(QStringLiteral("mnuGrafik"))->trigger();
-        QCOMPARE(rekorder.meldungen.size(), 4);
-        Tippen(&haupt, QStringLiteral("txtInTalktime"), QStringLiteral("180"));
-        for (const char* k : {"cmdPerf", "cmdTSR", "cmdOptimiere"})
-            QTest::mouseClick(haupt.findChild<QPushButton*>(QLatin1String(k)), Qt::LeftButton);
-        QCOMPARE(rekorder.meldungen.size(), 4);
-        QVERIFY(!app.CalcPerfOpened && !app.Slot1Used);
-        haupt.findChild<QAction*>(QStringLiteral("mnuReset"))->trigger();
-        QVERIFY(QFile::exists(QStringLiteral("GrundPar.dat")));
-    }
-
     void beenden_data() {
         QTest::addColumn<bool>("speichern");
         QTest::newRow("beide Haken") << true;
@@ -613,15 +595,12 @@ private slots:
             // finds both written.
             QStringList dateienDa;
             for (Fenster f : {Fenster::EstimateATA, Fenster::Grafik}) {
-                FensterAnschluss anschluss = *a.app.Anschluss(f);
-                anschluss.Schliessen = [&dateienDa, schliessen = anschluss.Schliessen] {
+                a.Von(f).beimSchliessen = [&dateienDa] {
                     QStringList da;
                     for (const char* datei : {"Settings.dat", "GrundPar.dat"})
                         if (QFile::exists(QLatin1String(datei))) da << QLatin1String(datei);
                     dateienDa << da.join(QLatin1Char('+'));
-                    schliessen();
                 };
-                a.app.Anschliessen(f, anschluss);
             }
             a.log->clear();
 

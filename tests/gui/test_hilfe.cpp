@@ -81,6 +81,7 @@ private slots:
         StartRekorder start;
         MeldungsRekorder meldungen;
         Anwendung app;
+        AlleAttrappen alle(app);
         ui::FrmHaupt& haupt = app.HauptErzeugen();
         haupt.show();
         haupt.activateWindow();

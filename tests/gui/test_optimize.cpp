@@ -711,7 +711,7 @@ private slots:
     // A window the main window did not open writes no OptPar.dat.
     void ohneHauptfensterKeineDatei() {
         Aufbau a;
-        a.app.Rufe(Fenster::Optimize, &FensterAnschluss::Anzeigen);
+        a.app.Anzeigen(Fenster::Optimize);
         FrmOptimize* opt = Aufbau::Offen<FrmOptimize>("frmOptimize");
         QVERIFY(opt);
         Tippen(opt, QStringLiteral("txtDeckungsbeitrag"), QStringLiteral("3"));

@@ -266,7 +266,7 @@ private slots:
             personal.setObjectName(QStringLiteral("frmCalcTSR"));
             personal.setGeometry(400, 300, 300, 200);
             personal.show();
-            a.app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::ErgebnisseErlangZeigen, std::int32_t{8},
+            a.app.ErgebnisseErlang().ErgebnisseErlangZeigen(std::int32_t{8},
                        static_cast<const QWidget*>(&personal), ui::ErlangQuelle::Personal);
             QMainWindow* e = OffenesFenster(QStringLiteral("frmErgebnisseErlang"));
             QCOMPARE(e->frameGeometry().topLeft(), QPoint(personal.frameGeometry().left(),

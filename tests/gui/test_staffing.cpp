@@ -511,8 +511,6 @@ private slots:
         a.Berechnen();
         QTest::mouseClick(a.Knopf("cmdGrafik"), Qt::LeftButton);
         QVERIFY(Offen(QStringLiteral("frmGrafik")));
-        const auto* anschluss = a.app.Anschluss(Fenster::Grafik);
-        QVERIFY(anschluss);
         QCOMPARE(a.Text("lblOutTSRKap"), QStringLiteral("8"));
     }
 

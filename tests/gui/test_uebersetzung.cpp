@@ -42,6 +42,7 @@ private slots:
         // The shortcuts as the main window's menus show them.
         FrischesVerzeichnis dir;
         Anwendung app;
+        AlleAttrappen alle(app);
         ui::FrmHaupt& haupt = app.HauptErzeugen();
         const struct {
             const char* name;

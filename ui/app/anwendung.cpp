@@ -3,6 +3,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <cassert>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <utility>
 
 #include "platform/hilfe.h"
@@ -36,27 +39,51 @@ Anwendung& Anwendung::Instanz() {
     return *g_instanz;
 }
 
-void Anwendung::Anschliessen(Fenster fenster, FensterAnschluss anschluss) {
-    m_anschluesse[static_cast<std::size_t>(fenster)] = std::make_unique<FensterAnschluss>(std::move(anschluss));
+const Anwendung::Eintrag& Anwendung::Registriert(Fenster fenster) const {
+    const Eintrag& e = m_fenster[static_cast<std::size_t>(fenster)];
+    if (!e.schliessbar) {
+        std::fprintf(stderr, "Telidor: das Fenster %s ist nicht angeschlossen\n", std::string(FensterName(fenster)).c_str());
+        std::abort();
+    }
+    return e;
 }
 
-const FensterAnschluss* Anwendung::Anschluss(Fenster fenster) const {
-    return m_anschluesse[static_cast<std::size_t>(fenster)].get();
+template <typename P>
+P& Anwendung::Vorhanden(P* p, const char* was) {
+    if (!p) {
+        std::fprintf(stderr, "Telidor: %s ist nicht angeschlossen\n", was);
+        std::abort();
+    }
+    return *p;
 }
+
+void Anwendung::Schliessen(Fenster fenster) const { Registriert(fenster).schliessbar->Schliessen(); }
+
+void Anwendung::Anzeigen(Fenster fenster) const {
+    Vorhanden(Registriert(fenster).anzeigbar, "Anzeigen").Anzeigen();
+}
+
+Rechenfenster& Anwendung::Rechnend(Fenster fenster) const {
+    return Vorhanden(Registriert(fenster).rechnen, "ein Rechenfenster");
+}
+
+Grafikbefehl& Anwendung::GrafikBefehl() const { return Vorhanden(m_grafikbefehl, "der Grafikbefehl"); }
+Leistungsgrafik& Anwendung::LeistungsGrafik() const { return Vorhanden(m_leistungsgrafik, "die Leistungsgrafik"); }
+Kostengrafik& Anwendung::KostenGrafik() const { return Vorhanden(m_kostengrafik, "die Kosten-Nutzen-Grafik"); }
+ErlangErgebnisse& Anwendung::ErgebnisseErlang() const { return Vorhanden(m_erlang, "Ergebnisse Erlang C"); }
 
 void Anwendung::Ablauf(std::span<const Schritt> schritte) const {
     for (const Schritt& s : schritte) {
+        const Eintrag& e = Registriert(s.fenster);
+        // The tables are checked against the roles when they are compiled,
+        // so the duty is there.
         switch (s.haken) {
-            case Haken::ErgebnisseLeeren: Rufe(s.fenster, &FensterAnschluss::ErgebnisseLeeren); break;
-            case Haken::FolgebefehleSperren: Rufe(s.fenster, &FensterAnschluss::FolgebefehleSperren); break;
-            case Haken::Schliessen: Rufe(s.fenster, &FensterAnschluss::Schliessen); break;
-            case Haken::InitializeData: Rufe(s.fenster, &FensterAnschluss::InitializeData); break;
-            case Haken::InitializeSettings: Rufe(s.fenster, &FensterAnschluss::InitializeSettings); break;
-            case Haken::DateiSchreiben: Rufe(s.fenster, &FensterAnschluss::DateiSchreiben, s.erzwingen); break;
-            default:
-                // Hooks with other arguments are not steps of a sequence.
-                assert(!"hook not usable in a sequence");
-                break;
+            case Haken::ErgebnisseLeeren: e.ergebnisse->ErgebnisseLeeren(); break;
+            case Haken::FolgebefehleSperren: e.rechnen->FolgebefehleSperren(); break;
+            case Haken::Schliessen: e.schliessbar->Schliessen(); break;
+            case Haken::InitializeData: e.eingaben->InitializeData(); break;
+            case Haken::InitializeSettings: e.aussehen->InitializeSettings(); break;
+            case Haken::DateiSchreiben: e.datei->DateiSchreiben(s.erzwingen); break;
         }
     }
 }

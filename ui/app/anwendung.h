@@ -1,14 +1,16 @@
 // The application object: owns the main window, the application-wide
-// variables every window reads and writes, and the list of windows that the
-// main window opens, clears, resets and closes through their hooks.
+// variables every window reads and writes, and the windows that the main
+// window opens, clears, resets and closes.
 //
-// A window plugs in by registering a FensterAnschluss under its name. Its
+// A window plugs in by registering itself under its name with the role the
+// name asks for (rollen.h): Anschliessen<Fenster::CalcPerf>(fenster). Its
 // public members (the state other windows read) live in the window's own
 // object, apart from its widget; the widget is created when the window is
-// first shown and destroyed when it is closed. Every hook must therefore work
+// first shown and destroyed when it is closed. Every duty must therefore work
 // whether or not the widget exists: InitializeData and DateiSchreiben on a
 // closed window work on the stored inputs, Schliessen on a closed window does
-// nothing. Which hooks each window must register is fixed in fenster_haken.h.
+// nothing. Asking an unregistered window for a duty is a programming error:
+// the program and every test register all windows.
 #pragma once
 
 #include <QPointer>
@@ -20,10 +22,11 @@
 #include <functional>
 #include <memory>
 #include <span>
+#include <type_traits>
 
-#include "calc/geld.h"
 #include "model/grundparameter.h"
 #include "ui/app/fenster.h"
+#include "ui/app/rollen.h"
 
 class QWidget;
 
@@ -31,63 +34,6 @@ namespace telidor::ui {
 
 class FrmHaupt;
 struct Schritt;
-
-// What the cost/benefit graph draws from the last optimum search.
-struct OptimumStand {
-    std::int32_t TSROpt = 0;
-    calc::Geld Deckungsbeitrag;
-    calc::Geld KostenTSR;
-};
-
-// What a window offers the main window and the other windows. Every hook is
-// optional in the struct; which ones a window must fill in is checked by a
-// test against the table in fenster_haken.h.
-struct FensterAnschluss {
-    // Creates the window if needed and moves it to the screen position, in
-    // twips (the main window's placing of the calculation windows).
-    std::function<void(int left, int top)> Platzieren;
-    // The window's part of being opened: its own enabling of commands, then
-    // showing it without blocking (an open window comes to the front).
-    std::function<void()> Anzeigen;
-    // Run by an opening command before the base parameters are checked
-    // (captions rebuilt on every use, such as the currency in the captions).
-    std::function<void()> VorOeffnen;
-    // The window's data file. A calculation window writes it only while the
-    // main window counts it as opened, unless `erzwingen` asks for the write
-    // anyway (Reset stores the defaults of every calculation window).
-    std::function<void()> DateiLesen;
-    std::function<void(bool erzwingen)> DateiSchreiben;
-    // Inputs back to their defaults; appearance back to its defaults.
-    std::function<void()> InitializeData;
-    std::function<void()> InitializeSettings;
-    // After a change of a base parameter: empty the result captions, and
-    // disable the commands that build on a result (Erlang C comparison,
-    // marginal values, cost graph).
-    std::function<void()> ErgebnisseLeeren;
-    std::function<void()> FolgebefehleSperren;
-    // Whether every base parameter is a number: enable or disable the
-    // window's calculation commands (and, when false, its follow-on commands).
-    std::function<void(bool numerisch)> RechnenFreigeben;
-    // Close the window, running its own closing handling; nothing when closed.
-    std::function<void()> Schliessen;
-    // The performance window's graph command, also run by the main window's
-    // "Zeichne Grafik".
-    std::function<void()> GrafikZeichnen;
-
-    // --- Services one window offers another -------------------------------
-    // Performance graph: its own part of being opened by a calculation window
-    // that has checked the base parameters: mark `TSRPunkt` (negative: none),
-    // read its settings, set the curve check boxes, draw, show or come to the
-    // front.
-    std::function<void(std::int32_t TSRPunkt)> GrafikOeffnen;
-    // Cost/benefit graph: shown by the optimisation window after a search,
-    // drawing the given optimum; an open graph only comes to the front.
-    std::function<void(const OptimumStand& optimum)> GrafikOptOeffnen;
-    // Erlang C results: fill with the plain Erlang C values of N TSRs under
-    // the base parameters as last read, place directly below `aufrufer`, show
-    // without blocking and record `quelle` in ErgebnisseErlangQuelle.
-    std::function<void(std::int32_t N, const QWidget* aufrufer, ErlangQuelle quelle)> ErgebnisseErlangZeigen;
-};
 
 class Anwendung {
 public:
@@ -101,14 +47,43 @@ public:
     static Anwendung& Instanz();
 
     // --- Windows -----------------------------------------------------------
-    void Anschliessen(Fenster fenster, FensterAnschluss anschluss);
-    const FensterAnschluss* Anschluss(Fenster fenster) const;
-
-    // Runs a window's hook when the window is registered and has it.
-    template <typename... P, typename... A>
-    void Rufe(Fenster fenster, std::function<void(P...)> FensterAnschluss::*hook, A&&... args) const {
-        if (const FensterAnschluss* a = Anschluss(fenster); a && a->*hook) (a->*hook)(std::forward<A>(args)...);
+    // Registers `fenster` under F, with its role; `halter` keeps the object
+    // alive as long as the registration (empty: the caller keeps it). A later
+    // registration of the same name replaces the earlier one.
+    template <Fenster F, typename T>
+    void Anschliessen(T& fenster, std::shared_ptr<void> halter = {}) {
+        using R = typename RolleVon<F>::Typ;
+        static_assert(std::is_base_of_v<R, T>, "the window does not fill the role of its name");
+        R& rolle = fenster;
+        Eintrag& e = m_fenster[static_cast<std::size_t>(F)];
+        e = Eintrag{};
+        e.halter = std::move(halter);
+        if constexpr (std::is_base_of_v<Schliessbar, R>) e.schliessbar = &rolle;
+        if constexpr (std::is_base_of_v<Anzeigbar, R>) e.anzeigbar = &rolle;
+        if constexpr (std::is_base_of_v<MitDatei, R>) e.datei = &rolle;
+        if constexpr (std::is_base_of_v<MitEingaben, R>) e.eingaben = &rolle;
+        if constexpr (std::is_base_of_v<MitAussehen, R>) e.aussehen = &rolle;
+        if constexpr (std::is_base_of_v<MitErgebnissen, R>) e.ergebnisse = &rolle;
+        if constexpr (std::is_base_of_v<Rechenfenster, R>) e.rechnen = &rolle;
+        if constexpr (std::is_base_of_v<Grafikbefehl, R>) m_grafikbefehl = &rolle;
+        if constexpr (std::is_base_of_v<Leistungsgrafik, R>) m_leistungsgrafik = &rolle;
+        if constexpr (std::is_base_of_v<Kostengrafik, R>) m_kostengrafik = &rolle;
+        if constexpr (std::is_base_of_v<ErlangErgebnisse, R>) m_erlang = &rolle;
     }
+
+    // Whether a window is registered under the name.
+    bool Angeschlossen(Fenster fenster) const { return m_fenster[static_cast<std::size_t>(fenster)].schliessbar; }
+
+    // A window's duties, by its name; each window has those of its role.
+    void Schliessen(Fenster fenster) const;
+    void Anzeigen(Fenster fenster) const;
+    Rechenfenster& Rechnend(Fenster fenster) const;
+
+    // The services the windows offer each other.
+    Grafikbefehl& GrafikBefehl() const;
+    Leistungsgrafik& LeistungsGrafik() const;
+    Kostengrafik& KostenGrafik() const;
+    ErlangErgebnisse& ErgebnisseErlang() const;
 
     // Runs the steps of a sequence in order (the main window's clearing,
     // Reset and shut-down, fenster_haken.h).
@@ -195,7 +170,28 @@ private:
     bool* Opened(Fenster fenster);
     std::int16_t* Slot(Fenster fenster);
 
-    std::array<std::unique_ptr<FensterAnschluss>, kFensterAnzahl> m_anschluesse;
+    // A registered window's duties; null where its role has none.
+    struct Eintrag {
+        std::shared_ptr<void> halter;
+        Schliessbar* schliessbar = nullptr;
+        Anzeigbar* anzeigbar = nullptr;
+        MitDatei* datei = nullptr;
+        MitEingaben* eingaben = nullptr;
+        MitAussehen* aussehen = nullptr;
+        MitErgebnissen* ergebnisse = nullptr;
+        Rechenfenster* rechnen = nullptr;
+    };
+    // The entry of a registered window; a window asked for before it was
+    // registered ends the program with its name.
+    const Eintrag& Registriert(Fenster fenster) const;
+    template <typename P>
+    static P& Vorhanden(P* p, const char* was);
+
+    std::array<Eintrag, kFensterAnzahl> m_fenster;
+    Grafikbefehl* m_grafikbefehl = nullptr;
+    Leistungsgrafik* m_leistungsgrafik = nullptr;
+    Kostengrafik* m_kostengrafik = nullptr;
+    ErlangErgebnisse* m_erlang = nullptr;
     std::unique_ptr<FrmHaupt> m_haupt;
     std::set<QString> m_schonGemeldet;  // files told about in this session
     bool m_sammeln = false;

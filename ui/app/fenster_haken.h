@@ -1,61 +1,64 @@
-// What the main window asks of the other windows: the hooks each window must
-// register, and the orders in which the main window runs them when a base
-// parameter changes, on Reset and at shut-down. Kept in one place so that a
-// window that forgets a hook fails a test instead of losing its data file,
-// and so that each order is written once.
+// The orders in which the main window asks the other windows for their
+// duties when a base parameter changes, on Reset and at shut-down, each
+// written once. Every step names a duty of its window's role (rollen.h); the
+// compiler checks each table against the roles.
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
+#include <span>
+#include <type_traits>
+#include <utility>
 
 #include "ui/app/fenster.h"
+#include "ui/app/rollen.h"
 
 namespace telidor::ui {
 
-struct FensterAnschluss;
-
-// The hooks of FensterAnschluss, one bit each.
-enum class Haken : std::uint32_t {
-    Platzieren = 1u << 0,
-    Anzeigen = 1u << 1,
-    VorOeffnen = 1u << 2,
-    DateiLesen = 1u << 3,
-    DateiSchreiben = 1u << 4,
-    InitializeData = 1u << 5,
-    InitializeSettings = 1u << 6,
-    ErgebnisseLeeren = 1u << 7,
-    FolgebefehleSperren = 1u << 8,
-    RechnenFreigeben = 1u << 9,
-    Schliessen = 1u << 10,
-    GrafikZeichnen = 1u << 11,
-    GrafikOeffnen = 1u << 12,
-    GrafikOptOeffnen = 1u << 13,
-    ErgebnisseErlangZeigen = 1u << 14,
+// The duties a step of a sequence can ask for.
+enum class Haken : std::uint8_t {
+    ErgebnisseLeeren,
+    FolgebefehleSperren,
+    Schliessen,
+    InitializeData,
+    InitializeSettings,
+    DateiSchreiben,
 };
-inline constexpr int kHakenAnzahl = 15;
 
-constexpr std::uint32_t operator|(Haken a, Haken b) {
-    return static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b);
-}
-constexpr std::uint32_t operator|(std::uint32_t a, Haken b) { return a | static_cast<std::uint32_t>(b); }
-
-// The hook's member name.
-const char* HakenName(Haken haken);
-
-// The hooks a window must register: what the main window and the other
-// windows call on it.
-std::uint32_t PflichtHaken(Fenster fenster);
-// The names of the required hooks the registration leaves empty.
-std::vector<std::string> FehlendeHaken(Fenster fenster, const FensterAnschluss& anschluss);
-
-// One step of a sequence: a hook without arguments run on one window;
-// DateiSchreiben with `erzwingen` as given.
+// One step of a sequence: a duty run on one window; DateiSchreiben with
+// `erzwingen` as given.
 struct Schritt {
     Haken haken;
     Fenster fenster;
     bool erzwingen = false;
 };
+
+// Whether the role of window F has the duty.
+template <Fenster F>
+constexpr bool RolleHat(Haken h) {
+    using R = typename RolleVon<F>::Typ;
+    switch (h) {
+        case Haken::ErgebnisseLeeren: return std::is_base_of_v<MitErgebnissen, R>;
+        case Haken::FolgebefehleSperren: return std::is_base_of_v<Rechenfenster, R>;
+        case Haken::Schliessen: return std::is_base_of_v<Schliessbar, R>;
+        case Haken::InitializeData: return std::is_base_of_v<MitEingaben, R>;
+        case Haken::InitializeSettings: return std::is_base_of_v<MitAussehen, R>;
+        case Haken::DateiSchreiben: return std::is_base_of_v<MitDatei, R>;
+    }
+    return false;
+}
+
+constexpr bool RolleHat(Fenster f, Haken h) {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+        return ((f == static_cast<Fenster>(I) && RolleHat<static_cast<Fenster>(I)>(h)) || ...);
+    }(std::make_index_sequence<kFensterAnzahl>{});
+}
+
+// True when every step asks its window for a duty of its role.
+constexpr bool NurRollenpflichten(std::span<const Schritt> schritte) {
+    for (const Schritt& s : schritte)
+        if (!RolleHat(s.fenster, s.haken)) return false;
+    return true;
+}
 
 // After every change of a base parameter: empty every result, close the
 // Erlang C results, disable the follow-on commands, close the lists and both
@@ -137,5 +140,34 @@ inline constexpr Schritt kNotSaveData[] = {
 // The windows whose calculation commands follow the check of the base
 // parameters, in the order they are told.
 inline constexpr Fenster kRechenfenster[] = {Fenster::CalcPerf, Fenster::CalcTSR, Fenster::Optimize};
+
+// Each sequence asks only for duties of the windows' roles.
+static_assert(NurRollenpflichten(kClearFields));
+static_assert(NurRollenpflichten(kResetSchliessen));
+static_assert(NurRollenpflichten(kResetEingabenLeeren));
+static_assert(NurRollenpflichten(kResetDaten));
+static_assert(NurRollenpflichten(kBeendenSchaetzungUebergeben));
+static_assert(NurRollenpflichten(kBeendenSchliessen));
+static_assert(NurRollenpflichten(kNotSaveSettings));
+static_assert(NurRollenpflichten(kNotSaveData));
+static_assert([] {
+    for (Fenster f : kRechenfenster)
+        if (!RolleHat(f, Haken::FolgebefehleSperren)) return false;
+    return true;
+}());
+
+// Every window with a data file closes, and so writes it, at shut-down.
+constexpr bool SchliesstBeimBeenden(Fenster f) {
+    for (std::span<const Schritt> ablauf :
+         {std::span<const Schritt>(kBeendenSchaetzungUebergeben), std::span<const Schritt>(kBeendenSchliessen)})
+        for (const Schritt& s : ablauf)
+            if (s.fenster == f && s.haken == Haken::Schliessen) return true;
+    return false;
+}
+static_assert([] {
+    for (Fenster f : kAlleFenster)
+        if (RolleHat(f, Haken::DateiSchreiben) && !SchliesstBeimBeenden(f)) return false;
+    return true;
+}());
 
 }  // namespace telidor::ui

@@ -94,15 +94,7 @@ void EstimateATA::InitializeData() {
 
 void EstimateATAAnschliessen(Anwendung& app) {
     auto fenster = std::make_shared<EstimateATA>(app);
-    FensterAnschluss a;
-    a.Anzeigen = [fenster] { fenster->Anzeigen(); };
-    a.Schliessen = [fenster] { fenster->Schliessen(); };
-    a.DateiLesen = [fenster] { fenster->DateiLesen(); };
-    // The estimate writes its file whenever it is asked to; it has no opened
-    // flag of the main window.
-    a.DateiSchreiben = [fenster](bool) { fenster->DateiSchreiben(); };
-    a.InitializeData = [fenster] { fenster->InitializeData(); };
-    app.Anschliessen(Fenster::EstimateATA, std::move(a));
+    app.Anschliessen<Fenster::EstimateATA>(*fenster, fenster);
 }
 
 }  // namespace telidor::ui

@@ -12,13 +12,14 @@
 #include <QPointer>
 
 #include "params/estimatepar_file.h"
+#include "ui/app/rollen.h"
 
 namespace telidor::ui {
 
 class Anwendung;
 class FrmEstimateATA;
 
-class EstimateATA {
+class EstimateATA final : public SchaetzRolle {
 public:
     explicit EstimateATA(Anwendung& app);
     ~EstimateATA();
@@ -35,16 +36,19 @@ public:
 
     // Shows the window without blocking, loading it first; an open window
     // comes to the front.
-    void Anzeigen();
+    void Anzeigen() override;
     // Closes the window, running its closing handling; nothing when it is not
     // loaded.
-    void Schliessen();
+    void Schliessen() override;
     // The two inputs from and to EstimatePar.dat.
     void DateiLesen();
     void DateiSchreiben();
+    // Written whenever asked: the estimate has no opened flag of the main
+    // window.
+    void DateiSchreiben(bool) override { DateiSchreiben(); }
     // Empties both inputs (loading the window first, as a closed window's
     // inputs are those of its file).
-    void InitializeData();
+    void InitializeData() override;
 
     // The widget while the window is shown.
     FrmEstimateATA* Widget() const;

@@ -233,12 +233,7 @@ void FrmGrafik::Entladen() {
 
 std::shared_ptr<Grafik> GrafikAnschliessen(ui::Anwendung& app) {
     auto g = std::make_shared<Grafik>(app);
-    ui::FensterAnschluss a;
-    a.GrafikOeffnen = [g](std::int32_t tsrPunkt) { g->Oeffnen(tsrPunkt); };
-    a.Schliessen = [g] { g->Schliessen(); };
-    a.DateiSchreiben = [g](bool) { g->DateiSchreiben(); };
-    a.InitializeSettings = [g] { g->InitializeSettings(); };
-    app.Anschliessen(ui::Fenster::Grafik, std::move(a));
+    app.Anschliessen<ui::Fenster::Grafik>(*g, g);
     return g;
 }
 

@@ -19,6 +19,7 @@
 #include "graph/leistungsgrafik.h"
 #include "graph/leistungskurven.h"
 #include "params/grafikpar_file.h"
+#include "ui/app/rollen.h"
 #include "ui/grafik/grafikfenster.h"
 
 class QPlainTextEdit;
@@ -35,7 +36,7 @@ class FrmGrafik;
 // Zeichne… of the eight curves, the four area colours and DrawModeIndex come
 // from the settings record) and the procedures that work with or without the
 // widget.
-class Grafik : public datafiles::GrafikParDaten {
+class Grafik final : public datafiles::GrafikParDaten, public ui::GrafikRolle {
 public:
     explicit Grafik(ui::Anwendung& app);
     ~Grafik();
@@ -52,15 +53,19 @@ public:
     // selects the option of its curve's width or style.
     void DateiLesen();
     void DateiSchreiben();
+    // Written whenever asked: a graph window has no opened flag of the main
+    // window.
+    void DateiSchreiben(bool) override { DateiSchreiben(); }
     // Every appearance member back to its default; touches no control.
-    void InitializeSettings();
+    void InitializeSettings() override;
 
     // The graph's part of being opened by a window that has checked the base
     // parameters: mark the count, read the settings, set the check boxes,
     // draw, and show the window or bring it to the front.
     void Oeffnen(std::int32_t tsrPunkt);
+    void GrafikOeffnen(std::int32_t tsrPunkt) override { Oeffnen(tsrPunkt); }
     // Closes the window (which writes its settings); nothing when closed.
-    void Schliessen();
+    void Schliessen() override;
 
     // The open window, or nullptr.
     FrmGrafik* Fenster() const;
@@ -116,7 +121,7 @@ private:
 };
 
 // Registers the performance graph with the application object; the returned
-// object is the window's, reachable through the registration's hooks.
+// object is the window, registered in its role.
 std::shared_ptr<Grafik> GrafikAnschliessen(ui::Anwendung& app);
 
 }  // namespace telidor::graph

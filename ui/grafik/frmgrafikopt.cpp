@@ -177,12 +177,7 @@ void FrmGrafikOpt::Entladen() {
 
 std::shared_ptr<GrafikOpt> GrafikOptAnschliessen(ui::Anwendung& app) {
     auto g = std::make_shared<GrafikOpt>(app);
-    ui::FensterAnschluss a;
-    a.GrafikOptOeffnen = [g](const ui::OptimumStand& o) { g->Oeffnen(o); };
-    a.Schliessen = [g] { g->Schliessen(); };
-    a.DateiSchreiben = [g](bool) { g->DateiSchreiben(); };
-    a.InitializeSettings = [g] { g->InitializeSettings(); };
-    app.Anschliessen(ui::Fenster::GrafikOpt, std::move(a));
+    app.Anschliessen<ui::Fenster::GrafikOpt>(*g, g);
     return g;
 }
 

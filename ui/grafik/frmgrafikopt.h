@@ -26,6 +26,7 @@
 #include "model/grundparameter.h"
 #include "params/grafikoptpar_file.h"
 #include "ui/app/anwendung.h"
+#include "ui/app/rollen.h"
 #include "ui/grafik/grafikfenster.h"
 
 namespace telidor::graph {
@@ -36,7 +37,7 @@ class FrmGrafikOpt;
 // Zeichne… of the four curves, the four area colours and DrawModeIndex come
 // from the settings record) and the procedures that work with or without the
 // widget.
-class GrafikOpt : public datafiles::GrafikOptParDaten {
+class GrafikOpt final : public datafiles::GrafikOptParDaten, public ui::GrafikOptRolle {
 public:
     explicit GrafikOpt(ui::Anwendung& app);
     ~GrafikOpt();
@@ -62,15 +63,19 @@ public:
     // GrafikOptPar.dat into the members; touches no control.
     void DateiLesen();
     void DateiSchreiben();
+    // Written whenever asked: a graph window has no opened flag of the main
+    // window.
+    void DateiSchreiben(bool) override { DateiSchreiben(); }
     // Every appearance member back to its default; touches no control.
-    void InitializeSettings();
+    void InitializeSettings() override;
 
     // Shown by the optimisation window after a search: a closed window is
     // loaded (settings read, check boxes set, drawn) and shown centred; an
     // open one only comes to the front.
     void Oeffnen(const ui::OptimumStand& optimum);
+    void GrafikOptOeffnen(const ui::OptimumStand& optimum) override { Oeffnen(optimum); }
     // Closes the window (which writes its settings); nothing when closed.
-    void Schliessen();
+    void Schliessen() override;
 
     // The open window, or nullptr.
     FrmGrafikOpt* Fenster() const;
@@ -120,7 +125,7 @@ private:
 };
 
 // Registers the cost/benefit graph with the application object; the returned
-// object is the window's, reachable through the registration's hooks.
+// object is the window, registered in its role.
 std::shared_ptr<GrafikOpt> GrafikOptAnschliessen(ui::Anwendung& app);
 
 }  // namespace telidor::graph

@@ -113,25 +113,39 @@ FrmAbout::FrmAbout(QWidget* parent) : QDialog(parent) {
     SetzeGeometrie(link, 180, 1260, 5055, 240);
 }
 
-void AboutAnschliessen(Anwendung& app) {
-    // The box of this application object; QPointer forgets it once closed.
-    auto box = std::make_shared<QPointer<FrmAbout>>();
-    FensterAnschluss a;
-    a.Anzeigen = [box, &app] {
-        if (!*box) {
-            *box = new FrmAbout(app.Haupt());
-            if (QWidget* haupt = app.Haupt()) NebenHauptfenster(*box, haupt);
+namespace {
+
+// The box of one application object, a child of the main window; QPointer
+// forgets it once closed.
+class AboutFenster final : public AboutRolle {
+public:
+    explicit AboutFenster(Anwendung& app) : m_app(app) {}
+
+    void Anzeigen() override {
+        if (!m_box) {
+            m_box = new FrmAbout(m_app.Haupt());
+            if (QWidget* haupt = m_app.Haupt()) NebenHauptfenster(m_box, haupt);
         }
-        (*box)->show();
-        (*box)->raise();
-        (*box)->activateWindow();
-    };
-    a.Schliessen = [box] {
-        if (*box) (*box)->close();
-    };
-    app.Anschliessen(Fenster::About, std::move(a));
+        m_box->show();
+        m_box->raise();
+        m_box->activateWindow();
+    }
+    void Schliessen() override {
+        if (m_box) m_box->close();
+    }
+
+private:
+    Anwendung& m_app;
+    QPointer<FrmAbout> m_box;
+};
+
+}  // namespace
+
+void AboutAnschliessen(Anwendung& app) {
+    auto a = std::make_shared<AboutFenster>(app);
+    app.Anschliessen<Fenster::About>(*a, a);
 }
 
-void UeberTelidorZeigen() { Anwendung::Instanz().Rufe(Fenster::About, &FensterAnschluss::Anzeigen); }
+void UeberTelidorZeigen() { Anwendung::Instanz().Anzeigen(Fenster::About); }
 
 }  // namespace telidor::ui

@@ -303,7 +303,7 @@ void FrmHaupt::CheckNumericHaupt() {
     m_cmdTSR->setEnabled(numerisch);
     m_cmdOptimiere->setEnabled(numerisch);
     for (QAction* a : {m_mnuCalcPerf, m_mnuPlanCap, m_mnuGrafik, m_mnuOptimiere}) a->setEnabled(numerisch);
-    for (Fenster f : kRechenfenster) m_app.Rufe(f, &FensterAnschluss::RechnenFreigeben, numerisch);
+    for (Fenster f : kRechenfenster) m_app.Rechnend(f).RechnenFreigeben(numerisch);
 }
 
 bool FrmHaupt::Prolog() {
@@ -332,37 +332,32 @@ bool FrmHaupt::eventFilter(QObject* objekt, QEvent* event) {
 // --- Opening the other windows ---------------------------------------------
 
 void FrmHaupt::RechenfensterOeffnen(Fenster fenster) {
-    m_app.Rufe(fenster, &FensterAnschluss::VorOeffnen);
+    Rechenfenster& w = m_app.Rechnend(fenster);
+    w.VorOeffnen();
     SchaetzenZeigen(false);
     if (!Prolog()) return;
-    const FensterAnschluss* a = m_app.Anschluss(fenster);
-    if (!a) return;
     // A window already open keeps its place and its inputs.
     if (!m_app.Geoeffnet(fenster)) {
         const int links = m_app.RechenfensterOeffnen(fenster);
-        if (a->Platzieren) a->Platzieren(links, Anwendung::kSlotOben);
-        if (a->DateiLesen) a->DateiLesen();
+        w.Platzieren(links, Anwendung::kSlotOben);
+        w.DateiLesen();
     }
-    if (a->Anzeigen) a->Anzeigen();
+    w.Anzeigen();
 }
 
 void FrmHaupt::cmdPerf_Click() { RechenfensterOeffnen(Fenster::CalcPerf); }
 void FrmHaupt::cmdTSR_Click() { RechenfensterOeffnen(Fenster::CalcTSR); }
 void FrmHaupt::cmdOptimiere_Click() { RechenfensterOeffnen(Fenster::Optimize); }
 
-void FrmHaupt::cmdEstimate_Click() { m_app.Rufe(Fenster::EstimateATA, &FensterAnschluss::Anzeigen); }
+void FrmHaupt::cmdEstimate_Click() { m_app.Anzeigen(Fenster::EstimateATA); }
 
 void FrmHaupt::mnuTagesplanung_Click() {
     SchaetzenZeigen(false);
-    m_app.Rufe(Fenster::Tagesplanung, &FensterAnschluss::Anzeigen);
+    m_app.Anzeigen(Fenster::Tagesplanung);
 }
 
 void FrmHaupt::mnuGrafik_Click() {
-    const FensterAnschluss* perf = m_app.Anschluss(Fenster::CalcPerf);
-    if (perf && perf->GrafikZeichnen)
-        perf->GrafikZeichnen();
-    else
-        Prolog();  // the graph command's own first steps; nothing to draw yet
+    m_app.GrafikBefehl().GrafikZeichnen();
 }
 
 // --- Clearing, currency, reset --------------------------------------------

@@ -25,7 +25,7 @@ namespace {
 
 using platform::Q;
 
-class Optimierungsfenster {
+class Optimierungsfenster final : public Rechenfenster {
 public:
     explicit Optimierungsfenster(Anwendung& app) : m_app(app) {}
     ~Optimierungsfenster() {
@@ -36,19 +36,19 @@ public:
     Optimierungsfenster(const Optimierungsfenster&) = delete;
     Optimierungsfenster& operator=(const Optimierungsfenster&) = delete;
 
-    // --- frmOptimize's hooks ---------------------------------------------
+    // --- frmOptimize's role ----------------------------------------------
 
     // Opening, before the base parameters are checked: the captions in the
     // currency chosen now.
-    void VorOeffnen() {
+    void VorOeffnen() override {
         m_waehrung = m_app.WaehrungsSymbol;
         if (m_optimize) m_optimize->WaehrungZeigen(m_waehrung);
     }
 
-    void Platzieren(int links, int oben) { platform::PlatziereFenster(&Widget(), links, oben); }
+    void Platzieren(int links, int oben) override { platform::PlatziereFenster(&Widget(), links, oben); }
 
     // Opening, last: "Berechne" as the two texts allow, then shown.
-    void Anzeigen() {
+    void Anzeigen() override {
         FrmOptimize& w = Widget();
         CheckEntryOptimize();
         w.show();
@@ -58,19 +58,19 @@ public:
 
     // OptPar.dat into the two inputs. Setting them is no key release: the
     // results and the commands stay as they are.
-    void DateiLesen() { TexteSetzen(datafiles::OptParLesen()); }
+    void DateiLesen() override { TexteSetzen(datafiles::OptParLesen()); }
 
     // OptPar.dat from the two inputs, while the main window counts the window
     // as opened (or when Reset asks for it).
-    void DateiSchreiben(bool erzwingen) {
+    void DateiSchreiben(bool erzwingen) override {
         if (!erzwingen && !m_app.Geoeffnet(Fenster::Optimize)) return;
         if (!datafiles::OptParSchreiben(Texte())) m_app.NichtGespeichert(QStringLiteral("OptPar.dat"), m_optimize);
     }
 
-    void InitializeData() { TexteSetzen({}); }
+    void InitializeData() override { TexteSetzen({}); }
 
     // A base parameter changed: the seven results go.
-    void ErgebnisseLeeren() {
+    void ErgebnisseLeeren() override {
         if (!m_optimize) return;
         m_optimize->lblASA->clear();
         for (QLabel* l : {m_optimize->lblLC, m_optimize->lblOCC, m_optimize->lblP0, m_optimize->lblSL,
@@ -80,7 +80,7 @@ public:
 
     // A base parameter changed: the two follow-on buttons (not their menu
     // items) are disabled.
-    void FolgebefehleSperren() {
+    void FolgebefehleSperren() override {
         if (!m_optimize) return;
         m_optimize->cmdGrafikOpt->setEnabled(false);
         m_optimize->cmdGrenzwerte->setEnabled(false);
@@ -88,7 +88,7 @@ public:
 
     // Whether every base parameter is a number: "Berechne" follows; while
     // one is not, the follow-on menu items are disabled too.
-    void RechnenFreigeben(bool numerisch) {
+    void RechnenFreigeben(bool numerisch) override {
         if (!m_optimize) return;
         m_optimize->cmdCalcOpt->setEnabled(numerisch);
         m_optimize->mnuCalcOpt->setEnabled(numerisch);
@@ -98,11 +98,11 @@ public:
         }
     }
 
-    void Schliessen() {
+    void Schliessen() override {
         if (m_optimize) m_optimize->close();
     }
 
-    // --- frmGrenzwert's hooks --------------------------------------------
+    // --- For frmGrenzwert's role --------------------------------------------
 
     void GrenzwertLeeren() {
         if (m_grenzwert) m_grenzwert->Leeren();
@@ -128,8 +128,6 @@ private:
     void GrafikOpt();
     void Entladen();
 
-    // Whether the cost/benefit graph is there to be opened.
-    bool GrafikVorhanden() const;
 
     Anwendung& m_app;
     // The public members: the state of the last completed search.
@@ -203,7 +201,7 @@ void Optimierungsfenster::TasteLosgelassen() {
     w->lblASA->clear();
     GrenzwertSchliessen();
     for (QLabel* l : {w->lblLC, w->lblOCC, w->lblP0, w->lblSL, w->lblTKLD, w->lblTSR}) l->clear();
-    m_app.Rufe(Fenster::GrafikOpt, &FensterAnschluss::Schliessen);
+    m_app.Schliessen(Fenster::GrafikOpt);
 }
 
 // "Berechne": the search for the optimal staff and its metrics.
@@ -235,9 +233,8 @@ void Optimierungsfenster::Berechne() {
     m_stand = r.stand;
     w->cmdGrenzwerte->setEnabled(true);
     w->mnuGrenzwerte->setEnabled(true);
-    const bool grafik = GrafikVorhanden();
-    w->cmdGrafikOpt->setEnabled(grafik);
-    w->mnuGrafikOpt->setEnabled(grafik);
+    w->cmdGrafikOpt->setEnabled(true);
+    w->mnuGrafikOpt->setEnabled(true);
     w->ErgebnisseZeigen(r.texte);
 }
 
@@ -259,12 +256,7 @@ void Optimierungsfenster::Grenzwerte() {
 // "Kosten/Nutzen Grafik": the cost/benefit graph of the last search.
 void Optimierungsfenster::GrafikOpt() {
     const OptimumStand stand{m_stand.TSROpt, m_stand.Deckungsbeitrag, m_stand.KostenTSR};
-    m_app.Rufe(Fenster::GrafikOpt, &FensterAnschluss::GrafikOptOeffnen, stand);
-}
-
-bool Optimierungsfenster::GrafikVorhanden() const {
-    const FensterAnschluss* grafik = m_app.Anschluss(Fenster::GrafikOpt);
-    return grafik && grafik->GrafikOptOeffnen;
+    m_app.KostenGrafik().GrafikOptOeffnen(stand);
 }
 
 // Unload, by "Schließen", the frame or the main window: the file, the main
@@ -280,28 +272,29 @@ void Optimierungsfenster::Entladen() {
     w->deleteLater();
 }
 
+// frmGrenzwert's role, filled by the optimisation window that owns it.
+class Grenzwertfenster final : public GrenzwertRolle {
+public:
+    explicit Grenzwertfenster(Optimierungsfenster& o) : m_o(o) {}
+    void ErgebnisseLeeren() override { m_o.GrenzwertLeeren(); }
+    void Schliessen() override { m_o.GrenzwertSchliessen(); }
+
+private:
+    Optimierungsfenster& m_o;
+};
+
+struct OptimierungsGruppe {
+    explicit OptimierungsGruppe(Anwendung& app) : optimierung(app), grenzwert(optimierung) {}
+    Optimierungsfenster optimierung;
+    Grenzwertfenster grenzwert;
+};
+
 }  // namespace
 
 void OptimierungAnschliessen(Anwendung& app) {
-    auto o = std::make_shared<Optimierungsfenster>(app);
-
-    FensterAnschluss a;
-    a.VorOeffnen = [o] { o->VorOeffnen(); };
-    a.Platzieren = [o](int links, int oben) { o->Platzieren(links, oben); };
-    a.Anzeigen = [o] { o->Anzeigen(); };
-    a.DateiLesen = [o] { o->DateiLesen(); };
-    a.DateiSchreiben = [o](bool erzwingen) { o->DateiSchreiben(erzwingen); };
-    a.InitializeData = [o] { o->InitializeData(); };
-    a.ErgebnisseLeeren = [o] { o->ErgebnisseLeeren(); };
-    a.FolgebefehleSperren = [o] { o->FolgebefehleSperren(); };
-    a.RechnenFreigeben = [o](bool numerisch) { o->RechnenFreigeben(numerisch); };
-    a.Schliessen = [o] { o->Schliessen(); };
-    app.Anschliessen(Fenster::Optimize, std::move(a));
-
-    FensterAnschluss g;
-    g.ErgebnisseLeeren = [o] { o->GrenzwertLeeren(); };
-    g.Schliessen = [o] { o->GrenzwertSchliessen(); };
-    app.Anschliessen(Fenster::Grenzwert, std::move(g));
+    auto g = std::make_shared<OptimierungsGruppe>(app);
+    app.Anschliessen<Fenster::Optimize>(g->optimierung, g);
+    app.Anschliessen<Fenster::Grenzwert>(g->grenzwert, g);
 }
 
 }  // namespace telidor::ui

@@ -5,7 +5,7 @@
 // (which the marginal values and the cost/benefit graph read), the two input
 // texts while the window is closed, and the currency its captions were last
 // built with. The main window opens, clears, resets and closes both windows
-// through the hooks registered here.
+// through the roles registered here.
 #pragma once
 
 namespace telidor::ui {

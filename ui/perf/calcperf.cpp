@@ -60,7 +60,7 @@ void CalcPerf::cmdGrafik_Click() {
     FrmHaupt* haupt = m_app.Haupt();
     if (!haupt || !haupt->Prolog()) return;
     const std::int32_t punkt = calc::TSRPunktAus(platform::LiesZahl(Eingabe().toStdString()));
-    m_app.Rufe(Fenster::Grafik, &FensterAnschluss::GrafikOeffnen, punkt);
+    m_app.LeistungsGrafik().GrafikOeffnen(punkt);
 }
 
 FrmCalcPerf* CalcPerf::Widget() const { return m_fenster; }
@@ -79,7 +79,7 @@ void CalcPerf::Entladen() {
     m_fenster = nullptr;
     DateiSchreiben(false);
     m_app.RechenfensterGeschlossen(Fenster::CalcPerf);
-    m_app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::Schliessen);
+    m_app.Schliessen(Fenster::ErgebnisseErlang);
 }
 
 }  // namespace telidor::ui

@@ -9,13 +9,15 @@
 #include <QString>
 #include <cstdint>
 
+#include "ui/app/rollen.h"
+
 namespace telidor::ui {
 
 class Anwendung;
 class ErgebnisListeFenster;
 class FrmCalcPerf;
 
-class CalcPerf {
+class CalcPerf final : public LeistungsRolle {
 public:
     CalcPerf(Anwendung& app, ErgebnisListeFenster& liste, ErgebnisListeFenster& listeErlang)
         : m_app(app), m_liste(liste), m_listeErlang(listeErlang) {}
@@ -27,25 +29,29 @@ public:
     double P0 = 0;           // probability of waiting of the count (list: last row)
     std::int32_t TSRMax = 0; // last count of the last list
 
-    // --- The main window's hooks --------------------------------------------
+    // --- Its role -----------------------------------------------------------
     // Creates the window when closed and moves it to (left, top) in twips.
-    void Platzieren(int links, int oben);
+    void Platzieren(int links, int oben) override;
     // Disables the Erlang C comparison, then shows the window (an open one
     // comes to the front).
-    void Anzeigen();
+    void Anzeigen() override;
     // CalcPerfPar.dat into the count box.
-    void DateiLesen();
+    void DateiLesen() override;
     // The count box into CalcPerfPar.dat, while the main window counts the
     // window as opened or when `erzwingen` asks for it.
-    void DateiSchreiben(bool erzwingen);
+    void DateiSchreiben(bool erzwingen) override;
     // The count box back to "beliebig" or, without "Standard Eingabewerte
     // anzeigen", to the empty text.
-    void InitializeData();
-    void ErgebnisseLeeren();
-    void FolgebefehleSperren();
-    void RechnenFreigeben(bool numerisch);
+    void InitializeData() override;
+    // Its captions carry no currency: nothing to rebuild before opening.
+    void VorOeffnen() override {}
+    void ErgebnisseLeeren() override;
+    void FolgebefehleSperren() override;
+    void RechnenFreigeben(bool numerisch) override;
     // Closes the window as its title bar does.
-    void Schliessen();
+    void Schliessen() override;
+    // "Performance Grafik", also the main window's "Zeichne Grafik".
+    void GrafikZeichnen() override { cmdGrafik_Click(); }
     // "Performance Grafik": the base parameters checked, the count of the box
     // handed to the graph as the count to mark.
     void cmdGrafik_Click();

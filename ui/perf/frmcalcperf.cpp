@@ -193,7 +193,7 @@ void FrmCalcPerf::cmdVglErlangCPerf_Click() {
     m_stand.Lost = 0;
     if (platform::LiesZahl(m_txtInTSR->text().toStdString())) {
         // The count of the last calculation; the box is not read again.
-        app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::ErgebnisseErlangZeigen, m_stand.TSR,
+        app.ErgebnisseErlang().ErgebnisseErlangZeigen(m_stand.TSR,
                  static_cast<const QWidget*>(this), ErlangQuelle::Leistung);
         return;
     }
@@ -208,7 +208,7 @@ void FrmCalcPerf::cmdVglErlangCPerf_Click() {
 void FrmCalcPerf::mnuCloseWindow_Click() {
     Anwendung& app = m_stand.App();
     close();
-    app.Rufe(Fenster::ErgebnisListe, &FensterAnschluss::Schliessen);
+    app.Schliessen(Fenster::ErgebnisListe);
 }
 
 // --- The count box ---------------------------------------------------------
@@ -216,7 +216,7 @@ void FrmCalcPerf::mnuCloseWindow_Click() {
 void FrmCalcPerf::txtInTSR_KeyUp() {
     m_txtInTSR->SetzeMaxLaenge(kMaxLaengeTippen);
     Anwendung& app = m_stand.App();
-    if (app.ErgebnisseErlangQuelle == ErlangQuelle::Leistung) app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::Schliessen);
+    if (app.ErgebnisseErlangQuelle == ErlangQuelle::Leistung) app.Schliessen(Fenster::ErgebnisseErlang);
     VergleichFreigeben(false);
     ErgebnisseLeeren();
 }

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <string>
 
+#include "ui/app/rollen.h"
+
 class QLabel;
 class QPlainTextEdit;
 
@@ -44,14 +46,14 @@ private:
 
 // One of the two list windows of an application: created at its design place
 // when shown while closed, destroyed when closed.
-class ErgebnisListeFenster {
+class ErgebnisListeFenster final : public Schliessbar {
 public:
     ErgebnisListeFenster(Anwendung& app, ListenArt art) : m_app(app), m_art(art) {}
 
     // Shows the window without blocking (an open one comes to the front and
     // keeps its place and size) and fills it.
     void Zeigen(const std::string& kopf, const std::string& zeilen);
-    void Schliessen();
+    void Schliessen() override;
     FrmErgebnisListe* Widget() const { return m_fenster; }
 
 private:

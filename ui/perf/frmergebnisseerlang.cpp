@@ -74,7 +74,7 @@ void FrmErgebnisseErlang::Anzeigen(const calc::ErlangCTexte& t) {
     m_lblOutP0Erlang->setText(Q(t.P0));
 }
 
-void ErgebnisseErlangFenster::Zeigen(std::int32_t N, const QWidget* aufrufer, ErlangQuelle quelle) {
+void ErgebnisseErlangFenster::ErgebnisseErlangZeigen(std::int32_t N, const QWidget* aufrufer, ErlangQuelle quelle) {
     // A window closed a moment ago is hidden until it is deleted: it counts
     // as closed.
     if (!m_fenster || !m_fenster->isVisible()) m_fenster = new FrmErgebnisseErlang(m_app.Haupt());

@@ -9,6 +9,7 @@
 
 #include "calc/erlang_c.h"
 #include "ui/app/fenster.h"
+#include "ui/app/rollen.h"
 
 class QLabel;
 
@@ -36,7 +37,7 @@ private:
 };
 
 // The results window of an application.
-class ErgebnisseErlangFenster {
+class ErgebnisseErlangFenster final : public ErlangRolle {
 public:
     explicit ErgebnisseErlangFenster(Anwendung& app) : m_app(app) {}
 
@@ -44,8 +45,8 @@ public:
     // parameters as last read, places it directly below `aufrufer` (same left
     // edge, top at the caller's outer bottom edge), shows it without blocking
     // and records `quelle` as the window that filled it.
-    void Zeigen(std::int32_t N, const QWidget* aufrufer, ErlangQuelle quelle);
-    void Schliessen();
+    void ErgebnisseErlangZeigen(std::int32_t N, const QWidget* aufrufer, ErlangQuelle quelle) override;
+    void Schliessen() override;
     FrmErgebnisseErlang* Widget() const { return m_fenster; }
 
 private:

@@ -100,7 +100,7 @@ void CalcTSR::Entladen() {
     m_fenster = nullptr;
     DateiSchreiben(false);
     m_app.RechenfensterGeschlossen(Fenster::CalcTSR);
-    m_app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::Schliessen);
+    m_app.Schliessen(Fenster::ErgebnisseErlang);
 }
 
 }  // namespace telidor::ui

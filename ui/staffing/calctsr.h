@@ -9,13 +9,14 @@
 #include <cstdint>
 
 #include "calc/personalbedarf.h"
+#include "ui/app/rollen.h"
 
 namespace telidor::ui {
 
 class Anwendung;
 class FrmCalcTSR;
 
-class CalcTSR {
+class CalcTSR final : public Rechenfenster {
 public:
     explicit CalcTSR(Anwendung& app) : m_app(app) {}
 
@@ -32,26 +33,28 @@ public:
     // calculation command alone.
     bool DoNotChangeZielSLLC = false;
 
-    // --- The main window's hooks --------------------------------------------
+    // --- Its role -----------------------------------------------------------
     // Creates the window when closed (its loading) and moves it to (left,
     // top) in twips.
-    void Platzieren(int links, int oben);
+    void Platzieren(int links, int oben) override;
     // Enables the calculation exactly when the target text is a number, then
     // shows the window (an open one comes to the front).
-    void Anzeigen();
+    void Anzeigen() override;
     // CalcTSRPar.dat into the target box and the kind.
-    void DateiLesen();
+    void DateiLesen() override;
     // The target text and kind into CalcTSRPar.dat, while the main window
     // counts the window as opened or when `erzwingen` asks for it.
-    void DateiSchreiben(bool erzwingen);
+    void DateiSchreiben(bool erzwingen) override;
     // Kind "Service Level"; target "80" with "Standard Eingabewerte
     // anzeigen", else empty.
-    void InitializeData();
-    void ErgebnisseLeeren();
-    void FolgebefehleSperren();
-    void RechnenFreigeben(bool numerisch);
+    void InitializeData() override;
+    // Its captions carry no currency: nothing to rebuild before opening.
+    void VorOeffnen() override {}
+    void ErgebnisseLeeren() override;
+    void FolgebefehleSperren() override;
+    void RechnenFreigeben(bool numerisch) override;
     // Closes the window as its title bar does.
-    void Schliessen();
+    void Schliessen() override;
 
     // --- For the window -----------------------------------------------------
     // The target text and kind: the controls' while the window is open, else

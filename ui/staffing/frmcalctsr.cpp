@@ -200,7 +200,7 @@ void FrmCalcTSR::txtInZielSLLC_KeyUp() {
 
 void FrmCalcTSR::ErlangCSchliessenWennEigene() {
     Anwendung& app = m_stand.App();
-    if (app.ErgebnisseErlangQuelle == ErlangQuelle::Personal) app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::Schliessen);
+    if (app.ErgebnisseErlangQuelle == ErlangQuelle::Personal) app.Schliessen(Fenster::ErgebnisseErlang);
 }
 
 // --- Commands --------------------------------------------------------------
@@ -251,7 +251,7 @@ void FrmCalcTSR::cmdVglErlangCTSR_Click() {
         m_stand.Grenzen, calc::TalkanteilVon(app.Grundparameter), app.Grundparameter, platform::Zahlformat());
     m_stand.TSR = e.TSR;
     m_stand.P0 = e.werte.P0;
-    app.Rufe(Fenster::ErgebnisseErlang, &FensterAnschluss::ErgebnisseErlangZeigen, e.TSR,
+    app.ErgebnisseErlang().ErgebnisseErlangZeigen(e.TSR,
              static_cast<const QWidget*>(this), ErlangQuelle::Personal);
 }
 
@@ -261,7 +261,7 @@ void FrmCalcTSR::cmdGrafik_Click() {
     if (!haupt || !haupt->Prolog()) return;
     // The count found by the last search; none once the results are empty.
     const std::int32_t punkt = calc::TSRPunktAus(platform::LiesZahl(m_lblOutTSRKap->text().toStdString()));
-    app.Rufe(Fenster::Grafik, &FensterAnschluss::GrafikOeffnen, punkt);
+    app.LeistungsGrafik().GrafikOeffnen(punkt);
 }
 
 // --- State of the controls -------------------------------------------------

@@ -9,14 +9,7 @@ namespace telidor::ui {
 
 void TagesplanungAnschliessen(Anwendung& app) {
     auto t = std::make_shared<Tagesplanung>(app);
-    FensterAnschluss a;
-    a.Anzeigen = [t] { t->Anzeigen(); };
-    a.DateiSchreiben = [t](bool) { t->DateiSchreiben(); };
-    a.InitializeData = [t] { t->InitializeData(); };
-    a.InitializeSettings = [t] { t->InitializeSettings(); };
-    a.ErgebnisseLeeren = [t] { t->ErgebnisseLeeren(); };
-    a.Schliessen = [t] { t->Schliessen(); };
-    app.Anschliessen(Fenster::Tagesplanung, std::move(a));
+    app.Anschliessen<Fenster::Tagesplanung>(*t, t);
 }
 
 }  // namespace telidor::ui

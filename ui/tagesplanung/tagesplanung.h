@@ -12,6 +12,7 @@
 
 #include "calc/tagesplanung.h"
 #include "params/tagesplanungpar_file.h"
+#include "ui/app/rollen.h"
 #include "ui/tagesplanung/tagesplanmodell.h"
 
 namespace telidor::ui {
@@ -20,27 +21,29 @@ class Anwendung;
 class FrmTagesplanung;
 struct TagesplanDruck;
 
-class Tagesplanung : public QObject {
+class Tagesplanung : public QObject, public TagesplanRolle {
     Q_OBJECT
 public:
     explicit Tagesplanung(Anwendung& app);
     ~Tagesplanung() override;
 
-    // --- What the main window asks ------------------------------------------
+    // --- Its role -----------------------------------------------------------
     // Creates the window when closed, shows it or brings it to the front.
-    void Anzeigen();
+    void Anzeigen() override;
     // The settings into TagesplanungPar.dat (those of the open window, else
     // the ones kept since it closed or read at first use). A failed write is
-    // told once, naming the folder.
+    // told once, naming the folder. Written whenever asked: the window has
+    // no opened flag of the main window.
     void DateiSchreiben();
+    void DateiSchreiben(bool) override { DateiSchreiben(); }
     // Reset: an empty forecast, the target and shrinkage back to their defaults.
-    void InitializeData();
+    void InitializeData() override;
     // Column widths and window size back to the window's own.
-    void InitializeSettings();
+    void InitializeSettings() override;
     // A base parameter changed: a plan shown is old now, a running one stops.
-    void ErgebnisseLeeren();
+    void ErgebnisseLeeren() override;
     // Closes the window as its title bar does.
-    void Schliessen();
+    void Schliessen() override;
 
     FrmTagesplanung* Widget() const;
     tagesplan::TagesplanModell& Modell() { return m_modell; }

@@ -1,0 +1,223 @@
+// What the main window and the other windows ask of a window, as roles the
+// compiler checks: one small interface per duty, combined into the role of
+// each window (RolleVon). A window class derives from its role; one that
+// forgets a duty stays abstract and cannot be registered.
+//
+// The duties are virtual bases, so that one object may fill several roles
+// (the tests' stand-in fills all of them) and each duty has one overrider.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "calc/geld.h"
+#include "ui/app/fenster.h"
+
+class QWidget;
+
+namespace telidor::ui {
+
+// What the cost/benefit graph draws from the last optimum search.
+struct OptimumStand {
+    std::int32_t TSROpt = 0;
+    calc::Geld Deckungsbeitrag;
+    calc::Geld KostenTSR;
+};
+
+// --- Duties ------------------------------------------------------------------
+
+// Close the window, running its own closing handling; nothing when closed.
+class Schliessbar {
+public:
+    virtual void Schliessen() = 0;
+
+protected:
+    ~Schliessbar() = default;
+};
+
+// Show without blocking (creating the window first); an open window comes to
+// the front.
+class Anzeigbar {
+public:
+    virtual void Anzeigen() = 0;
+
+protected:
+    ~Anzeigbar() = default;
+};
+
+// The window's data file. A calculation window writes it only while the main
+// window counts it as opened, unless `erzwingen` asks for the write anyway
+// (Reset stores the defaults of every calculation window); the other windows
+// always write.
+class MitDatei {
+public:
+    virtual void DateiSchreiben(bool erzwingen) = 0;
+
+protected:
+    ~MitDatei() = default;
+};
+
+// Inputs back to their defaults.
+class MitEingaben {
+public:
+    virtual void InitializeData() = 0;
+
+protected:
+    ~MitEingaben() = default;
+};
+
+// Appearance back to its defaults.
+class MitAussehen {
+public:
+    virtual void InitializeSettings() = 0;
+
+protected:
+    ~MitAussehen() = default;
+};
+
+// After a change of a base parameter: empty the result captions.
+class MitErgebnissen {
+public:
+    virtual void ErgebnisseLeeren() = 0;
+
+protected:
+    ~MitErgebnissen() = default;
+};
+
+// A calculation window opened from the main window: placed in a slot, its
+// file read and written, its commands following the base parameters, its
+// results emptied by their change.
+class Rechenfenster : public virtual Schliessbar,
+                      public virtual Anzeigbar,
+                      public virtual MitDatei,
+                      public virtual MitEingaben,
+                      public virtual MitErgebnissen {
+public:
+    // Creates the window if needed and moves it to the screen position, in
+    // twips.
+    virtual void Platzieren(int links, int oben) = 0;
+    virtual void DateiLesen() = 0;
+    // Run by the opening command before the base parameters are checked
+    // (captions rebuilt on every use, such as the currency in the captions).
+    virtual void VorOeffnen() = 0;
+    // Disable the commands that build on a result (Erlang C comparison,
+    // marginal values, cost graph).
+    virtual void FolgebefehleSperren() = 0;
+    // Whether every base parameter is a number: enable or disable the
+    // window's calculation commands (and, when false, its follow-on commands).
+    virtual void RechnenFreigeben(bool numerisch) = 0;
+
+protected:
+    ~Rechenfenster() = default;
+};
+
+// --- Services one window offers the others -------------------------------------
+
+// The performance window's graph command, also run by the main window's
+// "Zeichne Grafik".
+class Grafikbefehl {
+public:
+    virtual void GrafikZeichnen() = 0;
+
+protected:
+    ~Grafikbefehl() = default;
+};
+
+// Performance graph: its own part of being opened by a calculation window
+// that has checked the base parameters: mark `TSRPunkt` (negative: none),
+// read its settings, set the curve check boxes, draw, show or come to the
+// front.
+class Leistungsgrafik {
+public:
+    virtual void GrafikOeffnen(std::int32_t TSRPunkt) = 0;
+
+protected:
+    ~Leistungsgrafik() = default;
+};
+
+// Cost/benefit graph: shown by the optimisation window after a search,
+// drawing the given optimum; an open graph only comes to the front.
+class Kostengrafik {
+public:
+    virtual void GrafikOptOeffnen(const OptimumStand& optimum) = 0;
+
+protected:
+    ~Kostengrafik() = default;
+};
+
+// Erlang C results: fill with the plain Erlang C values of N TSRs under the
+// base parameters as last read, place directly below `aufrufer`, show without
+// blocking and record `quelle` in the application object.
+class ErlangErgebnisse {
+public:
+    virtual void ErgebnisseErlangZeigen(std::int32_t N, const QWidget* aufrufer, ErlangQuelle quelle) = 0;
+
+protected:
+    ~ErlangErgebnisse() = default;
+};
+
+// --- The role of each window ---------------------------------------------------
+
+class LeistungsRolle : public Rechenfenster, public virtual Grafikbefehl {
+protected:
+    ~LeistungsRolle() = default;
+};
+class GrenzwertRolle : public virtual Schliessbar, public virtual MitErgebnissen {
+protected:
+    ~GrenzwertRolle() = default;
+};
+class ErlangRolle : public virtual Schliessbar, public virtual ErlangErgebnisse {
+protected:
+    ~ErlangRolle() = default;
+};
+class GrafikRolle : public virtual Schliessbar,
+                    public virtual MitDatei,
+                    public virtual MitAussehen,
+                    public virtual Leistungsgrafik {
+protected:
+    ~GrafikRolle() = default;
+};
+class GrafikOptRolle : public virtual Schliessbar,
+                       public virtual MitDatei,
+                       public virtual MitAussehen,
+                       public virtual Kostengrafik {
+protected:
+    ~GrafikOptRolle() = default;
+};
+class SchaetzRolle : public virtual Schliessbar,
+                     public virtual Anzeigbar,
+                     public virtual MitEingaben,
+                     public virtual MitDatei {
+protected:
+    ~SchaetzRolle() = default;
+};
+class AboutRolle : public virtual Schliessbar, public virtual Anzeigbar {
+protected:
+    ~AboutRolle() = default;
+};
+class TagesplanRolle : public virtual Schliessbar,
+                       public virtual Anzeigbar,
+                       public virtual MitDatei,
+                       public virtual MitEingaben,
+                       public virtual MitAussehen,
+                       public virtual MitErgebnissen {
+protected:
+    ~TagesplanRolle() = default;
+};
+
+template <Fenster F>
+struct RolleVon;
+template <> struct RolleVon<Fenster::CalcPerf> { using Typ = LeistungsRolle; };
+template <> struct RolleVon<Fenster::CalcTSR> { using Typ = Rechenfenster; };
+template <> struct RolleVon<Fenster::Optimize> { using Typ = Rechenfenster; };
+template <> struct RolleVon<Fenster::Grenzwert> { using Typ = GrenzwertRolle; };
+template <> struct RolleVon<Fenster::ErgebnisseErlang> { using Typ = ErlangRolle; };
+template <> struct RolleVon<Fenster::ErgebnisListe> { using Typ = Schliessbar; };
+template <> struct RolleVon<Fenster::ErgebnisListeErlang> { using Typ = Schliessbar; };
+template <> struct RolleVon<Fenster::Grafik> { using Typ = GrafikRolle; };
+template <> struct RolleVon<Fenster::GrafikOpt> { using Typ = GrafikOptRolle; };
+template <> struct RolleVon<Fenster::EstimateATA> { using Typ = SchaetzRolle; };
+template <> struct RolleVon<Fenster::About> { using Typ = AboutRolle; };
+template <> struct RolleVon<Fenster::Tagesplanung> { using Typ = TagesplanRolle; };
+
+}  // namespace telidor::ui
