@@ -359,19 +359,18 @@ private slots:
     void groesseAendern() {
         Grafikaufbau a;
         graph::FrmGrafik* f = a.Oeffnen(6);
-        f->resize(900, 600);
-        QTest::qWait(20);
         QWidget* client = f->centralWidget();
+        f->resize(900, 600);
+        QTRY_COMPARE(f->size(), QSize(900, 600));
         QCOMPARE(f->Flaeche().width(), client->width() - platform::TwipsZuPixelX(240));
         QCOMPARE(f->Flaeche().height(), client->height() - platform::TwipsZuPixelY(1320));
         QCOMPARE(Zeichnung(f).size(), f->Flaeche().size());
         QCOMPARE(Zeichnung(f), a.Soll(f));
         a.g->ColorHintergrund = 0x00FFFF;  // not drawn yet
         f->resize(300, f->height() - client->height() + platform::TwipsZuPixelY(1300));
-        QTest::qWait(20);
         // Not below the smallest size: every control whole, the drawing
         // area high enough for the labels below the axis.
-        QCOMPARE(client->size(), QSize(platform::TwipsZuPixelX(9675), platform::TwipsZuPixelY(4620)));
+        QTRY_COMPARE(client->size(), QSize(platform::TwipsZuPixelX(9675), platform::TwipsZuPixelY(4620)));
         QCOMPARE(f->Flaeche().height(), client->height() - platform::TwipsZuPixelY(1320));
         QCOMPARE(f->Flaeche().width(), client->width() - platform::TwipsZuPixelX(240));
         for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -330,9 +330,9 @@ private slots:
         graph::FrmGrafikOpt* f = a.Oeffnen();
         // The values kept (a new computation would bring new ones).
         const graph::KostenWerte* werte = a.g->Werte().werte.data();
-        f->resize(900, 600);
-        QTest::qWait(20);
         QWidget* client = f->centralWidget();
+        f->resize(900, 600);
+        QTRY_COMPARE(f->size(), QSize(900, 600));
         QCOMPARE(f->Flaeche().width(), client->width() - platform::TwipsZuPixelX(240));
         QCOMPARE(f->Flaeche().height(), client->height() - platform::TwipsZuPixelY(1320));
         QCOMPARE(Zeichnung(f).size(), f->Flaeche().size());
@@ -341,10 +341,9 @@ private slots:
         a.g->ColorHintergrund = 0x00FFFF;  // not drawn yet
         a.app.WaehrungsSymbol = QStringLiteral("£");
         f->resize(300, f->height() - client->height() + platform::TwipsZuPixelY(1300));
-        QTest::qWait(20);
         // Not below the smallest size: every control whole, the drawing
         // area high enough for the labels below the axis.
-        QCOMPARE(client->size(), QSize(platform::TwipsZuPixelX(9675), platform::TwipsZuPixelY(4620)));
+        QTRY_COMPARE(client->size(), QSize(platform::TwipsZuPixelX(9675), platform::TwipsZuPixelY(4620)));
         QCOMPARE(f->Flaeche().height(), client->height() - platform::TwipsZuPixelY(1320));
         QCOMPARE(f->Flaeche().width(), client->width() - platform::TwipsZuPixelX(240));
         for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -557,8 +556,7 @@ private slots:
         QCOMPARE(Programm::Offen(), f);
         QCOMPARE(Zeichnung(f), soll);
         f->resize(f->width() + 1, f->height());
-        QTest::qWait(20);
-        QCOMPARE(Zeichnung(f), graph::KostengrafikBild(Beispielparameter(), e, datafiles::GrafikOptParStandard(), "€",
+        QTRY_COMPARE(Zeichnung(f), graph::KostengrafikBild(Beispielparameter(), e, datafiles::GrafikOptParStandard(), "€",
                                                        Zeichnung(f).size()));
     }
 
