@@ -31,13 +31,13 @@ std::optional<Meldung> PruefeGeldEingaben(std::optional<double> deckungsbeitrag,
     const auto kosten = kostenTSR ? ZuGeld(*kostenTSR) : std::nullopt;
     // A value beyond the money range cannot be held; it is refused like a
     // value that is too high (a cost far below zero like a negative one).
-    if (!db || *db > grenze) return Meldung{"Überlauf", kDeckungsbeitragZuHoch, "txtDeckungsbeitrag"};
+    if (!db || *db > grenze) return Meldung{"Überlauf", kDeckungsbeitragZuHoch, Eingabe::Deckungsbeitrag};
     if (!kosten) {
         const bool negativ = kostenTSR && *kostenTSR < 0;
-        return Meldung{"Überlauf", negativ ? kKostenNegativ : kKostenZuHoch, "txtKostenTSR"};
+        return Meldung{"Überlauf", negativ ? kKostenNegativ : kKostenZuHoch, Eingabe::KostenTSR};
     }
-    if (*kosten > grenze) return Meldung{"Überlauf", kKostenZuHoch, "txtKostenTSR"};
-    if (*kosten < Geld{}) return Meldung{"Überlauf", kKostenNegativ, "txtKostenTSR"};
+    if (*kosten > grenze) return Meldung{"Überlauf", kKostenZuHoch, Eingabe::KostenTSR};
+    if (*kosten < Geld{}) return Meldung{"Überlauf", kKostenNegativ, Eingabe::KostenTSR};
     dbGeld = *db;
     kostenGeld = *kosten;
     return std::nullopt;

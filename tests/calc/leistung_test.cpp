@@ -138,7 +138,7 @@ TEST(Leistung, CountBox) {
         if (c.meldung && r.meldung) {
             EXPECT_EQ(r.meldung->text, c.meldung);
             EXPECT_EQ(r.meldung->titel, "Überlauf");
-            EXPECT_EQ(r.meldung->fokus, "txtInTSR");
+            EXPECT_EQ(r.meldung->fokus, Eingabe::AnzahlTSR);
         }
     }
     EXPECT_EQ(BerechneLeistung(6.0, gp, kDeutsch).texte.SL, "70,9%");

@@ -12,15 +12,15 @@ using test::kDeutsch;
 
 TEST(Optimum, RefusedInputs) {
     const auto gp = Beispiel();
-    struct Case { std::optional<double> db, kosten; const char* text; const char* fokus; };
+    struct Case { std::optional<double> db, kosten; const char* text; Eingabe fokus; };
     const Case cases[] = {
-        {1e6, 10, kDeckungsbeitragZuHoch, "txtDeckungsbeitrag"},
-        {1e300, 10, kDeckungsbeitragZuHoch, "txtDeckungsbeitrag"},
-        {5, 1e6, kKostenZuHoch, "txtKostenTSR"},
-        {5, 1e300, kKostenZuHoch, "txtKostenTSR"},
-        {5, -0.01, kKostenNegativ, "txtKostenTSR"},
-        {5, -1e300, kKostenNegativ, "txtKostenTSR"},
-        {1e6, -1, kDeckungsbeitragZuHoch, "txtDeckungsbeitrag"},
+        {1e6, 10, kDeckungsbeitragZuHoch, Eingabe::Deckungsbeitrag},
+        {1e300, 10, kDeckungsbeitragZuHoch, Eingabe::Deckungsbeitrag},
+        {5, 1e6, kKostenZuHoch, Eingabe::KostenTSR},
+        {5, 1e300, kKostenZuHoch, Eingabe::KostenTSR},
+        {5, -0.01, kKostenNegativ, Eingabe::KostenTSR},
+        {5, -1e300, kKostenNegativ, Eingabe::KostenTSR},
+        {1e6, -1, kDeckungsbeitragZuHoch, Eingabe::Deckungsbeitrag},
     };
     for (const auto& c : cases) {
         const auto r = BerechneOptimum(c.db, c.kosten, gp, kDeutsch);

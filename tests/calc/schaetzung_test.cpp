@@ -28,12 +28,12 @@ TEST(Schaetzung, WorkedEstimates) {
 }
 
 TEST(Schaetzung, Refusals) {
-    struct Case { double p, w; const char* text; const char* fokus; };
+    struct Case { double p, w; const char* text; Eingabe fokus; };
     const Case cases[] = {
-        {0, 10, kProzentFalsch, "txtLCMeasure"},         {150, 10, kProzentFalsch, "txtLCMeasure"},
-        {-1, 10, kProzentFalsch, "txtLCMeasure"},        {20, -1, kWartezeitNegativ, "txtATAMeasure"},
-        {0.0001, 1, kVerhaeltnisZuHoch, "txtLCMeasure"}, {1e-20, 1, kVerhaeltnisZuHoch, "txtLCMeasure"},
-        {1e-320, 1, kVerhaeltnisZuHoch, "txtLCMeasure"},
+        {0, 10, kProzentFalsch, Eingabe::LCGemessen},         {150, 10, kProzentFalsch, Eingabe::LCGemessen},
+        {-1, 10, kProzentFalsch, Eingabe::LCGemessen},        {20, -1, kWartezeitNegativ, Eingabe::WartezeitGemessen},
+        {0.0001, 1, kVerhaeltnisZuHoch, Eingabe::LCGemessen}, {1e-20, 1, kVerhaeltnisZuHoch, Eingabe::LCGemessen},
+        {1e-320, 1, kVerhaeltnisZuHoch, Eingabe::LCGemessen},
     };
     for (const auto& c : cases) {
         const auto s = SchaetzeATA(c.p, c.w, kDeutsch);

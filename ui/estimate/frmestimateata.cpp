@@ -143,7 +143,8 @@ void FrmEstimateATA::cmdCalculate_Click() {
     if (s.meldung) {
         // The estimate accepted before, if any, stays shown and pending.
         platform::Fehlermeldung(this, Q(s.meldung->titel), Q(s.meldung->text));
-        if (auto* box = findChild<QLineEdit*>(Q(s.meldung->fokus))) box->setFocus(Qt::OtherFocusReason);
+        (s.meldung->fokus == calc::Eingabe::WartezeitGemessen ? txtATAMeasure : txtLCMeasure)
+            ->setFocus(Qt::OtherFocusReason);
         return;
     }
     m_fenster.ATAEstimate = s.ATAEstimate;

@@ -225,9 +225,9 @@ void Optimierungsfenster::Berechne() {
         // were, so that the marginal values and the graph still describe the
         // results on screen.
         platform::Fehlermeldung(w, Q(r.meldung->titel), Q(r.meldung->text));
-        if (w) {
-            if (auto* box = w->findChild<platform::TextFeld*>(Q(r.meldung->fokus))) box->setFocus(Qt::OtherFocusReason);
-        }
+        if (w)
+            (r.meldung->fokus == calc::Eingabe::KostenTSR ? w->txtKostenTSR : w->txtDeckungsbeitrag)
+                ->setFocus(Qt::OtherFocusReason);
         return;
     }
     m_stand = r.stand;
