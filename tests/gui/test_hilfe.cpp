@@ -9,9 +9,9 @@
 
 #include "attrappe.h"
 #include "platform/hilfe.h"
-#include "platform/hilfeviewer/chm_datei.h"
-#include "platform/hilfeviewer/hilfefenster.h"
 #include "platform/schrift.h"
+#include "tools/telidor-help/chm_datei.h"
+#include "tools/telidor-help/hilfefenster.h"
 #include "ui/main/frmhaupt.h"
 #include "ui/main/hilfethemen.h"
 

@@ -1,4 +1,4 @@
-#include "platform/hilfeviewer/chm_datei.h"
+#include "tools/telidor-help/chm_datei.h"
 
 #include <chm_lib.h>
 

@@ -4,7 +4,7 @@
 #include <QLocale>
 #include <QMessageBox>
 
-#include "platform/hilfeviewer/hilfefenster.h"
+#include "tools/telidor-help/hilfefenster.h"
 #include "platform/schrift.h"
 #include "platform/uebersetzung.h"
 

@@ -1,4 +1,4 @@
-#include "platform/hilfeviewer/hilfefenster.h"
+#include "tools/telidor-help/hilfefenster.h"
 
 #include <QAction>
 #include <QDesktopServices>

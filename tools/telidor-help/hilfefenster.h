@@ -9,7 +9,7 @@
 #include <QTextBrowser>
 #include <memory>
 
-#include "platform/hilfeviewer/chm_datei.h"
+#include "tools/telidor-help/chm_datei.h"
 
 class QAction;
 class QTreeWidget;
