@@ -582,9 +582,7 @@ class TestGrafikImProgramm : public QObject {
     struct Aufbau {
         Aufbau() : log(std::make_shared<QStringList>()) {
             app.ProgrammBeenden = [] {};
-            for (Fenster f : kAlleFenster)
-                if (f != Fenster::Grafik) fenster.push_back(std::make_unique<Attrappe>(app, f, log));
-            g = graph::GrafikAnschliessen(app);
+            g = graph::GrafikAnschliessen(app);  // in place of its stand-in
             haupt = &app.HauptErzeugen();
             haupt->show();
             const QStringList namen = {"txtInAnzahl", "txtInTalktime", "txtInWrapup", "txtInSLO",
@@ -600,7 +598,7 @@ class TestGrafikImProgramm : public QObject {
         FrischesVerzeichnis verzeichnis;
         Anwendung app;
         std::shared_ptr<QStringList> log;
-        std::vector<std::unique_ptr<Attrappe>> fenster;
+        AlleAttrappen alle{app, log};
         std::shared_ptr<graph::Grafik> g;
         ui::FrmHaupt* haupt = nullptr;
     };

@@ -32,14 +32,13 @@ const QStringList kMenuebefehle = {"mnuCalcPerf", "mnuPlanCap", "mnuGrafik", "mn
 struct Aufbau {
     Aufbau() : log(std::make_shared<QStringList>()) {
         app.ProgrammBeenden = [this] { ++beendet; };
-        for (Fenster f : kAlleFenster) fenster.push_back(std::make_unique<Attrappe>(app, f, log));
         haupt = &app.HauptErzeugen();
         haupt->show();
         // Shortcuts reach only the active window.
         haupt->activateWindow();
         aktiv = QTest::qWaitForWindowActive(haupt);
     }
-    Attrappe& Von(Fenster f) { return *fenster[static_cast<std::size_t>(f)]; }
+    Attrappe& Von(Fenster f) { return alle.Von(f); }
     QPushButton* Knopf(const char* name) { return haupt->findChild<QPushButton*>(QLatin1String(name)); }
     QAction* Menue(const char* name) { return haupt->findChild<QAction*>(QLatin1String(name)); }
     void Gueltig() {
@@ -58,7 +57,7 @@ struct Aufbau {
     FrischesVerzeichnis verzeichnis;
     Anwendung app;
     std::shared_ptr<QStringList> log;
-    std::vector<std::unique_ptr<Attrappe>> fenster;
+    AlleAttrappen alle{app, log};
     FrmHaupt* haupt = nullptr;
     int beendet = 0;
     bool aktiv = false;

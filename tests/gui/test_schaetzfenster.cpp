@@ -44,8 +44,7 @@ bool Aktivieren(QWidget* w) {
 struct Aufbau {
     Aufbau() : log(std::make_shared<QStringList>()) {
         app.ProgrammBeenden = [this] { ++beendet; };
-        for (Fenster f : kAlleFenster) fenster.push_back(std::make_unique<Attrappe>(app, f, log));
-        ui::EstimateATAAnschliessen(app);
+        ui::EstimateATAAnschliessen(app);  // in place of its stand-in
         haupt = &app.HauptErzeugen();
         haupt->show();
         aktiv = Aktivieren(haupt);
@@ -75,7 +74,7 @@ struct Aufbau {
 
     Anwendung app;
     std::shared_ptr<QStringList> log;
-    std::vector<std::unique_ptr<Attrappe>> fenster;
+    AlleAttrappen alle{app, log};
     FrmHaupt* haupt = nullptr;
     int beendet = 0;
     bool aktiv = false;

@@ -184,8 +184,7 @@ private slots:
         Anwendung app;
         app.ProgrammBeenden = [] {};
         auto log = std::make_shared<QStringList>();
-        std::vector<std::unique_ptr<Attrappe>> fenster;
-        for (Fenster f : kAlleFenster) fenster.push_back(std::make_unique<Attrappe>(app, f, log));
+        AlleAttrappen alle(app, log);
         ui::FrmHaupt& haupt = app.HauptErzeugen();
         const QStringList werte = {"100", "180", "0", "20", "0", "60", "0"};
         const QStringList eingaben = {"txtInAnzahl",         "txtInTalktime", "txtInWrapup", "txtInSLO",

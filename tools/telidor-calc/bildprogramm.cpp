@@ -1,6 +1,5 @@
 #include "bildprogramm.h"
 
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,22 +8,15 @@
 
 #include "kindprozesse.h"
 
-extern char** environ;
-
 namespace telidor::tool {
 
 int StarteBildprogramm(const std::vector<std::string>& args, Umgebung& u) {
     const std::string programm = ProgrammOrdner() + "/" + kBildprogramm;
-    std::vector<std::string> kopie = args;
-    kopie.insert(kopie.begin(), programm);
-    std::vector<char*> argv;
-    for (auto& a : kopie) argv.push_back(a.data());
-    argv.push_back(nullptr);
     // What this process printed so far comes first.
     u.out.flush();
     u.err.flush();
     pid_t pid = 0;
-    const int fehler = ::posix_spawn(&pid, programm.c_str(), nullptr, nullptr, argv.data(), environ);
+    const int fehler = StarteProzess(programm, args, nullptr, pid);
     if (fehler != 0)
         throw Abgelehnt{"Programmfehler", "\"" + programm + "\" lässt sich nicht starten: " + std::strerror(fehler) +
                                               " (die Grafikbefehle brauchen es neben telidor-calc)"};

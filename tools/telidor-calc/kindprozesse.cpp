@@ -34,18 +34,13 @@ std::string LiesGanz(const QString& pfad) {
 // Starts one run with its standard output and error in the two files.
 pid_t Starte(const std::string& programm, const std::vector<std::string>& args, const std::string& out,
              const std::string& err) {
-    std::vector<std::string> kopie = args;
-    kopie.insert(kopie.begin(), programm);
-    std::vector<char*> argv;
-    for (auto& a : kopie) argv.push_back(a.data());
-    argv.push_back(nullptr);
     posix_spawn_file_actions_t aktionen;
     ::posix_spawn_file_actions_init(&aktionen);
     ::posix_spawn_file_actions_addopen(&aktionen, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     ::posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     ::posix_spawn_file_actions_addopen(&aktionen, STDERR_FILENO, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     pid_t pid = 0;
-    const int fehler = ::posix_spawn(&pid, programm.c_str(), &aktionen, nullptr, argv.data(), environ);
+    const int fehler = StarteProzess(programm, args, &aktionen, pid);
     ::posix_spawn_file_actions_destroy(&aktionen);
     if (fehler != 0)
         throw Programmfehler("\"" + programm + "\" lässt sich nicht starten: " + std::strerror(fehler));
@@ -53,6 +48,16 @@ pid_t Starte(const std::string& programm, const std::vector<std::string>& args, 
 }
 
 }  // namespace
+
+int StarteProzess(const std::string& programm, const std::vector<std::string>& args,
+                  const posix_spawn_file_actions_t* aktionen, pid_t& pid) {
+    std::vector<std::string> kopie = args;
+    kopie.insert(kopie.begin(), programm);
+    std::vector<char*> argv;
+    for (auto& a : kopie) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    return ::posix_spawn(&pid, programm.c_str(), aktionen, nullptr, argv.data(), environ);
+}
 
 std::string ProgrammOrdner() {
     char pfad[PATH_MAX];

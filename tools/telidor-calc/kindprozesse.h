@@ -4,6 +4,8 @@
 // handed back when it ends.
 #pragma once
 
+#include <spawn.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +15,12 @@ namespace telidor::tool {
 // The folder of the running program, where telidor-calc and
 // telidor-calc-grafik lie side by side.
 std::string ProgrammOrdner();
+
+// Starts `programm` with `args` and the file actions given (nullptr: this
+// process's standard input, output and error); returns 0 and the process,
+// or the system's error number.
+int StarteProzess(const std::string& programm, const std::vector<std::string>& args,
+                  const posix_spawn_file_actions_t* aktionen, pid_t& pid);
 
 struct KindLauf {
     int code = -1;    // exit code; -1 when the process ended by a signal

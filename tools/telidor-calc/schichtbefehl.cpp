@@ -10,6 +10,7 @@
 #include <atomic>
 #include <csignal>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <thread>
 
@@ -248,12 +249,13 @@ void Schreibe(const Aufruf& a, Umgebung& u, const std::string& inhalt) {
 // processes run side by side on every core. Each run gets the whole time
 // limit and the same options; the plans are written together in the order
 // of the files, and nothing is written when one of them fails.
-int Nebeneinander(const Aufruf& a, Umgebung& u, const std::string& quelle, const std::vector<std::string>& pfade) {
+int Nebeneinander(const Aufruf& a, Umgebung& u, const schichten::Einstellungen& e, const std::string& quelle,
+                  const std::vector<std::string>& pfade) {
     const int anzahl = static_cast<int>(pfade.size());
     const int kerne = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     int threads = 0, gleichzeitig = 0;
     if (a.hat("--threads")) {
-        threads = Threads(a);
+        threads = e.threads;
         gleichzeitig = std::min(anzahl, std::max(1, kerne / threads));
     } else {
         gleichzeitig = std::min(anzahl, kerne);
@@ -268,7 +270,8 @@ int Nebeneinander(const Aufruf& a, Umgebung& u, const std::string& quelle, const
                 args.insert(args.end(), {name, wert});
         for (const auto& [name, an] : a.schalter) args.push_back(name);
         // A run that starts after Ctrl+C returns its first plan at once.
-        const std::string zeit = gAbbruch.load() ? "0" : a.hat("--zeitlimit") ? a.wert("--zeitlimit") : "30";
+        char zeit[32] = "0";
+        if (!gAbbruch.load()) std::snprintf(zeit, sizeof zeit, "%.17g", e.zeitlimit);
         args.insert(args.end(), {quelle, pfade[i], "--threads", std::to_string(threads), "--zeitlimit", zeit});
         return args;
     };
@@ -354,7 +357,7 @@ int Schichten(const Aufruf& a, Umgebung& u) {
     std::vector<std::string> eingaben = pfade;
     eingaben.push_back(regelPfad);
     PruefeZiel(a, eingaben);
-    if (pfade.size() > 1) return Nebeneinander(a, u, quelle, pfade);
+    if (pfade.size() > 1) return Nebeneinander(a, u, e, quelle, pfade);
     const std::string& bedarfPfad = pfade.front();
     const Bedarf& bedarf = bedarfe.front();
 
