@@ -21,6 +21,7 @@
 #include "platform/meldung.h"
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
+#include "ui/tagesplanung/anschluss.h"
 
 namespace telidor::testhilfe {
 
@@ -44,10 +45,17 @@ class Attrappe : public ui::LeistungsRolle,
                  public ui::GrafikOptRolle,
                  public ui::SchaetzRolle,
                  public ui::AboutRolle,
-                 public ui::TagesplanRolle {
+                 public ui::WeiteresFenster {
 public:
-    Attrappe(Anwendung& app, Fenster f, std::shared_ptr<QStringList> log) : m_app(app), m_fenster(f), m_log(std::move(log)) {
+    Attrappe(Anwendung& app, Fenster f, std::shared_ptr<QStringList> log)
+        : m_app(app), m_fenster(f), m_name(FensterText(f)), m_log(std::move(log)) {
         Anschliessen(app, f);
+    }
+    // A further window named `name`, shown by the menu command `befehl`; the
+    // caller keeps it.
+    Attrappe(Anwendung& app, const ui::Menuebefehl& befehl, QString name, std::shared_ptr<QStringList> log)
+        : m_app(app), m_fenster(Fenster::Weitere), m_name(std::move(name)), m_log(std::move(log)) {
+        app.Hinzufuegen(std::shared_ptr<Attrappe>(this, [](Attrappe*) {}), befehl);
     }
     virtual ~Attrappe() { delete widget; }
     Attrappe(const Attrappe&) = delete;
@@ -84,7 +92,7 @@ public:
     void Schliessen() override {
         if (beimSchliessen) beimSchliessen();
         Log(QStringLiteral("Schliessen"));
-        m_app.RechenfensterGeschlossen(m_fenster);
+        if (m_fenster != Fenster::Weitere) m_app.RechenfensterGeschlossen(m_fenster);
         delete widget;
     }
     void GrafikZeichnen() override { Log(QStringLiteral("GrafikZeichnen")); }
@@ -116,22 +124,26 @@ private:
 
     void Log(const QString& hook) {
         m_eigene << hook;
-        if (m_log) m_log->append(FensterText(m_fenster) + QLatin1Char('.') + hook);
+        if (m_log) m_log->append(m_name + QLatin1Char('.') + hook);
     }
 
     Anwendung& m_app;
     Fenster m_fenster;
+    QString m_name;
     std::shared_ptr<QStringList> m_log;
     QStringList m_eigene;
 };
 
-// Stand-ins for every window, for tests of the main window alone.
+// Stand-ins for every window, for tests of the main window alone; the day
+// plan's stand-in is the one further window, with the day plan's command.
 struct AlleAttrappen {
     AlleAttrappen(Anwendung& app, std::shared_ptr<QStringList> log = nullptr) {
         for (Fenster f : kAlleFenster) fenster.push_back(std::make_unique<Attrappe>(app, f, log));
+        tagesplanung = std::make_unique<Attrappe>(app, ui::kTagesplanungBefehl, QStringLiteral("Tagesplanung"), log);
     }
     Attrappe& Von(Fenster f) { return *fenster[static_cast<std::size_t>(f)]; }
     std::vector<std::unique_ptr<Attrappe>> fenster;
+    std::unique_ptr<Attrappe> tagesplanung;
 };
 
 // Records every message box instead of showing it, and answers OK.

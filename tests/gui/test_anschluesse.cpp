@@ -21,6 +21,10 @@ private slots:
         Anwendung app;
         ui::FensterAnschliessen(app);
         for (Fenster f : kAlleFenster) QVERIFY2(app.Angeschlossen(f), qPrintable(FensterText(f)));
+        // The one further window, the day plan, with its command.
+        const std::vector<ui::Menuebefehl> weitere = app.WeitereBefehle();
+        QCOMPARE(weitere.size(), std::size_t{1});
+        QCOMPARE(QByteArray(weitere[0].name), QByteArray("mnuTagesplanung"));
     }
 
     // A later registration replaces the earlier one, as the tests' stand-ins

@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -72,20 +73,64 @@ Leistungsgrafik& Anwendung::LeistungsGrafik() const { return Vorhanden(m_leistun
 Kostengrafik& Anwendung::KostenGrafik() const { return Vorhanden(m_kostengrafik, "die Kosten-Nutzen-Grafik"); }
 ErlangErgebnisse& Anwendung::ErgebnisseErlang() const { return Vorhanden(m_erlang, "Ergebnisse Erlang C"); }
 
+void Anwendung::Ausfuehren(const Schritt& s, const Eintrag& e) {
+    switch (s.haken) {
+        case Haken::ErgebnisseLeeren: e.ergebnisse->ErgebnisseLeeren(); break;
+        case Haken::FolgebefehleSperren: e.rechnen->FolgebefehleSperren(); break;
+        case Haken::Schliessen: e.schliessbar->Schliessen(); break;
+        case Haken::InitializeData: e.eingaben->InitializeData(); break;
+        case Haken::InitializeSettings: e.aussehen->InitializeSettings(); break;
+        case Haken::DateiSchreiben: e.datei->DateiSchreiben(s.erzwingen); break;
+    }
+}
+
 void Anwendung::Ablauf(std::span<const Schritt> schritte) const {
     for (const Schritt& s : schritte) {
-        const Eintrag& e = Registriert(s.fenster);
-        // The tables are checked against the roles when they are compiled,
-        // so the duty is there.
-        switch (s.haken) {
-            case Haken::ErgebnisseLeeren: e.ergebnisse->ErgebnisseLeeren(); break;
-            case Haken::FolgebefehleSperren: e.rechnen->FolgebefehleSperren(); break;
-            case Haken::Schliessen: e.schliessbar->Schliessen(); break;
-            case Haken::InitializeData: e.eingaben->InitializeData(); break;
-            case Haken::InitializeSettings: e.aussehen->InitializeSettings(); break;
-            case Haken::DateiSchreiben: e.datei->DateiSchreiben(s.erzwingen); break;
+        if (s.fenster != Fenster::Weitere) {
+            // The tables are checked against the roles when they are
+            // compiled, so the duty is there.
+            Ausfuehren(s, Registriert(s.fenster));
+            continue;
+        }
+        // A further window is asked only for the duties it has.
+        for (const auto& [befehl, e] : m_weitere) {
+            const bool hat = s.haken == Haken::ErgebnisseLeeren     ? e.ergebnisse != nullptr
+                             : s.haken == Haken::FolgebefehleSperren ? e.rechnen != nullptr
+                             : s.haken == Haken::InitializeData      ? e.eingaben != nullptr
+                             : s.haken == Haken::InitializeSettings  ? e.aussehen != nullptr
+                             : s.haken == Haken::DateiSchreiben      ? e.datei != nullptr
+                                                                     : true;
+            if (hat) Ausfuehren(s, e);
         }
     }
+}
+
+void Anwendung::WeiteresEintragen(const Menuebefehl& befehl, Eintrag e) {
+    for (auto& [b, alt] : m_weitere) {
+        if (std::strcmp(b.name, befehl.name) == 0) {
+            b = befehl;
+            alt = std::move(e);
+            return;
+        }
+    }
+    m_weitere.emplace_back(befehl, std::move(e));
+}
+
+std::vector<Menuebefehl> Anwendung::WeitereBefehle() const {
+    std::vector<Menuebefehl> befehle;
+    for (const auto& [befehl, e] : m_weitere) befehle.push_back(befehl);
+    return befehle;
+}
+
+void Anwendung::WeiteresAnzeigen(const char* name) const {
+    for (const auto& [befehl, e] : m_weitere) {
+        if (std::strcmp(befehl.name, name) == 0) {
+            e.anzeigbar->Anzeigen();
+            return;
+        }
+    }
+    std::fprintf(stderr, "Telidor: das Fenster des Befehls %s ist nicht angeschlossen\n", name);
+    std::abort();
 }
 
 void Anwendung::NichtGespeichert(const QString& datei, QWidget* ueber) {

@@ -23,6 +23,8 @@
 #include <memory>
 #include <span>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "model/grundparameter.h"
 #include "ui/app/fenster.h"
@@ -70,6 +72,27 @@ public:
         if constexpr (std::is_base_of_v<Kostengrafik, R>) m_kostengrafik = &rolle;
         if constexpr (std::is_base_of_v<ErlangErgebnisse, R>) m_erlang = &rolle;
     }
+
+    // Adds a further window with the menu command that shows it (rollen.h);
+    // a later addition under the same command replaces the earlier one.
+    template <typename T>
+    void Hinzufuegen(std::shared_ptr<T> fenster, const Menuebefehl& befehl) {
+        static_assert(std::is_base_of_v<WeiteresFenster, T>, "a further window is a WeiteresFenster");
+        Eintrag e;
+        T& f = *fenster;
+        e.halter = std::move(fenster);
+        e.schliessbar = &f;
+        e.anzeigbar = &f;
+        if constexpr (std::is_base_of_v<MitDatei, T>) e.datei = &f;
+        if constexpr (std::is_base_of_v<MitEingaben, T>) e.eingaben = &f;
+        if constexpr (std::is_base_of_v<MitAussehen, T>) e.aussehen = &f;
+        if constexpr (std::is_base_of_v<MitErgebnissen, T>) e.ergebnisse = &f;
+        WeiteresEintragen(befehl, std::move(e));
+    }
+    // The menu commands of the further windows, in the order they were added.
+    std::vector<Menuebefehl> WeitereBefehle() const;
+    // Shows the further window of the command named `name`.
+    void WeiteresAnzeigen(const char* name) const;
 
     // Whether a window is registered under the name.
     bool Angeschlossen(Fenster fenster) const { return m_fenster[static_cast<std::size_t>(fenster)].schliessbar; }
@@ -184,10 +207,14 @@ private:
     // The entry of a registered window; a window asked for before it was
     // registered ends the program with its name.
     const Eintrag& Registriert(Fenster fenster) const;
+    // The step's duty run on one window; the duty is there.
+    static void Ausfuehren(const Schritt& schritt, const Eintrag& e);
+    void WeiteresEintragen(const Menuebefehl& befehl, Eintrag e);
     template <typename P>
     static P& Vorhanden(P* p, const char* was);
 
     std::array<Eintrag, kFensterAnzahl> m_fenster;
+    std::vector<std::pair<Menuebefehl, Eintrag>> m_weitere;
     Grafikbefehl* m_grafikbefehl = nullptr;
     Leistungsgrafik* m_leistungsgrafik = nullptr;
     Kostengrafik* m_kostengrafik = nullptr;

@@ -19,8 +19,11 @@ enum class Fenster {
     GrafikOpt,            // cost/benefit graph
     EstimateATA,          // estimate of the mean time to abandon
     About,                // "Über Telidor"
-    Tagesplanung,         // the plan of every interval of a forecast
-    Anzahl                // the number of windows; not a window
+    Anzahl,               // the number of these windows; not a window
+    // In the main window's sequences: every further window (a window group
+    // that brings its own menu command, Anwendung::Hinzufuegen) whose role
+    // has the duty, in the order they were added.
+    Weitere = Anzahl
 };
 inline constexpr int kFensterAnzahl = static_cast<int>(Fenster::Anzahl);
 
@@ -34,11 +37,13 @@ inline constexpr auto kAlleFenster = [] {
 // The window's name without the "frm" prefix, as in messages and test logs.
 inline constexpr std::array<std::string_view, kFensterAnzahl> kFensterNamen{
     "CalcPerf", "CalcTSR",       "Optimize",  "Grenzwert",   "ErgebnisseErlang", "ErgebnisListe",
-    "ErgebnisListeErlang", "Grafik", "GrafikOpt", "EstimateATA", "About", "Tagesplanung"};
+    "ErgebnisListeErlang", "Grafik", "GrafikOpt", "EstimateATA", "About"};
 static_assert(kFensterNamen.size() == static_cast<std::size_t>(kFensterAnzahl));
-static_assert(kFensterNamen.back() == "Tagesplanung", "the names follow the enumeration");
+static_assert(kFensterNamen.back() == "About", "the names follow the enumeration");
 
-constexpr std::string_view FensterName(Fenster f) { return kFensterNamen[static_cast<std::size_t>(f)]; }
+constexpr std::string_view FensterName(Fenster f) {
+    return f == Fenster::Weitere ? std::string_view("Weitere") : kFensterNamen[static_cast<std::size_t>(f)];
+}
 
 // Which window filled the Erlang C results last: the performance window or
 // the staffing window (as 1 and 2, the values the windows have always used).

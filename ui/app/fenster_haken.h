@@ -48,6 +48,9 @@ constexpr bool RolleHat(Haken h) {
 }
 
 constexpr bool RolleHat(Fenster f, Haken h) {
+    // Further windows are asked for each duty they have; none is a
+    // calculation window of the main window.
+    if (f == Fenster::Weitere) return h != Haken::FolgebefehleSperren;
     return [&]<std::size_t... I>(std::index_sequence<I...>) {
         return ((f == static_cast<Fenster>(I) && RolleHat<static_cast<Fenster>(I)>(h)) || ...);
     }(std::make_index_sequence<kFensterAnzahl>{});
@@ -68,7 +71,7 @@ inline constexpr Schritt kClearFields[] = {
     {Haken::ErgebnisseLeeren, Fenster::CalcPerf},
     {Haken::ErgebnisseLeeren, Fenster::Optimize},
     {Haken::ErgebnisseLeeren, Fenster::Grenzwert},
-    {Haken::ErgebnisseLeeren, Fenster::Tagesplanung},
+    {Haken::ErgebnisseLeeren, Fenster::Weitere},
     {Haken::Schliessen, Fenster::ErgebnisseErlang},
     {Haken::FolgebefehleSperren, Fenster::CalcPerf},
     {Haken::FolgebefehleSperren, Fenster::CalcTSR},
@@ -87,7 +90,7 @@ inline constexpr Schritt kResetSchliessen[] = {
     {Haken::Schliessen, Fenster::ErgebnisseErlang}, {Haken::Schliessen, Fenster::Optimize},
     {Haken::Schliessen, Fenster::Grafik},           {Haken::Schliessen, Fenster::GrafikOpt},
     {Haken::Schliessen, Fenster::About},            {Haken::Schliessen, Fenster::Grenzwert},
-    {Haken::Schliessen, Fenster::EstimateATA},      {Haken::Schliessen, Fenster::Tagesplanung},
+    {Haken::Schliessen, Fenster::EstimateATA},      {Haken::Schliessen, Fenster::Weitere},
 };
 
 // Reset, with the main window's inputs emptied: the estimate's inputs too.
@@ -101,7 +104,7 @@ inline constexpr Schritt kResetDaten[] = {
     {Haken::InitializeData, Fenster::Optimize},        {Haken::DateiSchreiben, Fenster::Optimize, true},
     {Haken::InitializeData, Fenster::CalcPerf},        {Haken::DateiSchreiben, Fenster::CalcPerf, true},
     {Haken::InitializeData, Fenster::CalcTSR},         {Haken::DateiSchreiben, Fenster::CalcTSR, true},
-    {Haken::InitializeData, Fenster::Tagesplanung},    {Haken::DateiSchreiben, Fenster::Tagesplanung, true},
+    {Haken::InitializeData, Fenster::Weitere},         {Haken::DateiSchreiben, Fenster::Weitere, true},
 };
 
 // Shut-down, after Settings.dat and before GrundPar.dat: the estimate closes
@@ -116,18 +119,18 @@ inline constexpr Schritt kBeendenSchaetzungUebergeben[] = {
 inline constexpr Schritt kBeendenSchliessen[] = {
     {Haken::Schliessen, Fenster::Grafik},   {Haken::Schliessen, Fenster::GrafikOpt},
     {Haken::Schliessen, Fenster::Optimize}, {Haken::Schliessen, Fenster::CalcPerf},
-    {Haken::Schliessen, Fenster::CalcTSR},  {Haken::Schliessen, Fenster::Tagesplanung},
+    {Haken::Schliessen, Fenster::CalcTSR},  {Haken::Schliessen, Fenster::Weitere},
 };
 
-// Shut-down without saving the settings: both graphs and the day plan store
+// Shut-down without saving the settings: both graphs and the further windows store
 // their appearance's defaults.
 inline constexpr Schritt kNotSaveSettings[] = {
     {Haken::InitializeSettings, Fenster::Grafik},
     {Haken::DateiSchreiben, Fenster::Grafik},
     {Haken::InitializeSettings, Fenster::GrafikOpt},
     {Haken::DateiSchreiben, Fenster::GrafikOpt},
-    {Haken::InitializeSettings, Fenster::Tagesplanung},
-    {Haken::DateiSchreiben, Fenster::Tagesplanung},
+    {Haken::InitializeSettings, Fenster::Weitere},
+    {Haken::DateiSchreiben, Fenster::Weitere},
 };
 
 // Shut-down without saving the data, after Reset and GrundPar.dat: the
@@ -167,7 +170,7 @@ constexpr bool SchliesstBeimBeenden(Fenster f) {
 static_assert([] {
     for (Fenster f : kAlleFenster)
         if (RolleHat(f, Haken::DateiSchreiben) && !SchliesstBeimBeenden(f)) return false;
-    return true;
+    return SchliesstBeimBeenden(Fenster::Weitere);
 }());
 
 }  // namespace telidor::ui

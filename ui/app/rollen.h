@@ -7,6 +7,7 @@
 // (the tests' stand-in fills all of them) and each duty has one overrider.
 #pragma once
 
+#include <QKeyCombination>
 #include <cstdint>
 #include <type_traits>
 
@@ -156,6 +157,27 @@ protected:
     ~ErlangErgebnisse() = default;
 };
 
+// --- Further windows -----------------------------------------------------------
+
+// A window beyond the ones the main window knows by name: a window group that
+// brings its own command in the main window's menu "Ausführen" (below the
+// separator, in the order the groups are added). It is shown by that command;
+// the main window's sequences ask it for whichever of the other duties it
+// derives from (MitDatei, MitEingaben, MitAussehen, MitErgebnissen) at the
+// places marked Fenster::Weitere. It takes no slot and has no opened flag.
+class WeiteresFenster : public virtual Schliessbar, public virtual Anzeigbar {
+protected:
+    ~WeiteresFenster() = default;
+};
+
+// The menu command that shows a further window: its objectName, its text and
+// its shortcut (none: Qt::Key_unknown).
+struct Menuebefehl {
+    const char* name;
+    const char* text;
+    QKeyCombination taste;
+};
+
 // --- The role of each window ---------------------------------------------------
 
 class LeistungsRolle : public Rechenfenster, public virtual Grafikbefehl {
@@ -195,16 +217,6 @@ class AboutRolle : public virtual Schliessbar, public virtual Anzeigbar {
 protected:
     ~AboutRolle() = default;
 };
-class TagesplanRolle : public virtual Schliessbar,
-                       public virtual Anzeigbar,
-                       public virtual MitDatei,
-                       public virtual MitEingaben,
-                       public virtual MitAussehen,
-                       public virtual MitErgebnissen {
-protected:
-    ~TagesplanRolle() = default;
-};
-
 template <Fenster F>
 struct RolleVon;
 template <> struct RolleVon<Fenster::CalcPerf> { using Typ = LeistungsRolle; };
@@ -218,6 +230,5 @@ template <> struct RolleVon<Fenster::Grafik> { using Typ = GrafikRolle; };
 template <> struct RolleVon<Fenster::GrafikOpt> { using Typ = GrafikOptRolle; };
 template <> struct RolleVon<Fenster::EstimateATA> { using Typ = SchaetzRolle; };
 template <> struct RolleVon<Fenster::About> { using Typ = AboutRolle; };
-template <> struct RolleVon<Fenster::Tagesplanung> { using Typ = TagesplanRolle; };
 
 }  // namespace telidor::ui

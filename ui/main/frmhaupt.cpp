@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <vector>
 
 #include "params/grundpar_file.h"
 #include "params/grundparameter_check.h"
@@ -220,8 +221,13 @@ void FrmHaupt::MenuesAufbauen() {
     m_mnuEstimateATA = Eintrag(exe, "mnuEstimateATA", T("Schätze Durchschn. Wartezeit bis Abbruch"),
                                QKeySequence(Qt::CTRL | Qt::Key_S));
     m_mnuGrafik = Eintrag(exe, "mnuGrafik", T("Zeichne Grafik"), QKeySequence(Qt::CTRL | Qt::Key_G));
-    exe->addSeparator();
-    m_mnuTagesplanung = Eintrag(exe, "mnuTagesplanung", T("Tagesplanung…"), QKeySequence(Qt::CTRL | Qt::Key_T));
+    // The further windows' commands below the windows of one interval.
+    const std::vector<Menuebefehl> weitere = m_app.WeitereBefehle();
+    if (!weitere.empty()) exe->addSeparator();
+    for (const Menuebefehl& b : weitere) {
+        QAction* a = Eintrag(exe, b.name, T(b.text), QKeySequence(b.taste));
+        connect(a, &QAction::triggered, this, [this, name = b.name] { WeiteresFenster_Click(name); });
+    }
 
     QMenu* einst = platform::Menue(leiste, "mnuEinstellungen", T("Einstellungen"));
     m_mnuSaveSettings = Eintrag(einst, "mnuSaveSettings", T("Einstellungen beim Beenden speichern"), keine, true);
@@ -260,7 +266,6 @@ void FrmHaupt::Verbinden() {
     connect(m_mnuOptimiere, &QAction::triggered, this, &FrmHaupt::cmdOptimiere_Click);
     connect(m_mnuEstimateATA, &QAction::triggered, this, &FrmHaupt::cmdEstimate_Click);
     connect(m_mnuGrafik, &QAction::triggered, this, &FrmHaupt::mnuGrafik_Click);
-    connect(m_mnuTagesplanung, &QAction::triggered, this, &FrmHaupt::mnuTagesplanung_Click);
     for (QAction* a : {m_mnuDollar, m_mnuEuro, m_mnuPound, m_mnuYen})
         connect(a, &QAction::triggered, this, [this, a] { Waehrung(a); });
     connect(m_mnuHelpTopics, &QAction::triggered, this,
@@ -351,9 +356,9 @@ void FrmHaupt::cmdOptimiere_Click() { RechenfensterOeffnen(Fenster::Optimize); }
 
 void FrmHaupt::cmdEstimate_Click() { m_app.Anzeigen(Fenster::EstimateATA); }
 
-void FrmHaupt::mnuTagesplanung_Click() {
+void FrmHaupt::WeiteresFenster_Click(const char* name) {
     SchaetzenZeigen(false);
-    m_app.Anzeigen(Fenster::Tagesplanung);
+    m_app.WeiteresAnzeigen(name);
 }
 
 void FrmHaupt::mnuGrafik_Click() {

@@ -54,8 +54,9 @@ public:
     void cmdOptimiere_Click();
     void cmdEstimate_Click();
     void mnuGrafik_Click();
-    // "Tagesplanung…": the day-planning window, whatever the inputs hold.
-    void mnuTagesplanung_Click();
+    // The command of a further window (such as "Tagesplanung…"): the window,
+    // whatever the inputs hold.
+    void WeiteresFenster_Click(const char* name);
     void mnuReset_Click();
     void ClearFields();
 
@@ -115,7 +116,6 @@ private:
     QAction* m_mnuOptimiere = nullptr;
     QAction* m_mnuEstimateATA = nullptr;
     QAction* m_mnuGrafik = nullptr;
-    QAction* m_mnuTagesplanung = nullptr;
     QAction* m_mnuSaveSettings = nullptr;
     QAction* m_mnuSaveData = nullptr;
     QAction* m_mnuShowDefault = nullptr;

@@ -7,9 +7,6 @@
 
 namespace telidor::ui {
 
-void TagesplanungAnschliessen(Anwendung& app) {
-    auto t = std::make_shared<Tagesplanung>(app);
-    app.Anschliessen<Fenster::Tagesplanung>(*t, t);
-}
+void TagesplanungAnschliessen(Anwendung& app) { app.Hinzufuegen(std::make_shared<Tagesplanung>(app), kTagesplanungBefehl); }
 
 }  // namespace telidor::ui

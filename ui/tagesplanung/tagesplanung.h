@@ -21,7 +21,12 @@ class Anwendung;
 class FrmTagesplanung;
 struct TagesplanDruck;
 
-class Tagesplanung : public QObject, public TagesplanRolle {
+class Tagesplanung : public QObject,
+                     public WeiteresFenster,
+                     public virtual MitDatei,
+                     public virtual MitEingaben,
+                     public virtual MitAussehen,
+                     public virtual MitErgebnissen {
     Q_OBJECT
 public:
     explicit Tagesplanung(Anwendung& app);
