@@ -5,22 +5,20 @@
 // open.
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <cstdint>
 
-#include "ui/app/rollen.h"
+#include "ui/app/rechenstand.h"
+#include "ui/perf/frmcalcperf.h"
 
 namespace telidor::ui {
 
-class Anwendung;
 class ErgebnisListeFenster;
-class FrmCalcPerf;
 
-class CalcPerf final : public LeistungsRolle {
+class CalcPerf final : public Rechenstand<FrmCalcPerf, Fenster::CalcPerf, LeistungsRolle> {
 public:
     CalcPerf(Anwendung& app, ErgebnisListeFenster& liste, ErgebnisListeFenster& listeErlang)
-        : m_app(app), m_liste(liste), m_listeErlang(listeErlang) {}
+        : Rechenstand(app), m_liste(liste), m_listeErlang(listeErlang) {}
 
     // --- Public members: the last calculation -------------------------------
     std::int32_t TSR = 0;    // the count (after a list: one above its last)
@@ -30,51 +28,37 @@ public:
     std::int32_t TSRMax = 0; // last count of the last list
 
     // --- Its role -----------------------------------------------------------
-    // Creates the window when closed and moves it to (left, top) in twips.
-    void Platzieren(int links, int oben) override;
-    // Disables the Erlang C comparison, then shows the window (an open one
-    // comes to the front).
-    void Anzeigen() override;
     // CalcPerfPar.dat into the count box.
     void DateiLesen() override;
-    // The count box into CalcPerfPar.dat, while the main window counts the
-    // window as opened or when `erzwingen` asks for it.
-    void DateiSchreiben(bool erzwingen) override;
     // The count box back to "beliebig" or, without "Standard Eingabewerte
     // anzeigen", to the empty text.
     void InitializeData() override;
     // Its captions carry no currency: nothing to rebuild before opening.
     void VorOeffnen() override {}
-    void ErgebnisseLeeren() override;
-    void FolgebefehleSperren() override;
-    void RechnenFreigeben(bool numerisch) override;
-    // Closes the window as its title bar does.
-    void Schliessen() override;
-    // "Performance Grafik", also the main window's "Zeichne Grafik".
-    void GrafikZeichnen() override { cmdGrafik_Click(); }
-    // "Performance Grafik": the base parameters checked, the count of the box
-    // handed to the graph as the count to mark.
-    void cmdGrafik_Click();
+    // "Performance Grafik", also the main window's "Zeichne Grafik": the base
+    // parameters checked, the count of the box handed to the graph as the
+    // count to mark.
+    void GrafikZeichnen() override;
 
     // --- For the window -----------------------------------------------------
     // The count box's text: the box's while the window is open, else the
     // text it had when it closed (or was last set).
     QString Eingabe() const;
     void SetzeEingabe(const QString& text);
-    // The closing handling: the data file, the opened flag and the slot
-    // released, the Erlang C results closed. Run once by the closing widget.
-    void Entladen();
 
-    FrmCalcPerf* Widget() const;
-    Anwendung& App() const { return m_app; }
     ErgebnisListeFenster& Liste() const { return m_liste; }
     ErgebnisListeFenster& ListeErlang() const { return m_listeErlang; }
 
 private:
-    Anwendung& m_app;
+    FrmCalcPerf* Erzeugen() override;
+    // Each showing starts without a result to compare.
+    void VorAnzeigen(FrmCalcPerf& fenster) override { fenster.VergleichKnopfSperren(); }
+    void EingabenMerken() override { m_eingabe = Eingabe(); }
+    const char* Dateiname() const override { return "CalcPerfPar.dat"; }
+    bool DateiSpeichern() override;
+
     ErgebnisListeFenster& m_liste;
     ErgebnisListeFenster& m_listeErlang;
-    QPointer<FrmCalcPerf> m_fenster;
     QString m_eingabe;
 };
 

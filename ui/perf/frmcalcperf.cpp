@@ -1,7 +1,5 @@
 #include "ui/perf/frmcalcperf.h"
 
-#include <QAction>
-#include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +14,6 @@
 #include "platform/textfeld.h"
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
-#include "ui/app/fensterbausteine.h"
 #include "ui/main/frmhaupt.h"
 #include "ui/main/hilfethemen.h"
 #include "ui/perf/calcperf.h"
@@ -57,26 +54,18 @@ using platform::Q;
 
 }  // namespace
 
-FrmCalcPerf::FrmCalcPerf(CalcPerf& stand, QWidget* parent) : QMainWindow(parent), m_stand(stand) {
-    setObjectName(QStringLiteral("frmCalcPerf"));
-    setWindowTitle(QStringLiteral("Berechne Performance"));
-    FensterRahmen(this, true);
+FrmCalcPerf::FrmCalcPerf(CalcPerf& stand, QWidget* parent)
+    : Rechenansicht(parent, {"frmCalcPerf", "Berechne Performance", "mnuCalcPerf", hilfethema::BerechnePerformance}),
+      m_stand(stand) {
     Aufbauen();
-    MenuesAufbauen();
-    Verbinden();
-    platform::SetzeFenstergroesse(this, kBreite, kHoehe);
-
-    // Loading: no result yet to compare; Enter in the count box calculates.
-    m_mnuVglErlangC->setEnabled(false);
-    m_cmdVglErlangCPerf->setEnabled(false);
-    m_cmdCalcPerf->setDefault(true);
+    connect(m_txtInTSR, &platform::TextFeld::tasteLosgelassen, this, &FrmCalcPerf::txtInTSR_KeyUp);
+    connect(m_txtInTSR, &platform::TextFeld::fokusVerloren, this, &FrmCalcPerf::txtInTSR_LostFocus);
+    Einrichten(m_cmdCalcPerf, m_cmdVglErlangCPerf, m_cmdGrafik,
+               {m_lblOutASAPerf, m_lblOutLCPerf, m_lblOutOCCPerf, m_lblOutP0Perf, m_lblOutSLPerf, m_lblOutTKLDPerf},
+               kBreite, kHoehe);
+    // Loading: no result yet to compare.
+    VergleichFreigeben(false);
     RechnenFreigeben(m_stand.App().RechnenFreigegeben);
-}
-
-FrmCalcPerf::~FrmCalcPerf() {
-    // The count box loses the focus while the window is taken down; its
-    // handler belongs to the part of the window that is gone by then.
-    platform::SteuerelementeTrennen(this);
 }
 
 void FrmCalcPerf::Aufbauen() {
@@ -118,32 +107,9 @@ void FrmCalcPerf::Aufbauen() {
                                   QRect(2385, kKnopfOben, 2130, 360));
 }
 
-void FrmCalcPerf::MenuesAufbauen() {
-    m_mnuCloseWindow = FensterMenue(this);
-    const AusfuehrenEintraege exe = AusfuehrenMenue(this, "mnuCalcPerf");
-    m_mnuCalcPerf = exe.berechnung;
-    m_mnuGrafik = exe.grafik;
-    m_mnuVglErlangC = exe.vergleich;
-    HilfeMenue(this, hilfethema::BerechnePerformance);
-}
-
-void FrmCalcPerf::Verbinden() {
-    connect(m_txtInTSR, &platform::TextFeld::tasteLosgelassen, this, &FrmCalcPerf::txtInTSR_KeyUp);
-    connect(m_txtInTSR, &platform::TextFeld::fokusVerloren, this, &FrmCalcPerf::txtInTSR_LostFocus);
-
-    connect(m_cmdCalcPerf, &QPushButton::clicked, this, &FrmCalcPerf::cmdCalcPerf_Click);
-    connect(m_cmdVglErlangCPerf, &QPushButton::clicked, this, &FrmCalcPerf::cmdVglErlangCPerf_Click);
-    connect(m_cmdGrafik, &QPushButton::clicked, this, [this] { m_stand.cmdGrafik_Click(); });
-
-    connect(m_mnuCloseWindow, &QAction::triggered, this, &FrmCalcPerf::mnuCloseWindow_Click);
-    connect(m_mnuCalcPerf, &QAction::triggered, this, &FrmCalcPerf::cmdCalcPerf_Click);
-    connect(m_mnuGrafik, &QAction::triggered, this, [this] { m_stand.cmdGrafik_Click(); });
-    connect(m_mnuVglErlangC, &QAction::triggered, this, &FrmCalcPerf::cmdVglErlangCPerf_Click);
-}
-
 // --- Commands --------------------------------------------------------------
 
-void FrmCalcPerf::cmdCalcPerf_Click() {
+void FrmCalcPerf::Berechnen() {
     Anwendung& app = m_stand.App();
     FrmHaupt* haupt = app.Haupt();
     if (!haupt || !haupt->Prolog()) return;
@@ -186,7 +152,7 @@ void FrmCalcPerf::cmdCalcPerf_Click() {
     VergleichFreigeben(true);
 }
 
-void FrmCalcPerf::cmdVglErlangCPerf_Click() {
+void FrmCalcPerf::Vergleichen() {
     Anwendung& app = m_stand.App();
     FrmHaupt* haupt = app.Haupt();
     if (!haupt || !haupt->Prolog()) return;
@@ -205,7 +171,9 @@ void FrmCalcPerf::cmdVglErlangCPerf_Click() {
     m_stand.ListeErlang().Zeigen(liste.kopf, liste.zeilen);
 }
 
-void FrmCalcPerf::mnuCloseWindow_Click() {
+void FrmCalcPerf::GrafikZeigen() { m_stand.GrafikZeichnen(); }
+
+void FrmCalcPerf::MenueSchliessen() {
     Anwendung& app = m_stand.App();
     close();
     app.Schliessen(Fenster::ErgebnisListe);
@@ -224,35 +192,5 @@ void FrmCalcPerf::txtInTSR_KeyUp() {
 void FrmCalcPerf::txtInTSR_LostFocus() { m_txtInTSR->SetzeMaxLaenge(kMaxLaengeFokus); }
 
 void FrmCalcPerf::FokusInsFeld() { platform::FokusZurKorrektur(m_txtInTSR); }
-
-// --- State of the controls -------------------------------------------------
-
-void FrmCalcPerf::ErgebnisseLeeren() {
-    for (QLabel* l :
-         {m_lblOutASAPerf, m_lblOutLCPerf, m_lblOutOCCPerf, m_lblOutP0Perf, m_lblOutSLPerf, m_lblOutTKLDPerf})
-        l->clear();
-}
-
-void FrmCalcPerf::VergleichKnopfSperren() { m_cmdVglErlangCPerf->setEnabled(false); }
-
-void FrmCalcPerf::VergleichFreigeben(bool frei) {
-    m_cmdVglErlangCPerf->setEnabled(frei);
-    m_mnuVglErlangC->setEnabled(frei);
-}
-
-void FrmCalcPerf::RechnenFreigeben(bool numerisch) {
-    m_cmdCalcPerf->setEnabled(numerisch);
-    m_cmdGrafik->setEnabled(numerisch);
-    m_mnuCalcPerf->setEnabled(numerisch);
-    m_mnuGrafik->setEnabled(numerisch);
-    if (!numerisch) m_mnuVglErlangC->setEnabled(false);
-}
-
-void FrmCalcPerf::closeEvent(QCloseEvent* event) {
-    event->accept();
-    if (m_entladen) return;
-    m_entladen = true;
-    m_stand.Entladen();
-}
 
 }  // namespace telidor::ui

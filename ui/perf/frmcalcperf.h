@@ -5,9 +5,8 @@
 // the performance graph.
 #pragma once
 
-#include <QMainWindow>
+#include "ui/app/rechenansicht.h"
 
-class QAction;
 class QLabel;
 class QPushButton;
 
@@ -19,45 +18,29 @@ namespace telidor::ui {
 
 class CalcPerf;
 
-class FrmCalcPerf : public QMainWindow {
+class FrmCalcPerf final : public Rechenansicht {
     Q_OBJECT
 public:
     // Loading: the comparison disabled, "Berechne" the default button, the
     // calculation commands as the main window's inputs allow.
     FrmCalcPerf(CalcPerf& stand, QWidget* parent);
-    ~FrmCalcPerf() override;
 
     platform::TextFeld* txtInTSR() const { return m_txtInTSR; }
 
-    // "Berechne": one count, or the result list when the box holds no number.
-    void cmdCalcPerf_Click();
-    // "Vergleich mit Erlang C": the same under plain Erlang C.
-    void cmdVglErlangCPerf_Click();
-    // "Schließen" of the menu: this window, then the result list.
-    void mnuCloseWindow_Click();
-
-    // The six results emptied.
-    void ErgebnisseLeeren();
-    // The comparison command (not its menu entry) disabled.
-    void VergleichKnopfSperren();
-    // The calculation commands follow the main window's inputs; while they
-    // are not numbers, the comparison's menu entry is disabled too.
-    void RechnenFreigeben(bool numerisch);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void Aufbauen();
-    void MenuesAufbauen();
-    void Verbinden();
+    // "Berechne": one count, or the result list when the box holds no number.
+    void Berechnen() override;
+    // "Vergleich mit Erlang C": the same under plain Erlang C.
+    void Vergleichen() override;
+    void GrafikZeigen() override;
+    // "Schließen" of the menu: this window, then the result list.
+    void MenueSchliessen() override;
     void txtInTSR_KeyUp();
     void txtInTSR_LostFocus();
-    void VergleichFreigeben(bool frei);
     void FokusInsFeld();
 
     CalcPerf& m_stand;
-    bool m_entladen = false;
 
     platform::TextFeld* m_txtInTSR = nullptr;
     QPushButton* m_cmdCalcPerf = nullptr;
@@ -69,11 +52,6 @@ private:
     QLabel* m_lblOutTKLDPerf = nullptr;
     QLabel* m_lblOutASAPerf = nullptr;
     QLabel* m_lblOutP0Perf = nullptr;
-
-    QAction* m_mnuCloseWindow = nullptr;
-    QAction* m_mnuCalcPerf = nullptr;
-    QAction* m_mnuGrafik = nullptr;
-    QAction* m_mnuVglErlangC = nullptr;
 };
 
 }  // namespace telidor::ui

@@ -3,10 +3,7 @@
 #include "params/calctsrpar_file.h"
 #include "platform/regional.h"
 #include "platform/textfeld.h"
-#include "platform/twips.h"
-#include "ui/app/anwendung.h"
 #include "ui/main/frmhaupt.h"
-#include "ui/staffing/frmcalctsr.h"
 
 namespace telidor::ui {
 
@@ -24,17 +21,10 @@ bool StandardWerte(const Anwendung& app) {
 
 }  // namespace
 
-void CalcTSR::Platzieren(int links, int oben) {
-    if (!m_fenster) m_fenster = new FrmCalcTSR(*this, m_app.Haupt());
-    platform::PlatziereFenster(m_fenster, links, oben);
-}
+FrmCalcTSR* CalcTSR::Erzeugen() { return new FrmCalcTSR(*this, m_app.Haupt()); }
 
-void CalcTSR::Anzeigen() {
-    if (!m_fenster) Platzieren(0, Anwendung::kSlotOben);
-    m_fenster->BerechnenFreigeben(platform::LiesZahl(Ziel().toStdString()).has_value());
-    m_fenster->show();
-    m_fenster->raise();
-    m_fenster->activateWindow();
+void CalcTSR::VorAnzeigen(FrmCalcTSR& fenster) {
+    fenster.BerechnenFreigeben(platform::LiesZahl(Ziel().toStdString()).has_value());
 }
 
 void CalcTSR::DateiLesen() {
@@ -53,10 +43,8 @@ void CalcTSR::DateiLesen() {
     DoNotChangeZielSLLC = false;
 }
 
-void CalcTSR::DateiSchreiben(bool erzwingen) {
-    if (!erzwingen && !m_app.Geoeffnet(Fenster::CalcTSR)) return;
-    if (!datafiles::CalcTSRParSchreiben({Ziel().toStdString(), Art().toStdString()}))
-        m_app.NichtGespeichert(QStringLiteral("CalcTSRPar.dat"), m_fenster);
+bool CalcTSR::DateiSpeichern() {
+    return datafiles::CalcTSRParSchreiben({Ziel().toStdString(), Art().toStdString()});
 }
 
 void CalcTSR::InitializeData() {
@@ -70,37 +58,13 @@ void CalcTSR::InitializeData() {
     }
 }
 
-void CalcTSR::ErgebnisseLeeren() {
-    if (m_fenster) m_fenster->ErgebnisseLeeren();
-}
-
-void CalcTSR::FolgebefehleSperren() {
-    if (m_fenster) m_fenster->VergleichKnopfSperren();
-}
-
-void CalcTSR::RechnenFreigeben(bool numerisch) {
-    if (m_fenster) m_fenster->RechnenFreigeben(numerisch);
-}
-
-void CalcTSR::Schliessen() {
-    if (m_fenster) m_fenster->close();
-}
-
-FrmCalcTSR* CalcTSR::Widget() const { return m_fenster; }
-
 QString CalcTSR::Ziel() const { return m_fenster ? m_fenster->txtInZielSLLC()->text() : m_ziel; }
 
 QString CalcTSR::Art() const { return m_fenster ? m_fenster->ZielArtText() : m_art; }
 
-void CalcTSR::Entladen() {
-    // From here on the window counts as closed, though its widget is deleted
-    // only once the closing event has been handled.
+void CalcTSR::EingabenMerken() {
     m_ziel = Ziel();
     m_art = Art();
-    m_fenster = nullptr;
-    DateiSchreiben(false);
-    m_app.RechenfensterGeschlossen(Fenster::CalcTSR);
-    m_app.Schliessen(Fenster::ErgebnisseErlang);
 }
 
 }  // namespace telidor::ui

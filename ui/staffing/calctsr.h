@@ -4,21 +4,18 @@
 // and its data file CalcTSRPar.dat.
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <cstdint>
 
 #include "calc/personalbedarf.h"
-#include "ui/app/rollen.h"
+#include "ui/app/rechenstand.h"
+#include "ui/staffing/frmcalctsr.h"
 
 namespace telidor::ui {
 
-class Anwendung;
-class FrmCalcTSR;
-
-class CalcTSR final : public Rechenfenster {
+class CalcTSR final : public Rechenstand<FrmCalcTSR, Fenster::CalcTSR, Rechenfenster> {
 public:
-    explicit CalcTSR(Anwendung& app) : m_app(app) {}
+    explicit CalcTSR(Anwendung& app) : Rechenstand(app) {}
 
     // --- Public members: the last search ------------------------------------
     // The bounds SLMin, LCMax, OCCMin, TKLDMax, ASAMax, P0Max; a kind not
@@ -34,43 +31,29 @@ public:
     bool DoNotChangeZielSLLC = false;
 
     // --- Its role -----------------------------------------------------------
-    // Creates the window when closed (its loading) and moves it to (left,
-    // top) in twips.
-    void Platzieren(int links, int oben) override;
-    // Enables the calculation exactly when the target text is a number, then
-    // shows the window (an open one comes to the front).
-    void Anzeigen() override;
     // CalcTSRPar.dat into the target box and the kind.
     void DateiLesen() override;
-    // The target text and kind into CalcTSRPar.dat, while the main window
-    // counts the window as opened or when `erzwingen` asks for it.
-    void DateiSchreiben(bool erzwingen) override;
     // Kind "Service Level"; target "80" with "Standard Eingabewerte
     // anzeigen", else empty.
     void InitializeData() override;
     // Its captions carry no currency: nothing to rebuild before opening.
     void VorOeffnen() override {}
-    void ErgebnisseLeeren() override;
-    void FolgebefehleSperren() override;
-    void RechnenFreigeben(bool numerisch) override;
-    // Closes the window as its title bar does.
-    void Schliessen() override;
 
     // --- For the window -----------------------------------------------------
     // The target text and kind: the controls' while the window is open, else
     // what they held when it closed (or were last set).
     QString Ziel() const;
     QString Art() const;
-    // The closing handling: the data file, the opened flag and the slot
-    // released, the Erlang C results closed. Run once by the closing widget.
-    void Entladen();
-
-    FrmCalcTSR* Widget() const;
-    Anwendung& App() const { return m_app; }
 
 private:
-    Anwendung& m_app;
-    QPointer<FrmCalcTSR> m_fenster;
+    FrmCalcTSR* Erzeugen() override;
+    // Each showing enables the calculation exactly when the target text is a
+    // number.
+    void VorAnzeigen(FrmCalcTSR& fenster) override;
+    void EingabenMerken() override;
+    const char* Dateiname() const override { return "CalcTSRPar.dat"; }
+    bool DateiSpeichern() override;
+
     QString m_ziel;
     QString m_art = QStringLiteral("Service Level");  // the first kind of the list
 };

@@ -1,7 +1,5 @@
 #include "ui/staffing/frmcalctsr.h"
 
-#include <QAction>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,7 +13,6 @@
 #include "platform/textfeld.h"
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
-#include "ui/app/fensterbausteine.h"
 #include "ui/main/frmhaupt.h"
 #include "ui/main/hilfethemen.h"
 #include "ui/staffing/calctsr.h"
@@ -58,14 +55,17 @@ using platform::Q;
 
 }  // namespace
 
-FrmCalcTSR::FrmCalcTSR(CalcTSR& stand, QWidget* parent) : QMainWindow(parent), m_stand(stand) {
-    setObjectName(QStringLiteral("frmCalcTSR"));
-    setWindowTitle(QStringLiteral("Plane Personalbedarf"));
-    FensterRahmen(this, true);
+FrmCalcTSR::FrmCalcTSR(CalcTSR& stand, QWidget* parent)
+    : Rechenansicht(parent, {"frmCalcTSR", "Plane Personalbedarf", "mnuCalcTSR", hilfethema::PlanePersonalbedarf}),
+      m_stand(stand) {
     Aufbauen();
-    MenuesAufbauen();
-    Verbinden();
-    platform::SetzeFenstergroesse(this, kBreite, kHoehe);
+    // A kind chosen by the user, also by the arrow keys or the wheel.
+    connect(m_cmbZielSLLC, &QComboBox::activated, this, &FrmCalcTSR::cmbZielSLLC_Click);
+    connect(m_txtInZielSLLC, &platform::TextFeld::tasteLosgelassen, this, &FrmCalcTSR::txtInZielSLLC_KeyUp);
+    Einrichten(m_cmdCalcTSR, m_cmdVglErlangCTSR, m_cmdGrafik,
+               {m_lblOutASAKap, m_lblOutLCKap, m_lblOutOCCKap, m_lblOutP0Kap, m_lblOutSLKap, m_lblOutTKLDKap,
+                m_lblOutTSRKap},
+               kBreite, kHoehe);
     RechnenFreigeben(m_stand.App().RechnenFreigegeben);
 
     // Loading.
@@ -75,7 +75,6 @@ FrmCalcTSR::FrmCalcTSR(CalcTSR& stand, QWidget* parent) : QMainWindow(parent), m
         m_txtInZielSLLC->setText(QStringLiteral("80"));
     }
     VergleichFreigeben(false);
-    m_cmdCalcTSR->setDefault(true);
 }
 
 void FrmCalcTSR::Aufbauen() {
@@ -133,30 +132,6 @@ void FrmCalcTSR::Aufbauen() {
                                   QRect(2385, kKnopfOben, 2130, kKnopfHoehe));
 }
 
-void FrmCalcTSR::MenuesAufbauen() {
-    m_mnuCloseWindow = FensterMenue(this);
-    const AusfuehrenEintraege exe = AusfuehrenMenue(this, "mnuCalcTSR");
-    m_mnuCalcTSR = exe.berechnung;
-    m_mnuGrafik = exe.grafik;
-    m_mnuVglErlangC = exe.vergleich;
-    HilfeMenue(this, hilfethema::PlanePersonalbedarf);
-}
-
-void FrmCalcTSR::Verbinden() {
-    // A kind chosen by the user, also by the arrow keys or the wheel.
-    connect(m_cmbZielSLLC, &QComboBox::activated, this, &FrmCalcTSR::cmbZielSLLC_Click);
-    connect(m_txtInZielSLLC, &platform::TextFeld::tasteLosgelassen, this, &FrmCalcTSR::txtInZielSLLC_KeyUp);
-
-    connect(m_cmdCalcTSR, &QPushButton::clicked, this, &FrmCalcTSR::cmdCalcTSR_Click);
-    connect(m_cmdVglErlangCTSR, &QPushButton::clicked, this, &FrmCalcTSR::cmdVglErlangCTSR_Click);
-    connect(m_cmdGrafik, &QPushButton::clicked, this, &FrmCalcTSR::cmdGrafik_Click);
-
-    connect(m_mnuCloseWindow, &QAction::triggered, this, &QWidget::close);
-    connect(m_mnuCalcTSR, &QAction::triggered, this, &FrmCalcTSR::cmdCalcTSR_Click);
-    connect(m_mnuGrafik, &QAction::triggered, this, &FrmCalcTSR::cmdGrafik_Click);
-    connect(m_mnuVglErlangC, &QAction::triggered, this, &FrmCalcTSR::cmdVglErlangCTSR_Click);
-}
-
 // --- The target kind and the target box --------------------------------------
 
 QString FrmCalcTSR::ZielArtText() const { return m_cmbZielSLLC->currentText(); }
@@ -205,7 +180,7 @@ void FrmCalcTSR::ErlangCSchliessenWennEigene() {
 
 // --- Commands --------------------------------------------------------------
 
-void FrmCalcTSR::cmdCalcTSR_Click() {
+void FrmCalcTSR::Berechnen() {
     // The main window enables the command whenever its own inputs are numbers,
     // whatever the target box holds: a target that is no number is refused
     // without a word, and nothing changes.
@@ -240,7 +215,7 @@ void FrmCalcTSR::cmdCalcTSR_Click() {
     }
 }
 
-void FrmCalcTSR::cmdVglErlangCTSR_Click() {
+void FrmCalcTSR::Vergleichen() {
     Anwendung& app = m_stand.App();
     FrmHaupt* haupt = app.Haupt();
     if (!haupt || !haupt->Prolog()) return;
@@ -255,47 +230,13 @@ void FrmCalcTSR::cmdVglErlangCTSR_Click() {
              static_cast<const QWidget*>(this), ErlangQuelle::Personal);
 }
 
-void FrmCalcTSR::cmdGrafik_Click() {
+void FrmCalcTSR::GrafikZeigen() {
     Anwendung& app = m_stand.App();
     FrmHaupt* haupt = app.Haupt();
     if (!haupt || !haupt->Prolog()) return;
     // The count found by the last search; none once the results are empty.
     const std::int32_t punkt = calc::TSRPunktAus(platform::LiesZahl(m_lblOutTSRKap->text().toStdString()));
     app.LeistungsGrafik().GrafikOeffnen(punkt);
-}
-
-// --- State of the controls -------------------------------------------------
-
-void FrmCalcTSR::ErgebnisseLeeren() {
-    for (QLabel* l : {m_lblOutASAKap, m_lblOutLCKap, m_lblOutOCCKap, m_lblOutP0Kap, m_lblOutSLKap, m_lblOutTKLDKap,
-                      m_lblOutTSRKap})
-        l->clear();
-}
-
-void FrmCalcTSR::VergleichKnopfSperren() { m_cmdVglErlangCTSR->setEnabled(false); }
-
-void FrmCalcTSR::VergleichFreigeben(bool frei) {
-    m_cmdVglErlangCTSR->setEnabled(frei);
-    m_mnuVglErlangC->setEnabled(frei);
-}
-
-void FrmCalcTSR::BerechnenFreigeben(bool frei) {
-    m_cmdCalcTSR->setEnabled(frei);
-    m_mnuCalcTSR->setEnabled(frei);
-}
-
-void FrmCalcTSR::RechnenFreigeben(bool numerisch) {
-    BerechnenFreigeben(numerisch);
-    m_cmdGrafik->setEnabled(numerisch);
-    m_mnuGrafik->setEnabled(numerisch);
-    if (!numerisch) m_mnuVglErlangC->setEnabled(false);
-}
-
-void FrmCalcTSR::closeEvent(QCloseEvent* event) {
-    event->accept();
-    if (m_entladen) return;
-    m_entladen = true;
-    m_stand.Entladen();
 }
 
 }  // namespace telidor::ui

@@ -5,12 +5,11 @@
 // performance graph.
 #pragma once
 
-#include <QMainWindow>
 #include <optional>
 
 #include "params/zielarten.h"
+#include "ui/app/rechenansicht.h"
 
-class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -23,7 +22,7 @@ namespace telidor::ui {
 
 class CalcTSR;
 
-class FrmCalcTSR : public QMainWindow {
+class FrmCalcTSR final : public Rechenansicht {
     Q_OBJECT
 public:
     // Loading: with "Standard Eingabewerte anzeigen" the kind "Service
@@ -38,39 +37,21 @@ public:
     // Selects the kind in the list and runs what choosing it does.
     void ZielArtWaehlen(const QString& art);
 
-    // "Berechne": the staffing search for the target.
-    void cmdCalcTSR_Click();
-    // "Vergleich mit Erlang C": the count plain Erlang C asks for the bounds
-    // of the last search, in the Erlang C results below this window.
-    void cmdVglErlangCTSR_Click();
-    // "Performance Grafik": the count found handed to the graph to mark.
-    void cmdGrafik_Click();
-
-    // The seven results emptied.
-    void ErgebnisseLeeren();
-    // The comparison command (not its menu entry) disabled.
-    void VergleichKnopfSperren();
-    // "Berechne" and its menu entry.
-    void BerechnenFreigeben(bool frei);
-    // The calculation and graph commands follow the main window's inputs;
-    // while they are not numbers, the comparison's menu entry is disabled too.
-    void RechnenFreigeben(bool numerisch);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void Aufbauen();
-    void MenuesAufbauen();
-    void Verbinden();
+    // "Berechne": the staffing search for the target.
+    void Berechnen() override;
+    // "Vergleich mit Erlang C": the count plain Erlang C asks for the bounds
+    // of the last search, in the Erlang C results below this window.
+    void Vergleichen() override;
+    // "Performance Grafik": the count found handed to the graph to mark.
+    void GrafikZeigen() override;
     void cmbZielSLLC_Click();
     void txtInZielSLLC_KeyUp();
-    void VergleichFreigeben(bool frei);
     void ErlangCSchliessenWennEigene();
     std::optional<ZielArt> GewaehlteArt() const;
 
     CalcTSR& m_stand;
-    bool m_entladen = false;
 
     QComboBox* m_cmbZielSLLC = nullptr;
     QLabel* m_lblVariableBeschriftung = nullptr;
@@ -86,11 +67,6 @@ private:
     QLabel* m_lblOutTKLDKap = nullptr;
     QLabel* m_lblOutASAKap = nullptr;
     QLabel* m_lblOutP0Kap = nullptr;
-
-    QAction* m_mnuCloseWindow = nullptr;
-    QAction* m_mnuCalcTSR = nullptr;
-    QAction* m_mnuGrafik = nullptr;
-    QAction* m_mnuVglErlangC = nullptr;
 };
 
 }  // namespace telidor::ui

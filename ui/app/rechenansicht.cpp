@@ -1,0 +1,81 @@
+#include "ui/app/rechenansicht.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+
+#include "platform/steuerelemente.h"
+#include "platform/twips.h"
+#include "ui/app/fensterbausteine.h"
+
+namespace telidor::ui {
+
+Rechenansicht::Rechenansicht(QWidget* parent, const Art& art) : QMainWindow(parent), m_art(art) {
+    setObjectName(QLatin1String(art.name));
+    setWindowTitle(QString::fromUtf8(art.titel));
+    FensterRahmen(this, true);
+}
+
+Rechenansicht::~Rechenansicht() { platform::SteuerelementeTrennen(this); }
+
+void Rechenansicht::Einrichten(QPushButton* berechnen, QPushButton* vergleich, QPushButton* grafik,
+                               std::initializer_list<QLabel*> ergebnisse, int breite, int hoehe) {
+    m_cmdBerechnen = berechnen;
+    m_cmdVergleich = vergleich;
+    m_cmdGrafik = grafik;
+    m_ergebnisse = ergebnisse;
+
+    m_mnuCloseWindow = FensterMenue(this);
+    const AusfuehrenEintraege exe = AusfuehrenMenue(this, m_art.berechnungsEintrag);
+    m_mnuBerechnen = exe.berechnung;
+    m_mnuGrafik = exe.grafik;
+    m_mnuVglErlangC = exe.vergleich;
+    HilfeMenue(this, m_art.hilfethema);
+
+    connect(m_cmdBerechnen, &QPushButton::clicked, this, [this] { Berechnen(); });
+    connect(m_cmdVergleich, &QPushButton::clicked, this, [this] { Vergleichen(); });
+    connect(m_cmdGrafik, &QPushButton::clicked, this, [this] { GrafikZeigen(); });
+    connect(m_mnuCloseWindow, &QAction::triggered, this, [this] { MenueSchliessen(); });
+    connect(m_mnuBerechnen, &QAction::triggered, this, [this] { Berechnen(); });
+    connect(m_mnuGrafik, &QAction::triggered, this, [this] { GrafikZeigen(); });
+    connect(m_mnuVglErlangC, &QAction::triggered, this, [this] { Vergleichen(); });
+
+    platform::SetzeFenstergroesse(this, breite, hoehe);
+    // Enter in an input box calculates.
+    m_cmdBerechnen->setDefault(true);
+}
+
+void Rechenansicht::MenueSchliessen() { close(); }
+
+void Rechenansicht::ErgebnisseLeeren() {
+    for (QLabel* l : m_ergebnisse) l->clear();
+}
+
+void Rechenansicht::VergleichKnopfSperren() { m_cmdVergleich->setEnabled(false); }
+
+void Rechenansicht::VergleichFreigeben(bool frei) {
+    m_cmdVergleich->setEnabled(frei);
+    m_mnuVglErlangC->setEnabled(frei);
+}
+
+void Rechenansicht::BerechnenFreigeben(bool frei) {
+    m_cmdBerechnen->setEnabled(frei);
+    m_mnuBerechnen->setEnabled(frei);
+}
+
+void Rechenansicht::RechnenFreigeben(bool numerisch) {
+    BerechnenFreigeben(numerisch);
+    m_cmdGrafik->setEnabled(numerisch);
+    m_mnuGrafik->setEnabled(numerisch);
+    if (!numerisch) m_mnuVglErlangC->setEnabled(false);
+}
+
+void Rechenansicht::closeEvent(QCloseEvent* event) {
+    event->accept();
+    if (m_geschlossen) return;
+    m_geschlossen = true;
+    emit geschlossen();
+}
+
+}  // namespace telidor::ui
