@@ -1,6 +1,7 @@
 # The layers of the program and what each may include: a folder's files may
 # include headers of its own folder and of the folders listed for it, nothing
-# above. Run as a test (cmake -DQUELLEN=<source folder> -P ebenen.cmake); it
+# above; a window group under ui/ includes only its own folder, ui/app and
+# ui/main. Run as a test (cmake -DQUELLEN=<source folder> -P ebenen.cmake); it
 # names every include that reaches upwards and fails.
 set(ERLAUBT_model     model)
 set(ERLAUBT_params    params model)
@@ -29,6 +30,16 @@ foreach(ordner IN LISTS ORDNER)
         list(FIND ERLAUBT_${ordner} "${ebene}" erlaubt)
         if(bekannt GREATER_EQUAL 0 AND erlaubt LESS 0)
           list(APPEND verstoesse "${name}: ${ziel}")
+        endif()
+        # A window group reaches the application object and the main window,
+        # never another group's windows: those it asks through their roles.
+        if(name MATCHES "^ui/([a-z_]+)/" AND ziel MATCHES "^ui/([a-z_]+)/")
+          string(REGEX REPLACE "^ui/([a-z_]+)/.*$" "\\1" gruppe "${name}")
+          string(REGEX REPLACE "^ui/([a-z_]+)/.*$" "\\1" zielgruppe "${ziel}")
+          if(NOT zielgruppe STREQUAL gruppe AND NOT zielgruppe MATCHES "^(app|main)$"
+             AND NOT gruppe MATCHES "^(app|main)$")
+            list(APPEND verstoesse "${name}: ${ziel} (Fenster einer anderen Gruppe)")
+          endif()
         endif()
       endif()
     endforeach()
