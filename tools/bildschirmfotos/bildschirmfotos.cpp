@@ -1,5 +1,5 @@
 // Saves pictures of the shell's windows as PNG files into a folder, for
-// looking at captions and layout:  gui_bildschirmfotos FOLDER
+// looking at captions and layout:  telidor-bildschirmfotos FOLDER
 //
 // It also logs how long the result list at the load limit (706 Erlangs, 771
 // rows) takes from the click on "Berechne" to the painted list, and the day
