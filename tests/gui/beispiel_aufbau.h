@@ -66,6 +66,19 @@ inline void Auswaehlen(QComboBox* liste, const QString& text) {
     QCOMPARE(liste->currentText(), text);
 }
 
+// The ways a user gives "Berechne" in a calculation window: Enter in the
+// input box, a click on the button, or the menu's shortcut Ctrl+B typed in
+// the box.
+inline const char* const kBerechneWege[] = {"Enter", "Klick", "Strg+B"};
+inline void BerechneAuf(const QString& weg, QWidget* box, QPushButton* knopf) {
+    if (weg == QLatin1String("Enter"))
+        QTest::keyClick(box, Qt::Key_Return);
+    else if (weg == QLatin1String("Klick"))
+        QTest::mouseClick(knopf, Qt::LeftButton);
+    else
+        QTest::keyClick(box, Qt::Key_B, Qt::ControlModifier);
+}
+
 // The program's windows behind a main window holding the worked example.
 struct BeispielAufbau {
     // With `echteGrafik` the program's graph window stays registered.

@@ -86,6 +86,14 @@ struct Aufbau {
     }
     FrmGrenzwert* Grenzwert() { return Offen<FrmGrenzwert>("frmGrenzwert"); }
 
+    // The worked search: the example's base parameters, the window opened,
+    // a margin of 5 and a cost of 20 per TSR and hour computed.
+    FrmOptimize* Beispielsuche() {
+        Grundparameter();
+        if (Oeffnen()) Berechne(QStringLiteral("5"), QStringLiteral("20"));
+        return opt;
+    }
+
     void Eingeben(const QString& deckungsbeitrag, const QString& kosten) {
         Tippen(opt, QStringLiteral("txtDeckungsbeitrag"), deckungsbeitrag);
         Tippen(opt, QStringLiteral("txtKostenTSR"), kosten);
@@ -191,9 +199,8 @@ private slots:
     // stay clear of the main window.
     void fenstergroessen() {
         Aufbau a;
-        a.Grundparameter();
-        FrmOptimize* opt = a.Oeffnen();
-        a.Berechne(QStringLiteral("5"), QStringLiteral("20"));
+        FrmOptimize* opt = a.Beispielsuche();
+        QVERIFY(opt);
         FrmGrenzwert* g = a.Grenzwerte();
         QVERIFY(QTest::qWaitForWindowExposed(g));
         QTRY_COMPARE(g->frameGeometry().size(),
@@ -398,9 +405,7 @@ private slots:
     // values still describe that search, not the refused text.
     void abgelehnteEingabeLaesstDieSucheStehen() {
         Aufbau a;
-        a.Grundparameter();
-        a.Oeffnen();
-        a.Berechne(QStringLiteral("5"), QStringLiteral("20"));
+        QVERIFY(a.Beispielsuche());
         const QString vorher = a.Ergebnisse();
         const QString grenzwerte = Aufbau::Zeilen(a.Grenzwerte());
         QVERIFY(Aufbau::Aktivieren(a.opt));
@@ -417,9 +422,7 @@ private slots:
     // without a key, or enabled by the base parameters): nothing happens.
     void nichtNumerischeEingabe() {
         Aufbau a;
-        a.Grundparameter();
-        a.Oeffnen();
-        a.Berechne(QStringLiteral("5"), QStringLiteral("20"));
+        QVERIFY(a.Beispielsuche());
         const QString vorher = a.Ergebnisse();
         a.opt->txtKostenTSR->setText(QStringLiteral("abc"));
         a.Klick(a.opt->cmdCalcOpt);
@@ -479,9 +482,7 @@ private slots:
         QFETCH(QString, feld);
         QFETCH(int, taste);
         Aufbau a(true);
-        a.Grundparameter();
-        a.Oeffnen();
-        a.Berechne(QStringLiteral("5"), QStringLiteral("20"));
+        QVERIFY(a.Beispielsuche());
         QCOMPARE(a.Folgebefehle(), QStringLiteral("1111"));
         a.Klick(a.opt->cmdGrafikOpt);
         QVERIFY(a.Grenzwerte());
@@ -558,15 +559,11 @@ private slots:
     void kostenNutzenGrafik() {
         {
             Aufbau ohne;
-            ohne.Grundparameter();
-            ohne.Oeffnen();
-            ohne.Berechne(QStringLiteral("5"), QStringLiteral("20"));
+            QVERIFY(ohne.Beispielsuche());
             QCOMPARE(ohne.Folgebefehle(), QStringLiteral("1111"));
         }
         Aufbau a(true);
-        a.Grundparameter();
-        a.Oeffnen();
-        a.Berechne(QStringLiteral("5"), QStringLiteral("20"));
+        QVERIFY(a.Beispielsuche());
         QCOMPARE(a.Folgebefehle(), QStringLiteral("1111"));
         a.Klick(a.opt->cmdGrafikOpt);
         a.opt->mnuGrafikOpt->trigger();
@@ -582,9 +579,7 @@ private slots:
     // open with their frame's caption.
     void hauptfensterLeert() {
         Aufbau a;
-        a.Grundparameter();
-        a.Oeffnen();
-        a.Berechne(QStringLiteral("5"), QStringLiteral("20"));
+        QVERIFY(a.Beispielsuche());
         FrmGrenzwert* g = a.Grenzwerte();
         QVERIFY(g);
         const QString rahmen = g->Frame1->title();
@@ -638,9 +633,7 @@ private slots:
     // Reset closes the marginal values with the window.
     void reset() {
         Aufbau a;
-        a.Grundparameter();
-        a.Oeffnen();
-        a.Berechne(QStringLiteral("5"), QStringLiteral("20"));
+        QVERIFY(a.Beispielsuche());
         QVERIFY(a.Grenzwerte());
         Finde<QAction*>(a.haupt, QStringLiteral("mnuReset"))->trigger();
         QVERIFY(!Aufbau::Offen<FrmOptimize>("frmOptimize"));

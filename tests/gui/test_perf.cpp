@@ -47,6 +47,41 @@ private slots:
         QVERIFY(platform::SetzeRegion("de_DE"));
     }
 
+    void einzelwerte_data() {
+        QTest::addColumn<QString>("anzahl");
+        QTest::addColumn<QString>("weg");
+        QTest::addColumn<QStringList>("ergebnisse");
+        const struct {
+            const char* n;
+            QStringList e;
+        } werte[] = {
+            {"0", {"0,0%", "100,0%", "100,0%", "zu hoch", "unendlich", "100,0%"}},
+            {"3", {"20,2%", "41,2%", "98,1%", "51,9", "50,3s", "96,4%"}},
+            {"6", {"70,9%", "11,5%", "73,8%", "4,8", "11,4s", "40,0%"}},
+            {"8", {"92,5%", "3,1%", "60,6%", "4,3", "2,5s", "14,6%"}},
+        };
+        for (const auto& w : werte)
+            for (const char* weg : kBerechneWege)
+                QTest::addRow("%s TSRs, %s", w.n, weg) << QString::fromLatin1(w.n) << QString::fromLatin1(weg) << w.e;
+    }
+
+    // The worked values in the six labels, however "Berechne" is given; the
+    // results stay when the key that started them is let go.
+    void einzelwerte() {
+        QFETCH(QString, anzahl);
+        QFETCH(QString, weg);
+        QFETCH(QStringList, ergebnisse);
+        PerfAufbau a;
+        QVERIFY(a.Oeffnen());
+        a.Zaehlen(anzahl);
+        QVERIFY(!a.VergleichFrei());
+        BerechneAuf(weg, a.Box(), a.Knopf("cmdCalcPerf"));
+        QCOMPARE(a.Ergebnisse(), ergebnisse);
+        QVERIFY(a.VergleichFrei() && a.VergleichMenueFrei());
+        QCOMPARE(a.Box()->text(), anzahl);
+        QVERIFY(a.meldungen.meldungen.isEmpty());
+    }
+
     // Opened: 8 characters in the count box, the calculations and the graph
     // enabled, nothing to compare yet; the longest texts fit.
     void steuerelemente() {
@@ -67,46 +102,6 @@ private slots:
         a.Zaehlen(QStringLiteral("6300"));
         a.Berechnen();
         QCOMPARE(Abgeschnitten(w), QStringList());
-    }
-
-    void einzelwerte_data() {
-        QTest::addColumn<QString>("anzahl");
-        QTest::addColumn<QString>("weg");
-        QTest::addColumn<QStringList>("ergebnisse");
-        const struct {
-            const char* n;
-            QStringList e;
-        } werte[] = {
-            {"0", {"0,0%", "100,0%", "100,0%", "zu hoch", "unendlich", "100,0%"}},
-            {"3", {"20,2%", "41,2%", "98,1%", "51,9", "50,3s", "96,4%"}},
-            {"6", {"70,9%", "11,5%", "73,8%", "4,8", "11,4s", "40,0%"}},
-            {"8", {"92,5%", "3,1%", "60,6%", "4,3", "2,5s", "14,6%"}},
-        };
-        for (const auto& w : werte)
-            for (const char* weg : {"Enter", "Klick", "Strg+B"})
-                QTest::addRow("%s TSRs, %s", w.n, weg) << QString::fromLatin1(w.n) << QString::fromLatin1(weg) << w.e;
-    }
-
-    // The worked values in the six labels, however "Berechne" is given; the
-    // results stay when the key that started them is let go.
-    void einzelwerte() {
-        QFETCH(QString, anzahl);
-        QFETCH(QString, weg);
-        QFETCH(QStringList, ergebnisse);
-        PerfAufbau a;
-        QVERIFY(a.Oeffnen());
-        a.Zaehlen(anzahl);
-        QVERIFY(!a.VergleichFrei());
-        if (weg == QLatin1String("Enter"))
-            QTest::keyClick(a.Box(), Qt::Key_Return);
-        else if (weg == QLatin1String("Klick"))
-            a.Berechnen();
-        else
-            QTest::keyClick(a.Box(), Qt::Key_B, Qt::ControlModifier);
-        QCOMPARE(a.Ergebnisse(), ergebnisse);
-        QVERIFY(a.VergleichFrei() && a.VergleichMenueFrei());
-        QCOMPARE(a.Box()->text(), anzahl);
-        QVERIFY(a.meldungen.meldungen.isEmpty());
     }
 
     // A count with a fraction is written back rounded, half to even, and the

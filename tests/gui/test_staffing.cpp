@@ -73,6 +73,13 @@ struct StaffingAufbau : BeispielAufbau {
         Waehlen(art);
         Zielen(ziel);
     }
+    // The performance window opened first, this one beside it; the
+    // performance window.
+    QMainWindow* NebenPerf() {
+        QMainWindow* perf = BeispielAufbau::Oeffnen("cmdPerf", "frmCalcPerf");
+        Oeffnen();
+        return perf;
+    }
     void Berechnen() { QTest::mouseClick(Knopf("cmdCalcTSR"), Qt::LeftButton); }
     // The comparison clicked; it returns once the Erlang C results have come
     // to the front (under X11 that happens some time after the click).
@@ -174,7 +181,7 @@ private slots:
             {"Service Level", "0", "0", "lblOutSLKap", "0,0%", "0"},
         };
         for (const auto& z : zeilen)
-            for (const char* weg : {"Enter", "Klick", "Strg+B"})
+            for (const char* weg : kBerechneWege)
                 QTest::addRow("%s %s, %s", z.art, z.ziel, weg)
                     << z.art << z.ziel << weg << z.anzahl << z.ausgabe << z.wert << z.danach;
     }
@@ -195,12 +202,7 @@ private slots:
         QVERIFY(a.Oeffnen());
         a.Vorgabe(art, ziel);
         QVERIFY(a.RechnenFrei());
-        if (weg == QLatin1String("Enter"))
-            QTest::keyClick(a.Box(), Qt::Key_Return);
-        else if (weg == QLatin1String("Klick"))
-            a.Berechnen();
-        else
-            QTest::keyClick(a.Box(), Qt::Key_B, Qt::ControlModifier);
+        BerechneAuf(weg, a.Box(), a.Knopf("cmdCalcTSR"));
         QCOMPARE(a.Text("lblOutTSRKap"), anzahl);
         QCOMPARE(a.Text(qPrintable(ausgabe)), wert);
         for (const QString& e : a.Ergebnisse()) QVERIFY(!e.isEmpty());
@@ -526,8 +528,7 @@ private slots:
     // it there.
     void platz() {
         StaffingAufbau a;
-        QVERIFY(a.BeispielAufbau::Oeffnen("cmdPerf", "frmCalcPerf"));
-        QVERIFY(a.Oeffnen());
+        QVERIFY(a.NebenPerf() && a.tsr);
         QCOMPARE(platform::FensterLinks(a.tsr), 5100);
         a.Vorgabe(QStringLiteral("Service Level"), QStringLiteral("80"));
         a.Berechnen();
@@ -553,9 +554,8 @@ private slots:
         QFETCH(bool, menue);
         QFETCH(int, quelle);
         StaffingAufbau a;
-        QMainWindow* perf = a.BeispielAufbau::Oeffnen("cmdPerf", "frmCalcPerf");
-        QVERIFY(perf);
-        QVERIFY(a.Oeffnen());
+        QMainWindow* perf = a.NebenPerf();
+        QVERIFY(perf && a.tsr);
         a.Vorgabe(QStringLiteral("ASA"), QStringLiteral("20"));
         a.Berechnen();
         if (quelle == 2) {
@@ -582,9 +582,8 @@ private slots:
     // results this window filled, not those of the performance window.
     void erlangQuelle() {
         StaffingAufbau a;
-        QMainWindow* perf = a.BeispielAufbau::Oeffnen("cmdPerf", "frmCalcPerf");
-        QVERIFY(perf);
-        QVERIFY(a.Oeffnen());
+        QMainWindow* perf = a.NebenPerf();
+        QVERIFY(perf && a.tsr);
         a.Vorgabe(QStringLiteral("Service Level"), QStringLiteral("80"));
         a.Berechnen();
         a.Vergleichen();
