@@ -79,6 +79,17 @@ inline void BerechneAuf(const QString& weg, QWidget* box, QPushButton* knopf) {
         QTest::keyClick(box, Qt::Key_B, Qt::ControlModifier);
 }
 
+// CalcTSRPar.dat as the staffing window writes it: the target text, then the kind.
+inline QByteArray ZielDatei(const QByteArray& ziel, const QByteArray& art) {
+    QByteArray d;
+    for (const QByteArray& feld : {ziel, art}) {
+        const auto n = static_cast<quint32>(feld.size());
+        for (int i = 0; i < 4; ++i) d.append(static_cast<char>((n >> (8 * i)) & 0xFF));
+        d.append(feld);
+    }
+    return d;
+}
+
 // The program's windows behind a main window holding the worked example.
 struct BeispielAufbau {
     // With `echteGrafik` the program's graph window stays registered.

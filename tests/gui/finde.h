@@ -28,12 +28,16 @@ inline QString FensterName(const QObject* eltern) {
 
 }  // namespace finde_detail
 
+// Where a lookup was asked for; helpers that look up a control for their
+// caller take it on, so that a failure names the test's line.
+using Ort = std::source_location;
+
 // The child `name` of `eltern` as findChild<Zeiger> finds it; on a miss the
 // failure "kein Steuerelement "name" (Typ) in frmX" at the caller's line and
 // a stand-in of the type. The stand-ins are made once per type and never
 // deleted: they are shown nowhere and outlive every test function.
 template <typename Zeiger>
-Zeiger Finde(const QObject* eltern, const QString& name, std::source_location ort = std::source_location::current()) {
+Zeiger Finde(const QObject* eltern, const QString& name, Ort ort = Ort::current()) {
     using T = std::remove_pointer_t<Zeiger>;
     static_assert(std::is_pointer_v<Zeiger> && std::is_default_constructible_v<T>,
                   "Finde<T*> needs a control type that can stand in for a missing one");

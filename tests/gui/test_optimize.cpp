@@ -56,14 +56,14 @@ struct Aufbau {
 
     void Grundparameter(const QStringList& werte = kBeispiel, const QString& intervall = QStringLiteral("Stunde")) {
         for (int i = 0; i < kEingaben.size(); ++i) Tippen(haupt, kEingaben[i], werte[i]);
-        auto* liste = haupt->findChild<QComboBox*>(QStringLiteral("cmbZeitintervall"));
+        auto* liste = Finde<QComboBox*>(haupt, QStringLiteral("cmbZeitintervall"));
         liste->setCurrentIndex(liste->findText(intervall));
     }
-    void Waehrung(const char* menue) { haupt->findChild<QAction*>(QLatin1String(menue))->trigger(); }
+    void Waehrung(const char* menue) { Finde<QAction*>(haupt, QLatin1String(menue))->trigger(); }
 
     // "Kosten/Nutzen Optimierung" in the main window; the window it shows.
     FrmOptimize* Oeffnen() {
-        QTest::mouseClick(haupt->findChild<QPushButton*>(QStringLiteral("cmdOptimiere")), Qt::LeftButton);
+        QTest::mouseClick(Finde<QPushButton*>(haupt, QStringLiteral("cmdOptimiere")), Qt::LeftButton);
         opt = Offen<FrmOptimize>("frmOptimize");
         if (opt) aktiv = Aktivieren(opt);
         return opt;
@@ -488,7 +488,7 @@ private slots:
         QVERIFY(a.Grenzwerte());
         a.log->clear();
         QVERIFY(Aufbau::Aktivieren(a.opt));
-        auto* box = a.opt->findChild<platform::TextFeld*>(feld);
+        auto* box = Finde<platform::TextFeld*>(a.opt, feld);
         QTest::keyClick(box, static_cast<Qt::Key>(taste));
         QCOMPARE(a.opt->txtDeckungsbeitrag->text() + a.opt->txtKostenTSR->text(), QStringLiteral("520"));
         QCOMPARE(a.Ergebnisse(), QStringLiteral("||||||"));
@@ -542,7 +542,7 @@ private slots:
                      {"mnuHelpTopics", "Hilfe Themen", QKeySequence("F1")},
                      {"mnuAbout", "Über Telidor", QKeySequence("Ctrl+U")}};
         for (const auto& m : menue) {
-            auto* act = g->findChild<QAction*>(QLatin1String(m.name));
+            auto* act = Finde<QAction*>(g, QLatin1String(m.name));
             QVERIFY2(act && act->text() == QString::fromUtf8(m.text) && act->shortcut() == m.taste, m.name);
         }
         QVERIFY(Aufbau::Aktivieren(g));

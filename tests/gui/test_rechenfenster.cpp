@@ -91,17 +91,6 @@ struct Rechenfenster {
     QVector<Text> zugangsnamen;
 };
 
-// CalcTSRPar.dat as the staffing window writes it: the target text, then the kind.
-QByteArray ZielDatei(const QByteArray& ziel, const QByteArray& art) {
-    QByteArray d;
-    for (const QByteArray& feld : {ziel, art}) {
-        const auto n = static_cast<quint32>(feld.size());
-        for (int i = 0; i < 4; ++i) d.append(static_cast<char>((n >> (8 * i)) & 0xFF));
-        d.append(feld);
-    }
-    return d;
-}
-
 const Rechenfenster kPerf{
     "Performance",
     ui::Fenster::CalcPerf,
@@ -335,8 +324,10 @@ struct Rechenaufbau : BeispielAufbau {
     // Buttons and menu items, '1' for enabled, '0' for disabled.
     QString Frei(const QVector<const char*>& namen) const {
         QString f;
-        for (const char* n : namen)
-            f += Finde<QObject*>(w, QLatin1String(n))->property("enabled").toBool() ? QLatin1Char('1') : QLatin1Char('0');
+        for (const char* n : namen) {
+            const bool frei = Finde<QObject*>(w, QLatin1String(n))->property("enabled").toBool();
+            f += frei ? QLatin1Char('1') : QLatin1Char('0');
+        }
         return f;
     }
     std::int16_t Slot() const { return app.*d.slot; }

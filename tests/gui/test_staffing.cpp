@@ -22,17 +22,6 @@ using namespace telidor::testhilfe;
 
 namespace {
 
-// CalcTSRPar.dat as the window writes it: the target text, then the kind.
-QByteArray ZielDatei(const QByteArray& ziel, const QByteArray& art) {
-    QByteArray d;
-    for (const QByteArray& feld : {ziel, art}) {
-        const auto n = static_cast<quint32>(feld.size());
-        for (int i = 0; i < 4; ++i) d.append(static_cast<char>((n >> (8 * i)) & 0xFF));
-        d.append(feld);
-    }
-    return d;
-}
-
 const char* const kAusgaben[] = {"lblOutTSRKap",  "lblOutSLKap",  "lblOutLCKap", "lblOutOCCKap",
                                  "lblOutTKLDKap", "lblOutASAKap", "lblOutP0Kap"};
 
@@ -45,11 +34,17 @@ struct StaffingAufbau : BeispielAufbau {
         return tsr;
     }
 
-    platform::TextFeld* Box() const { return tsr->findChild<platform::TextFeld*>(QStringLiteral("txtInZielSLLC")); }
-    QComboBox* Liste() const { return tsr->findChild<QComboBox*>(QStringLiteral("cmbZielSLLC")); }
-    QPushButton* Knopf(const char* name) const { return tsr->findChild<QPushButton*>(QLatin1String(name)); }
-    QAction* Menue(const char* name) const { return tsr->findChild<QAction*>(QLatin1String(name)); }
-    QString Text(const char* name) const { return tsr->findChild<QLabel*>(QLatin1String(name))->text(); }
+    platform::TextFeld* Box() const { return Finde<platform::TextFeld*>(tsr, QStringLiteral("txtInZielSLLC")); }
+    QComboBox* Liste() const { return Finde<QComboBox*>(tsr, QStringLiteral("cmbZielSLLC")); }
+    QPushButton* Knopf(const char* name, Ort ort = Ort::current()) const {
+        return Finde<QPushButton*>(tsr, QLatin1String(name), ort);
+    }
+    QAction* Menue(const char* name, Ort ort = Ort::current()) const {
+        return Finde<QAction*>(tsr, QLatin1String(name), ort);
+    }
+    QString Text(const char* name, Ort ort = Ort::current()) const {
+        return Finde<QLabel*>(tsr, QLatin1String(name), ort)->text();
+    }
     // The seven results: count, SL, LC, OCC, TKLD, ASA, P(0).
     QStringList Ergebnisse() const {
         QStringList t;
@@ -91,8 +86,8 @@ struct StaffingAufbau : BeispielAufbau {
     void PerfVergleichen(QMainWindow* perf, const QString& anzahl) {
         QVERIFY(Aktivieren(perf));
         Tippen(perf, QStringLiteral("txtInTSR"), anzahl);
-        QTest::mouseClick(perf->findChild<QPushButton*>(QStringLiteral("cmdCalcPerf")), Qt::LeftButton);
-        QTest::mouseClick(perf->findChild<QPushButton*>(QStringLiteral("cmdVglErlangCPerf")), Qt::LeftButton);
+        QTest::mouseClick(Finde<QPushButton*>(perf, QStringLiteral("cmdCalcPerf")), Qt::LeftButton);
+        QTest::mouseClick(Finde<QPushButton*>(perf, QStringLiteral("cmdVglErlangCPerf")), Qt::LeftButton);
         ErlangCVorn();
     }
     static void ErlangCVorn() {
@@ -108,7 +103,7 @@ QStringList ErlangC(QMainWindow* e) {
     QStringList t;
     for (const char* n : {"lblOutTSRErlang", "lblOutSLErlang", "lblOutLCErlang", "lblOutOCCErlang", "lblOutTKLDErlang",
                           "lblOutASAErlang", "lblOutP0Erlang"})
-        t << e->findChild<QLabel*>(QLatin1String(n))->text();
+        t << Finde<QLabel*>(e, QLatin1String(n))->text();
     return t;
 }
 
@@ -353,8 +348,8 @@ private slots:
         QMainWindow* e = OffenesFenster(QStringLiteral("frmErgebnisseErlang"));
         QVERIFY(e);
         QCOMPARE(a.app.ErgebnisseErlangQuelle, ui::ErlangQuelle::Personal);
-        QCOMPARE(e->findChild<QLabel*>(QStringLiteral("lblOutTSRErlang"))->text(), anzahl);
-        QCOMPARE(e->findChild<QLabel*>(ausgabe)->text(), wert);
+        QCOMPARE(Finde<QLabel*>(e, QStringLiteral("lblOutTSRErlang"))->text(), anzahl);
+        QCOMPARE(Finde<QLabel*>(e, ausgabe)->text(), wert);
         if (anzahl == QLatin1String("0"))
             QCOMPARE(ErlangC(e), QStringList({"0", "0,0%", "nicht def.", "100,0%", "unendlich", "unendlich", "100,0%"}));
         QCOMPARE(a.Box()->text(), nach);
@@ -640,7 +635,7 @@ private slots:
         a.Vorgabe(QStringLiteral("Trunk Load"), QStringLiteral("5"));
         a.Berechnen();
         const double alterAnteil = calc::TalkanteilVon(a.app.Grundparameter);
-        auto* wrapup = a.haupt->findChild<QLineEdit*>(QStringLiteral("txtInWrapup"));
+        auto* wrapup = Finde<QLineEdit*>(a.haupt, QStringLiteral("txtInWrapup"));
         QVERIFY(Aktivieren(a.haupt));
         wrapup->setFocus(Qt::TabFocusReason);
         wrapup->end(false);
