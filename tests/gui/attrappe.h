@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "finde.h"
 #include "platform/meldung.h"
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
@@ -181,8 +182,7 @@ inline QByteArray Dateiinhalt(const char* name) {
 // Replaces the text of an input box the way a user does: select all, delete,
 // type the new text.
 inline void Tippen(QWidget* fenster, const QString& name, const QString& text) {
-    auto* box = fenster->findChild<QLineEdit*>(name);
-    QVERIFY2(box, qPrintable(name));
+    auto* box = Finde<QLineEdit*>(fenster, name);
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     QTest::keyClicks(box, text);

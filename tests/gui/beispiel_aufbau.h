@@ -7,8 +7,10 @@
 // the title bar, captions not clipped.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -16,6 +18,7 @@
 #include <QTest>
 
 #include "attrappe.h"
+#include "finde.h"
 #include "platform/textfeld.h"
 #include "platform/twips.h"
 #include "ui/main/frmhaupt.h"
@@ -47,6 +50,46 @@ inline bool Aktivieren(QWidget* fenster) {
     return QTest::qWaitFor([fenster] { return QApplication::activeWindow() == fenster; });
 }
 
+// An item of a selection list chosen as a user does: Alt+Down opens the list
+// (a click would too, but the list then ignores a second click that follows
+// at once), a click on the item chooses it.
+inline void Auswaehlen(QComboBox* liste, const QString& text) {
+    const int index = liste->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    liste->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(liste, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView* ansicht = liste->view();
+    QVERIFY(QTest::qWaitForWindowExposed(ansicht->window()));
+    const QRect zeile = ansicht->visualRect(liste->model()->index(index, 0));
+    QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {}, zeile.center());
+    QTRY_VERIFY(!ansicht->window()->isVisible());
+    QCOMPARE(liste->currentText(), text);
+}
+
+// The ways a user gives "Berechne" in a calculation window: Enter in the
+// input box, a click on the button, or the menu's shortcut Ctrl+B typed in
+// the box.
+inline const char* const kBerechneWege[] = {"Enter", "Klick", "Strg+B"};
+inline void BerechneAuf(const QString& weg, QWidget* box, QPushButton* knopf) {
+    if (weg == QLatin1String("Enter"))
+        QTest::keyClick(box, Qt::Key_Return);
+    else if (weg == QLatin1String("Klick"))
+        QTest::mouseClick(knopf, Qt::LeftButton);
+    else
+        QTest::keyClick(box, Qt::Key_B, Qt::ControlModifier);
+}
+
+// CalcTSRPar.dat as the staffing window writes it: the target text, then the kind.
+inline QByteArray ZielDatei(const QByteArray& ziel, const QByteArray& art) {
+    QByteArray d;
+    for (const QByteArray& feld : {ziel, art}) {
+        const auto n = static_cast<quint32>(feld.size());
+        for (int i = 0; i < 4; ++i) d.append(static_cast<char>((n >> (8 * i)) & 0xFF));
+        d.append(feld);
+    }
+    return d;
+}
+
 // The program's windows behind a main window holding the worked example.
 struct BeispielAufbau {
     // With `echteGrafik` the program's graph window stays registered.
@@ -64,7 +107,7 @@ struct BeispielAufbau {
     // A click on the main window's button `knopf`; the window `name` it
     // opens, made the active one.
     QMainWindow* Oeffnen(const char* knopf, const char* name) {
-        QTest::mouseClick(haupt->findChild<QPushButton*>(QLatin1String(knopf)), Qt::LeftButton);
+        QTest::mouseClick(Finde<QPushButton*>(haupt, QLatin1String(knopf)), Qt::LeftButton);
         QMainWindow* w = OffenesFenster(QLatin1String(name));
         if (w && !Aktivieren(w)) return nullptr;
         return w;

@@ -14,10 +14,16 @@ struct PerfAufbau : BeispielAufbau {
         perf = BeispielAufbau::Oeffnen("cmdPerf", "frmCalcPerf");
         return perf;
     }
-    platform::TextFeld* Box() const { return perf->findChild<platform::TextFeld*>(QStringLiteral("txtInTSR")); }
-    QPushButton* Knopf(const char* name) const { return perf->findChild<QPushButton*>(QLatin1String(name)); }
-    QAction* Menue(const char* name) const { return perf->findChild<QAction*>(QLatin1String(name)); }
-    QString Text(const char* name) const { return perf->findChild<QLabel*>(QLatin1String(name))->text(); }
+    platform::TextFeld* Box() const { return Finde<platform::TextFeld*>(perf, QStringLiteral("txtInTSR")); }
+    QPushButton* Knopf(const char* name, Ort ort = Ort::current()) const {
+        return Finde<QPushButton*>(perf, QLatin1String(name), ort);
+    }
+    QAction* Menue(const char* name, Ort ort = Ort::current()) const {
+        return Finde<QAction*>(perf, QLatin1String(name), ort);
+    }
+    QString Text(const char* name, Ort ort = Ort::current()) const {
+        return Finde<QLabel*>(perf, QLatin1String(name), ort)->text();
+    }
     // The six results in the order SL, LC, OCC, TKLD, ASA, P(0).
     QStringList Ergebnisse() const {
         QStringList t;

@@ -60,9 +60,7 @@ struct Rechenfenster : Attrappe {
 };
 
 void Klicken(QWidget* fenster, const char* knopf) {
-    auto* k = fenster ? fenster->findChild<QPushButton*>(QLatin1String(knopf)) : nullptr;
-    QVERIFY2(k, knopf);
-    QTest::mouseClick(k, Qt::LeftButton);
+    QTest::mouseClick(Finde<QPushButton*>(fenster, QLatin1String(knopf)), Qt::LeftButton);
 }
 
 // Every window of the program open at once, each with something to show:
@@ -86,7 +84,7 @@ void AlleOeffnen(BeispielAufbau& a) {
     Tippen(tsr, QStringLiteral("txtInZielSLLC"), QStringLiteral("80"));
     Klicken(tsr, "cmdCalcTSR");
     Klicken(a.haupt, "cmdEstimate");
-    auto* ueber = a.haupt->findChild<QAction*>(QStringLiteral("mnuAbout"));
+    auto* ueber = Finde<QAction*>(a.haupt, QStringLiteral("mnuAbout"));
     QVERIFY(ueber);
     ueber->trigger();
 }
@@ -137,9 +135,9 @@ private slots:
         const QStringList werte = {"100", "180", "0", "20", "0", "60", "0"};
         const QStringList eingaben = {"txtInAnzahl",         "txtInTalktime", "txtInWrapup", "txtInSLO",
                                       "txtInSofortaufleger", "txtInATA",      "txtRetryProb"};
-        for (int i = 0; i < eingaben.size(); ++i) haupt.findChild<QLineEdit*>(eingaben[i])->setText(werte[i]);
+        for (int i = 0; i < eingaben.size(); ++i) Finde<QLineEdit*>(&haupt, eingaben[i])->setText(werte[i]);
         for (const char* k : {"cmdPerf", "cmdTSR", "cmdOptimiere"})
-            QTest::mouseClick(haupt.findChild<QPushButton*>(QLatin1String(k)), Qt::LeftButton);
+            QTest::mouseClick(Finde<QPushButton*>(&haupt, QLatin1String(k)), Qt::LeftButton);
 
         const int links[] = {300, 5100, 9900};
         for (std::size_t i = 0; i < fenster.size(); ++i) {
@@ -220,7 +218,7 @@ private slots:
             return zugang ? zugang->text(QAccessible::Name) : QStringLiteral("(no %1)").arg(QLatin1String(feld));
         };
         auto Waehrung = [&](const char* menue) {
-            auto* eintrag = a.haupt->findChild<QAction*>(QLatin1String(menue));
+            auto* eintrag = Finde<QAction*>(a.haupt, QLatin1String(menue));
             QVERIFY2(eintrag, menue);
             eintrag->trigger();
         };
@@ -286,7 +284,7 @@ private slots:
         QCOMPARE(Name(Offen(QStringLiteral("frmOptimize")), "txtKostenTSR"),
                  QStringLiteral("Kosten eines TSR pro Stunde (¥)"));
         QWidget* tsr = Offen(QStringLiteral("frmCalcTSR"));
-        QTest::keyClick(tsr->findChild<QComboBox*>(QStringLiteral("cmbZielSLLC")), Qt::Key_Down);  // Lost Calls
+        QTest::keyClick(Finde<QComboBox*>(tsr, QStringLiteral("cmbZielSLLC")), Qt::Key_Down);  // Lost Calls
         QCOMPARE(Name(tsr, "txtInZielSLLC"), QStringLiteral("Maximal"));
     }
 

@@ -39,8 +39,12 @@ struct Aufbau {
         aktiv = QTest::qWaitForWindowActive(haupt);
     }
     Attrappe& Von(Fenster f) { return alle.Von(f); }
-    QPushButton* Knopf(const char* name) { return haupt->findChild<QPushButton*>(QLatin1String(name)); }
-    QAction* Menue(const char* name) { return haupt->findChild<QAction*>(QLatin1String(name)); }
+    QPushButton* Knopf(const char* name, Ort ort = Ort::current()) {
+        return Finde<QPushButton*>(haupt, QLatin1String(name), ort);
+    }
+    QAction* Menue(const char* name, Ort ort = Ort::current()) {
+        return Finde<QAction*>(haupt, QLatin1String(name), ort);
+    }
     void Gueltig() {
         const QStringList werte = {"100", "180", "0", "20", "0", "60", "0"};
         for (int i = 0; i < kEingaben.size(); ++i) Tippen(haupt, kEingaben[i], werte[i]);
@@ -48,9 +52,9 @@ struct Aufbau {
     void Klick(const char* name) { QTest::mouseClick(Knopf(name), Qt::LeftButton); }
     bool AlleFrei(bool frei) {
         for (const QString& k : kBefehle)
-            if (haupt->findChild<QPushButton*>(k)->isEnabled() != frei) return false;
+            if (Finde<QPushButton*>(haupt, k)->isEnabled() != frei) return false;
         for (const QString& m : kMenuebefehle)
-            if (haupt->findChild<QAction*>(m)->isEnabled() != frei) return false;
+            if (Finde<QAction*>(haupt, m)->isEnabled() != frei) return false;
         return true;
     }
 
@@ -82,7 +86,7 @@ private slots:
         QCOMPARE(platform::PixelZuTwipsX(a.haupt->frameGeometry().width()), 5580);
         QCOMPARE(platform::PixelZuTwipsY(a.haupt->frameGeometry().height()), 3495);
         for (const QString& name : kEingaben) {
-            auto* box = a.haupt->findChild<platform::TextFeld*>(name);
+            auto* box = Finde<platform::TextFeld*>(a.haupt, name);
             QVERIFY2(box, qPrintable(name));
             QVERIFY(box->alignment() & Qt::AlignRight);
             // Six characters can be typed, no more; a longer text set by the
@@ -94,7 +98,7 @@ private slots:
             QTest::keyClick(box, Qt::Key_Backspace);
             QCOMPARE(box->text(), QStringLiteral("12345,7"));
         }
-        auto* intervall = a.haupt->findChild<QComboBox*>(QStringLiteral("cmbZeitintervall"));
+        auto* intervall = Finde<QComboBox*>(a.haupt, QStringLiteral("cmbZeitintervall"));
         QVERIFY(!intervall->isEditable());
         QStringList items;
         for (int i = 0; i < intervall->count(); ++i) items << intervall->itemText(i);
@@ -268,9 +272,9 @@ private slots:
             Aufbau a;
             MeldungsRekorder rekorder;
             for (int i = 0; i < kEingaben.size(); ++i) Tippen(a.haupt, kEingaben[i], werte[i]);
-            auto* cmb = a.haupt->findChild<QComboBox*>(QStringLiteral("cmbZeitintervall"));
+            auto* cmb = Finde<QComboBox*>(a.haupt, QStringLiteral("cmbZeitintervall"));
             cmb->setCurrentIndex(cmb->findText(intervall));
-            a.haupt->findChild<QLineEdit*>(QStringLiteral("txtInSLO"))->setFocus();
+            Finde<QLineEdit*>(a.haupt, QStringLiteral("txtInSLO"))->setFocus();
             a.Klick(befehl);
 
             const Fenster ziel = QLatin1String(befehl) == QLatin1String("cmdPerf")  ? Fenster::CalcPerf
@@ -291,7 +295,7 @@ private slots:
             QVERIFY(!a.app.Geoeffnet(ziel));
             // The inputs keep their texts.
             for (int i = 0; i < kEingaben.size(); ++i)
-                QCOMPARE(a.haupt->findChild<QLineEdit*>(kEingaben[i])->text(), werte[i]);
+                QCOMPARE(Finde<QLineEdit*>(a.haupt, kEingaben[i])->text(), werte[i]);
         }
     }
 
@@ -302,7 +306,7 @@ private slots:
         Aufbau a;
         a.Gueltig();
         Tippen(a.haupt, QStringLiteral("txtRetryProb"), QStringLiteral("150"));
-        a.haupt->findChild<QLineEdit*>(QStringLiteral("txtInAnzahl"))->setFocus();
+        Finde<QLineEdit*>(a.haupt, QStringLiteral("txtInAnzahl"))->setFocus();
         QWidget anderes;
         anderes.resize(200, 100);
         anderes.show();
@@ -313,7 +317,7 @@ private slots:
         QVERIFY(!a.haupt->Prolog());
         QCOMPARE(rekorder.meldungen.size(), 1);
         QVERIFY(QTest::qWaitForWindowActive(a.haupt));
-        auto* box = a.haupt->findChild<QLineEdit*>(QStringLiteral("txtRetryProb"));
+        auto* box = Finde<QLineEdit*>(a.haupt, QStringLiteral("txtRetryProb"));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box));
         QCOMPARE(box->selectedText(), QStringLiteral("150"));
     }
@@ -360,12 +364,12 @@ private slots:
             "ErgebnisListeErlang.Schliessen",   "Grafik.Schliessen",           "GrafikOpt.Schliessen"};
 
         a.log->clear();
-        QTest::keyClick(a.haupt->findChild<QLineEdit*>(QStringLiteral("txtInSLO")), Qt::Key_5);
+        QTest::keyClick(Finde<QLineEdit*>(a.haupt, QStringLiteral("txtInSLO")), Qt::Key_5);
         QCOMPARE(*a.log, QStringList({"CalcPerf.RechnenFreigeben(1)", "CalcTSR.RechnenFreigeben(1)",
                                       "Optimize.RechnenFreigeben(1)"}) + erwartet);
 
         a.log->clear();
-        auto* cmb = a.haupt->findChild<QComboBox*>(QStringLiteral("cmbZeitintervall"));
+        auto* cmb = Finde<QComboBox*>(a.haupt, QStringLiteral("cmbZeitintervall"));
         cmb->setCurrentIndex(2);
         QCOMPARE(*a.log, erwartet);
     }
@@ -384,17 +388,17 @@ private slots:
         QFETCH(QString, intervall);
         Aufbau a;
         a.Gueltig();
-        a.haupt->findChild<QComboBox*>(QStringLiteral("cmbZeitintervall"))->setCurrentIndex(2);
+        Finde<QComboBox*>(a.haupt, QStringLiteral("cmbZeitintervall"))->setCurrentIndex(2);
         a.Menue("mnuShowDefault")->setChecked(standard);
         a.Klick("cmdPerf");
-        a.haupt->findChild<QLineEdit*>(QStringLiteral("txtInSLO"))->setFocus();
+        Finde<QLineEdit*>(a.haupt, QStringLiteral("txtInSLO"))->setFocus();
 
         a.log->clear();
         a.Menue("mnuReset")->trigger();
 
         for (int i = 0; i < kEingaben.size(); ++i)
-            QCOMPARE(a.haupt->findChild<QLineEdit*>(kEingaben[i])->text(), danach[i]);
-        QCOMPARE(a.haupt->findChild<QComboBox*>(QStringLiteral("cmbZeitintervall"))->currentText(), intervall);
+            QCOMPARE(Finde<QLineEdit*>(a.haupt, kEingaben[i])->text(), danach[i]);
+        QCOMPARE(Finde<QComboBox*>(a.haupt, QStringLiteral("cmbZeitintervall"))->currentText(), intervall);
         QVERIFY(a.AlleFrei(false));
         QCOMPARE(a.haupt->focusWidget()->objectName(), QStringLiteral("txtInAnzahl"));
         QVERIFY(!a.app.CalcPerfOpened && !a.app.Slot1Used);
@@ -482,8 +486,8 @@ private slots:
         Anwendung app;
         AlleAttrappen alle(app);
         FrmHaupt& haupt = app.HauptErzeugen();
-        QCOMPARE(haupt.findChild<QAction*>(QStringLiteral("mnuEuro"))->isChecked(), euro);
-        QCOMPARE(haupt.findChild<QAction*>(QStringLiteral("mnuYen"))->isChecked(), yen);
+        QCOMPARE(Finde<QAction*>(&haupt, QStringLiteral("mnuEuro"))->isChecked(), euro);
+        QCOMPARE(Finde<QAction*>(&haupt, QStringLiteral("mnuYen"))->isChecked(), yen);
         QCOMPARE(app.WaehrungsSymbol, symbol);
     }
 
@@ -497,18 +501,18 @@ private slots:
             Anwendung app;
             AlleAttrappen alle(app);
             FrmHaupt& haupt = app.HauptErzeugen();
-            QCOMPARE(haupt.findChild<QComboBox*>(QStringLiteral("cmbZeitintervall"))->currentText(),
+            QCOMPARE(Finde<QComboBox*>(&haupt, QStringLiteral("cmbZeitintervall"))->currentText(),
                      QStringLiteral("Stunde"));
-            QCOMPARE(haupt.findChild<QLineEdit*>(QStringLiteral("txtRetryProb"))->text(), QStringLiteral("30"));
-            QVERIFY(haupt.findChild<QPushButton*>(QStringLiteral("cmdPerf"))->isEnabled());
+            QCOMPARE(Finde<QLineEdit*>(&haupt, QStringLiteral("txtRetryProb"))->text(), QStringLiteral("30"));
+            QVERIFY(Finde<QPushButton*>(&haupt, QStringLiteral("cmdPerf"))->isEnabled());
         }
         t.ATA = "";
         QVERIFY(datafiles::GrundParSchreiben(t));
         Anwendung app;
         AlleAttrappen alle(app);
         FrmHaupt& haupt = app.HauptErzeugen();
-        QVERIFY(!haupt.findChild<QPushButton*>(QStringLiteral("cmdPerf"))->isEnabled());
-        QVERIFY(!haupt.findChild<QAction*>(QStringLiteral("mnuGrafik"))->isEnabled());
+        QVERIFY(!Finde<QPushButton*>(&haupt, QStringLiteral("cmdPerf"))->isEnabled());
+        QVERIFY(!Finde<QAction*>(&haupt, QStringLiteral("mnuGrafik"))->isEnabled());
     }
 
     // "Schätzen" is offered from the moment the ATA input gets the focus until
@@ -518,8 +522,8 @@ private slots:
         a.Gueltig();
         QVERIFY(a.aktiv);
         auto* knopf = a.Knopf("cmdEstimate");
-        auto* caption = a.haupt->findChild<QTextEdit*>(QStringLiteral("txtATACaption"));
-        auto* ata = a.haupt->findChild<QLineEdit*>(QStringLiteral("txtInATA"));
+        auto* caption = Finde<QTextEdit*>(a.haupt, QStringLiteral("txtATACaption"));
+        auto* ata = Finde<QLineEdit*>(a.haupt, QStringLiteral("txtInATA"));
         // 1: both shown, 0: both hidden, -1: only one of them.
         auto Sichtbar = [&] { return knopf->isVisible() == caption->isVisible() ? int(knopf->isVisible()) : -1; };
         QCOMPARE(Sichtbar(), 0);
@@ -540,7 +544,7 @@ private slots:
 
         QTest::mouseClick(ata, Qt::LeftButton);
         QCOMPARE(Sichtbar(), 1);
-        a.haupt->findChild<QComboBox*>(QStringLiteral("cmbZeitintervall"))->setFocus(Qt::MouseFocusReason);
+        Finde<QComboBox*>(a.haupt, QStringLiteral("cmbZeitintervall"))->setFocus(Qt::MouseFocusReason);
         QCOMPARE(Sichtbar(), 0);
 
         QTest::mouseClick(ata, Qt::LeftButton);

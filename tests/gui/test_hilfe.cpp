@@ -87,7 +87,7 @@ private slots:
         haupt.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&haupt));
         QTest::keyClick(&haupt, Qt::Key_F1);
-        haupt.findChild<QAction*>(QStringLiteral("mnuHelpTopics"))->trigger();
+        Finde<QAction*>(&haupt, QStringLiteral("mnuHelpTopics"))->trigger();
         QCOMPARE(start.starts, 2);
         QCOMPARE(start.programm, Programmordner() + QStringLiteral("/telidor-help"));
         QCOMPARE(start.argumente, QStringList({Programmordner() + QStringLiteral("/telidor01help.chm"),
@@ -132,10 +132,10 @@ private slots:
         QVERIFY(viewer.DateiOeffnen(platform::HilfedateiImProgrammordner()));
         QVERIFY(viewer.ThemaZeigen(thema));
         QCOMPARE(viewer.AktuelleSeite().path(), hilfe::ThemaZuPfad(thema));
-        auto* inhalt = viewer.findChild<QTreeWidget*>(QStringLiteral("Inhalt"));
+        auto* inhalt = Finde<QTreeWidget*>(&viewer, QStringLiteral("Inhalt"));
         QVERIFY(inhalt->currentItem());
         QCOMPARE(inhalt->currentItem()->data(0, Qt::UserRole).toString(), hilfe::ThemaZuPfad(thema));
-        auto* text = viewer.findChild<QTextBrowser*>(QStringLiteral("Seite"));
+        auto* text = Finde<QTextBrowser*>(&viewer, QStringLiteral("Seite"));
         QVERIFY(!text->toPlainText().trimmed().isEmpty());
         QVERIFY(!text->toPlainText().contains(QChar(0xFFFD)));  // umlauts decoded
     }
@@ -145,7 +145,7 @@ private slots:
     void inhaltUndStartseite() {
         hilfe::HilfeFenster viewer;
         QVERIFY(viewer.DateiOeffnen(platform::HilfedateiImProgrammordner()));
-        auto* inhalt = viewer.findChild<QTreeWidget*>(QStringLiteral("Inhalt"));
+        auto* inhalt = Finde<QTreeWidget*>(&viewer, QStringLiteral("Inhalt"));
         int eintraege = 0;
         for (QTreeWidgetItemIterator it(inhalt); *it; ++it) ++eintraege;
         QCOMPARE(eintraege, 13);
@@ -167,10 +167,10 @@ private slots:
         viewer.show();
         viewer.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&viewer));
-        auto* seite = viewer.findChild<QTextBrowser*>(QStringLiteral("Seite"));
-        auto* inhalt = viewer.findChild<QTreeWidget*>(QStringLiteral("Inhalt"));
-        auto* zurueck = viewer.findChild<QAction*>(QStringLiteral("aktZurueck"));
-        auto* vorwaerts = viewer.findChild<QAction*>(QStringLiteral("aktVorwaerts"));
+        auto* seite = Finde<QTextBrowser*>(&viewer, QStringLiteral("Seite"));
+        auto* inhalt = Finde<QTreeWidget*>(&viewer, QStringLiteral("Inhalt"));
+        auto* zurueck = Finde<QAction*>(&viewer, QStringLiteral("aktZurueck"));
+        auto* vorwaerts = Finde<QAction*>(&viewer, QStringLiteral("aktVorwaerts"));
         QVERIFY(zurueck && vorwaerts);
         QCOMPARE(zurueck->text(), QStringLiteral("Zurück"));
         QCOMPARE(vorwaerts->text(), QStringLiteral("Vorwärts"));
@@ -198,7 +198,7 @@ private slots:
         QTest::keyClick(inhalt, Qt::Key_Right, Qt::AltModifier);
         QVERIFY(Gezeigt(ziel));
 
-        auto* leiste = viewer.findChild<QToolBar*>(QStringLiteral("Navigation"));
+        auto* leiste = Finde<QToolBar*>(&viewer, QStringLiteral("Navigation"));
         QTest::mouseClick(leiste->widgetForAction(zurueck), Qt::LeftButton);
         QVERIFY(Gezeigt(start));
         QTest::mouseClick(leiste->widgetForAction(vorwaerts), Qt::LeftButton);

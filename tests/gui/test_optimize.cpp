@@ -1,6 +1,9 @@
 // The optimisation window and the marginal values through their controls:
 // opened from the main window, typed into, computed with clicks and keys,
-// emptied by released keys and by the main window, OptPar.dat.
+// emptied by released keys and by the main window, the marginal values on
+// its closing and on Reset, OptPar.dat with empty inputs. What every
+// calculation window does (frame, menus, slots, data file, Reset, exit,
+// shortcuts, help) is checked in test_rechenfenster.cpp.
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -13,7 +16,7 @@
 #include <QTest>
 
 #include "attrappe.h"
-#include "tastenkuerzel.h"
+#include "finde.h"
 #include "params/optpar_file.h"
 #include "platform/hilfe.h"
 #include "platform/regional.h"
@@ -53,14 +56,14 @@ struct Aufbau {
 
     void Grundparameter(const QStringList& werte = kBeispiel, const QString& intervall = QStringLiteral("Stunde")) {
         for (int i = 0; i < kEingaben.size(); ++i) Tippen(haupt, kEingaben[i], werte[i]);
-        auto* liste = haupt->findChild<QComboBox*>(QStringLiteral("cmbZeitintervall"));
+        auto* liste = Finde<QComboBox*>(haupt, QStringLiteral("cmbZeitintervall"));
         liste->setCurrentIndex(liste->findText(intervall));
     }
-    void Waehrung(const char* menue) { haupt->findChild<QAction*>(QLatin1String(menue))->trigger(); }
+    void Waehrung(const char* menue) { Finde<QAction*>(haupt, QLatin1String(menue))->trigger(); }
 
     // "Kosten/Nutzen Optimierung" in the main window; the window it shows.
     FrmOptimize* Oeffnen() {
-        QTest::mouseClick(haupt->findChild<QPushButton*>(QStringLiteral("cmdOptimiere")), Qt::LeftButton);
+        QTest::mouseClick(Finde<QPushButton*>(haupt, QStringLiteral("cmdOptimiere")), Qt::LeftButton);
         opt = Offen<FrmOptimize>("frmOptimize");
         if (opt) aktiv = Aktivieren(opt);
         return opt;
@@ -82,6 +85,14 @@ struct Aufbau {
         return nullptr;
     }
     FrmGrenzwert* Grenzwert() { return Offen<FrmGrenzwert>("frmGrenzwert"); }
+
+    // The worked search: the example's base parameters, the window opened,
+    // a margin of 5 and a cost of 20 per TSR and hour computed.
+    FrmOptimize* Beispielsuche() {
+        Grundparameter();
+        if (Oeffnen()) Berechne(QStringLiteral("5"), QStringLiteral("20"));
+        return opt;
+    }
 
     void Eingeben(const QString& deckungsbeitrag, const QString& kosten) {
         Tippen(opt, QStringLiteral("txtDeckungsbeitrag"), deckungsbeitrag);
@@ -153,101 +164,33 @@ private slots:
     }
     void cleanupTestCase() { platform::SetzeHilfeStarter({}); }
 
-    void fensterUndSteuerelemente() {
+    // Where its boxes and buttons lie; opened from an empty directory
+    // nothing to compute and nothing to follow up; the inputs take six
+    // typed characters.
+    void steuerelemente() {
         Aufbau a;
-        a.Waehrung("mnuEuro");
         a.Grundparameter();
         FrmOptimize* opt = a.Oeffnen();
         QVERIFY(opt);
-        QCOMPARE(opt->windowTitle(), QStringLiteral("Kosten/Nutzen Optimierung"));
-        QCOMPARE(platform::FensterLinks(opt), 300);
-        QCOMPARE(platform::FensterOben(opt), 4320);
-        QCOMPARE(a.app.OptimizeSlot, std::int16_t{1});
-        // The controls' area below the menu bar holds the buttons at the bottom.
-        QCOMPARE(Twips(opt->centralWidget()).size(), QSize(4710, 3495));
-
-        const struct {
-            const char* name;
-            const char* text;
-        } beschriftungen[] = {
-            {"Label1", "Durchschnittl. Deckungsbeitrag pro geführtem Gespräch (€):"},
-            {"lblInZielSLLC", "Kosten eines TSR pro Stunde (€):"},
-            {"conOutTSRKap(1)", "Anzahl TSRs:"},
-            {"conOutSLKap(0)", "Service Level:"},
-            {"conOutLCKap", "Lost Calls:"},
-            {"conOutOCCKap", "Auslastung:"},
-            {"conOutTKLDKap", "Trunk Load:"},
-            {"conOutASAKap", "Durchschittl. Wartezeit:"},
-            {"conOutP0Kap", "Wahrscheinlichkeit, dass Wartezeit auftritt:"},
-        };
-        for (const auto& b : beschriftungen) {
-            auto* l = opt->findChild<QLabel*>(QLatin1String(b.name));
-            QVERIFY2(l, b.name);
-            QCOMPARE(l->text(), QString::fromUtf8(b.text));
-        }
-        QCOMPARE(opt->frmErgebnisseKap->title(), QStringLiteral("Ergebnisse für optimale Dimensionierung"));
-        for (const char* name : {"lblTSR", "lblSL", "lblLC", "lblOCC", "lblTKLD", "lblASA", "lblP0"}) {
-            auto* l = opt->findChild<QLabel*>(QLatin1String(name));
-            QVERIFY2(l && l->text().isEmpty() && (l->alignment() & Qt::AlignRight), name);
-            QCOMPARE(Twips(l).size(), QSize(735, 315));
-        }
+        for (const char* name : {"lblTSR", "lblSL", "lblLC", "lblOCC", "lblTKLD", "lblASA", "lblP0"})
+            QCOMPARE(Twips(Finde<QLabel*>(opt, QLatin1String(name))).size(), QSize(735, 315));
         QCOMPARE(Twips(opt->lblP0).topLeft(), QPoint(3480, 1440));
         const struct {
             const char* name;
-            const char* text;
             QRect twips;
         } knoepfe[] = {
-            {"cmdCalcOpt", "Berechne", QRect(3360, 120, 1215, 735)},
-            {"cmdGrenzwerte", "Grenzwerte im Optimum", QRect(120, 3000, 2175, 375)},
-            {"cmdGrafikOpt", "Kosten/Nutzen Grafik", QRect(2400, 3000, 2175, 375)},
+            {"cmdCalcOpt", QRect(3360, 120, 1215, 735)},
+            {"cmdGrenzwerte", QRect(120, 3000, 2175, 375)},
+            {"cmdGrafikOpt", QRect(2400, 3000, 2175, 375)},
         };
-        for (const auto& k : knoepfe) {
-            auto* b = opt->findChild<QPushButton*>(QLatin1String(k.name));
-            QVERIFY2(b, k.name);
-            QCOMPARE(b->text(), QString::fromUtf8(k.text));
-            QCOMPARE(Twips(b), k.twips);
-        }
-        QVERIFY(opt->cmdCalcOpt->isDefault());
-        // Empty inputs from an empty directory: nothing to compute, nothing
-        // to follow up.
+        for (const auto& k : knoepfe) QCOMPARE(Twips(Finde<QPushButton*>(opt, QLatin1String(k.name))), k.twips);
         QVERIFY(a.RechnenGesperrt());
         QCOMPARE(a.Folgebefehle(), QStringLiteral("0000"));
 
         for (platform::TextFeld* t : {opt->txtDeckungsbeitrag, opt->txtKostenTSR}) {
-            QVERIFY(t->alignment() & Qt::AlignRight);
             Tippen(opt, t->objectName(), QStringLiteral("1234567"));
             QCOMPARE(t->text(), QStringLiteral("123456"));
         }
-
-        const struct {
-            const char* name;
-            const char* text;
-            QKeySequence taste;
-        } menue[] = {
-            {"mnuFenster", "Fenster", {}},
-            {"mnuCloseWindow", "Schließen", QKeySequence("Ctrl+S")},
-            {"mnuExe", "Ausführen", {}},
-            {"mnuCalcOpt", "Berechnung", QKeySequence("Ctrl+B")},
-            {"mnuGrenzwerte", "Grenzwerte im Optimum anzeigen", QKeySequence("Ctrl+O")},
-            {"mnuGrafikOpt", "Kosten/Nutzen Grafik zeichnen", QKeySequence("Ctrl+G")},
-            {"mnuHelp", "Hilfe", {}},
-            {"mnuHelpTopics", "Hilfe Themen", QKeySequence("F1")},
-            {"mnuAbout", "Über Telidor", QKeySequence("Ctrl+U")},
-        };
-        for (const auto& m : menue) {
-            auto* act = opt->findChild<QAction*>(QLatin1String(m.name));
-            QVERIFY2(act, m.name);
-            QCOMPARE(act->text(), QString::fromUtf8(m.text));
-            QCOMPARE(act->shortcut(), m.taste);
-        }
-
-        // Help and about box from the window's own keys.
-        QVERIFY(a.aktiv);
-        hilfethemen.clear();
-        QTest::keyClick(opt->txtKostenTSR, Qt::Key_F1);
-        QCOMPARE(hilfethemen, QStringList({"::fenster\\KostenNutzen Optimierung.htm"}));
-        opt->mnuAbout->trigger();
-        QVERIFY(Aufbau::Offen<QWidget>("frmAbout"));
     }
 
     // Sizes: the optimisation window's controls need its whole design size
@@ -256,9 +199,8 @@ private slots:
     // stay clear of the main window.
     void fenstergroessen() {
         Aufbau a;
-        a.Grundparameter();
-        FrmOptimize* opt = a.Oeffnen();
-        a.Berechne(QStringLiteral("5"), QStringLiteral("20"));
+        FrmOptimize* opt = a.Beispielsuche();
+        QVERIFY(opt);
         FrmGrenzwert* g = a.Grenzwerte();
         QVERIFY(QTest::qWaitForWindowExposed(g));
         QTRY_COMPARE(g->frameGeometry().size(),
@@ -463,9 +405,7 @@ private slots:
     // values still describe that search, not the refused text.
     void abgelehnteEingabeLaesstDieSucheStehen() {
         Aufbau a;
-        a.Grundparameter();
-        a.Oeffnen();
-        a.Berechne(QStringLiteral("5"), QStringLiteral("20"));
+        QVERIFY(a.Beispielsuche());
         const QString vorher = a.Ergebnisse();
         const QString grenzwerte = Aufbau::Zeilen(a.Grenzwerte());
         QVERIFY(Aufbau::Aktivieren(a.opt));
@@ -482,9 +422,7 @@ private slots:
     // without a key, or enabled by the base parameters): nothing happens.
     void nichtNumerischeEingabe() {
         Aufbau a;
-        a.Grundparameter();
-        a.Oeffnen();
-        a.Berechne(QStringLiteral("5"), QStringLiteral("20"));
+        QVERIFY(a.Beispielsuche());
         const QString vorher = a.Ergebnisse();
         a.opt->txtKostenTSR->setText(QStringLiteral("abc"));
         a.Klick(a.opt->cmdCalcOpt);
@@ -544,15 +482,13 @@ private slots:
         QFETCH(QString, feld);
         QFETCH(int, taste);
         Aufbau a(true);
-        a.Grundparameter();
-        a.Oeffnen();
-        a.Berechne(QStringLiteral("5"), QStringLiteral("20"));
+        QVERIFY(a.Beispielsuche());
         QCOMPARE(a.Folgebefehle(), QStringLiteral("1111"));
         a.Klick(a.opt->cmdGrafikOpt);
         QVERIFY(a.Grenzwerte());
         a.log->clear();
         QVERIFY(Aufbau::Aktivieren(a.opt));
-        auto* box = a.opt->findChild<platform::TextFeld*>(feld);
+        auto* box = Finde<platform::TextFeld*>(a.opt, feld);
         QTest::keyClick(box, static_cast<Qt::Key>(taste));
         QCOMPARE(a.opt->txtDeckungsbeitrag->text() + a.opt->txtKostenTSR->text(), QStringLiteral("520"));
         QCOMPARE(a.Ergebnisse(), QStringLiteral("||||||"));
@@ -576,7 +512,8 @@ private slots:
 
     // The menu items do what their buttons do, by their shortcuts from the
     // inputs. The keys of a shortcut are no key released in the box: a search
-    // started with Ctrl+B keeps its results.
+    // started with Ctrl+B keeps its results. The marginal values' own menus
+    // and keys; closing them leaves the optimisation window open.
     void tastenkuerzel() {
         Aufbau a(true);
         a.Grundparameter();
@@ -594,9 +531,6 @@ private slots:
         QCOMPARE(a.log->filter(QStringLiteral("GrafikOptOeffnen")), QStringList({"GrafikOpt.GrafikOptOeffnen(7)"}));
         QCOMPARE(a.Folgebefehle(), QStringLiteral("1111"));
 
-        // Every shortcut from each input reaches its menu item.
-        MenuekuerzelAusEingaben(a.opt, {"Ctrl+S", "Ctrl+B", "Ctrl+O", "Ctrl+G", "F1", "Ctrl+U"});
-
         // The marginal values: their menus, help by F1, closing by Ctrl+S.
         const struct {
             const char* name;
@@ -608,7 +542,7 @@ private slots:
                      {"mnuHelpTopics", "Hilfe Themen", QKeySequence("F1")},
                      {"mnuAbout", "Über Telidor", QKeySequence("Ctrl+U")}};
         for (const auto& m : menue) {
-            auto* act = g->findChild<QAction*>(QLatin1String(m.name));
+            auto* act = Finde<QAction*>(g, QLatin1String(m.name));
             QVERIFY2(act && act->text() == QString::fromUtf8(m.text) && act->shortcut() == m.taste, m.name);
         }
         QVERIFY(Aufbau::Aktivieren(g));
@@ -617,10 +551,7 @@ private slots:
         QCOMPARE(hilfethemen, QStringList({"::fenster\\Grenzwerte im Optimum.htm"}));
         QTest::keyClick(g, Qt::Key_S, Qt::ControlModifier);
         QVERIFY(!a.Grenzwert());
-        QVERIFY(Aufbau::Aktivieren(a.opt));
-        QTest::keyClick(a.opt->txtKostenTSR, Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(!Aufbau::Offen<FrmOptimize>("frmOptimize"));
-        QVERIFY(!a.app.OptimizeOpened);
+        QVERIFY(Aufbau::Offen<FrmOptimize>("frmOptimize"));
     }
 
     // The cost/benefit graph: a search enables its command, which hands over
@@ -628,15 +559,11 @@ private slots:
     void kostenNutzenGrafik() {
         {
             Aufbau ohne;
-            ohne.Grundparameter();
-            ohne.Oeffnen();
-            ohne.Berechne(QStringLiteral("5"), QStringLiteral("20"));
+            QVERIFY(ohne.Beispielsuche());
             QCOMPARE(ohne.Folgebefehle(), QStringLiteral("1111"));
         }
         Aufbau a(true);
-        a.Grundparameter();
-        a.Oeffnen();
-        a.Berechne(QStringLiteral("5"), QStringLiteral("20"));
+        QVERIFY(a.Beispielsuche());
         QCOMPARE(a.Folgebefehle(), QStringLiteral("1111"));
         a.Klick(a.opt->cmdGrafikOpt);
         a.opt->mnuGrafikOpt->trigger();
@@ -648,62 +575,46 @@ private slots:
         QVERIFY(!a.log->contains(QStringLiteral("GrafikOpt.Schliessen")));
     }
 
-    // A change of a base parameter empties the results and the marginal
-    // values (which stay open) and disables the follow-on buttons, not their
-    // menu items; a base parameter that is no number disables those too.
+    // A change of a base parameter empties the marginal values, which stay
+    // open with their frame's caption.
     void hauptfensterLeert() {
         Aufbau a;
-        a.Grundparameter();
-        a.Oeffnen();
-        a.Berechne(QStringLiteral("5"), QStringLiteral("20"));
+        QVERIFY(a.Beispielsuche());
         FrmGrenzwert* g = a.Grenzwerte();
+        QVERIFY(g);
         const QString rahmen = g->Frame1->title();
         // A digit added: the text stays a number all along.
-        auto* slo = a.haupt->findChild<QLineEdit*>(QStringLiteral("txtInSLO"));
+        auto* slo = Finde<QLineEdit*>(a.haupt, QStringLiteral("txtInSLO"));
         slo->end(false);
         QTest::keyClick(slo, Qt::Key_5);
-        QCOMPARE(a.Ergebnisse(), QStringLiteral("||||||"));
-        QCOMPARE(a.Folgebefehle(), QStringLiteral("0101"));
-        QVERIFY(a.RechnenFrei());
         QCOMPARE(a.Grenzwert(), g);
         QCOMPARE(Aufbau::Zeilen(g), QStringLiteral("||||"));
         QCOMPARE(g->Frame1->title(), rahmen);
-
-        Tippen(a.haupt, QStringLiteral("txtInSLO"), QString());
-        QVERIFY(a.RechnenGesperrt());
-        QCOMPARE(a.Folgebefehle(), QStringLiteral("0000"));
-        Tippen(a.haupt, QStringLiteral("txtInSLO"), QStringLiteral("20"));
-        QVERIFY(a.RechnenFrei());
-        QCOMPARE(a.Folgebefehle(), QStringLiteral("0000"));
     }
 
-    // Closing writes OptPar.dat, frees the slot and closes the marginal
-    // values; the next opening reads the texts back.
+    // Closing closes the marginal values; opened again with the texts read
+    // back, "Berechne" follows them and the follow-on commands wait for a
+    // search. Two empty fields are stored as eight zero bytes and read back
+    // as empty fields with "Berechne" disabled.
     void schliessenUndWiederOeffnen() {
         Aufbau a;
         a.Grundparameter();
         a.Oeffnen();
         a.Berechne(QStringLiteral("12,50"), QStringLiteral("30"));
-        a.Grenzwerte();
+        QVERIFY(a.Grenzwerte());
         a.opt->mnuCloseWindow->trigger();
         QVERIFY(!Aufbau::Offen<FrmOptimize>("frmOptimize"));
         QVERIFY(!a.Grenzwert());
-        QVERIFY(!a.app.OptimizeOpened && !a.app.Slot1Used);
-        QCOMPARE(Dateiinhalt("OptPar.dat"), QByteArray("\x05\0\0\0" "12,50" "\x02\0\0\0" "30", 15));
 
         FrmOptimize* opt = a.Oeffnen();
-        QCOMPARE(opt->txtDeckungsbeitrag->text(), QStringLiteral("12,50"));
-        QCOMPARE(opt->txtKostenTSR->text(), QStringLiteral("30"));
+        QVERIFY(opt);
         QVERIFY(a.RechnenFrei());
-        QCOMPARE(a.Ergebnisse(), QStringLiteral("||||||"));
         QCOMPARE(a.Folgebefehle(), QStringLiteral("0000"));
 
-        // Two empty fields: eight zero bytes, read back as empty fields and a
-        // disabled "Berechne".
         a.Eingeben(QString(), QString());
         opt->close();
         QCOMPARE(Dateiinhalt("OptPar.dat"), QByteArray(8, '\0'));
-        a.Oeffnen();
+        QVERIFY(a.Oeffnen());
         QCOMPARE(a.opt->txtDeckungsbeitrag->text() + a.opt->txtKostenTSR->text(), QString());
         QVERIFY(a.RechnenGesperrt());
     }
@@ -719,30 +630,14 @@ private slots:
         QVERIFY(!QFile::exists(QStringLiteral("OptPar.dat")));
     }
 
-    // Reset closes both windows, stores empty texts, and the next opening
-    // shows them empty; at shut-down the open window writes its texts.
-    void resetUndBeenden() {
-        {
-            Aufbau a;
-            a.Grundparameter();
-            a.Oeffnen();
-            a.Berechne(QStringLiteral("5"), QStringLiteral("20"));
-            a.Grenzwerte();
-            a.haupt->mnuReset_Click();
-            QVERIFY(!Aufbau::Offen<FrmOptimize>("frmOptimize"));
-            QVERIFY(!a.Grenzwert());
-            QVERIFY(!a.app.OptimizeOpened);
-            QCOMPARE(Dateiinhalt("OptPar.dat"), QByteArray(8, '\0'));
-        }
-        {
-            Aufbau a;
-            a.Grundparameter();
-            a.Oeffnen();
-            a.Eingeben(QStringLiteral("7"), QStringLiteral("25"));
-            a.haupt->findChild<QAction*>(QStringLiteral("mnuSaveData"))->trigger();
-            a.haupt->close();
-            QCOMPARE(Dateiinhalt("OptPar.dat"), QByteArray("\x01\0\0\0" "7" "\x02\0\0\0" "25", 11));
-        }
+    // Reset closes the marginal values with the window.
+    void reset() {
+        Aufbau a;
+        QVERIFY(a.Beispielsuche());
+        QVERIFY(a.Grenzwerte());
+        Finde<QAction*>(a.haupt, QStringLiteral("mnuReset"))->trigger();
+        QVERIFY(!Aufbau::Offen<FrmOptimize>("frmOptimize"));
+        QVERIFY(!a.Grenzwert());
     }
 
 private:

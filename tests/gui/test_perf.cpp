@@ -1,18 +1,19 @@
 // The performance window through its controls: the results of one count by
 // Enter, click and menu, the rewrite of a fractional count, the refused
-// counts, the rules of the count box, the hand-over to the graph, its data
-// file, its closing, and its part in the main window's clearing and Reset.
+// counts, the rules of the count box, the hand-over to the graph, the counts
+// its data file reads back, and the lists and Erlang C results on its
+// closing and on the main window's clearing. What every calculation window
+// does (frame, menus, slots, data file, Reset, exit, shortcuts, help) is
+// checked in test_rechenfenster.cpp.
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QTest>
 
 #include "calc/leistung.h"
 #include "params/settings_file.h"
 #include "perf_aufbau.h"
-#include "tastenkuerzel.h"
 #include "platform/regional.h"
 #include "platform/schrift.h"
 #include "platform/twips.h"
@@ -20,88 +21,30 @@
 using namespace telidor;
 using namespace telidor::testhilfe;
 
+namespace {
+
+const char* const kListen[] = {"frmErgebnisListe", "frmErgebnisListeErlang", "frmErgebnisseErlang"};
+
+// Both result lists and the Erlang C results opened: "beliebig" calculated
+// and compared, then 6 TSRs.
+void ListenOeffnen(PerfAufbau& a) {
+    a.Vorgeben(QStringLiteral("beliebig"));
+    a.Berechnen();
+    a.Vergleichen();
+    a.Zaehlen(QStringLiteral("6"));
+    a.Berechnen();
+    a.Vergleichen();
+    for (const char* n : kListen) QVERIFY2(OffenesFenster(QLatin1String(n)), n);
+}
+
+}  // namespace
+
 class TestPerf : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
         platform::OberflaecheEinrichten();
         QVERIFY(platform::SetzeRegion("de_DE"));
-    }
-
-    void fensterUndSteuerelemente() {
-        PerfAufbau a;
-        QVERIFY(a.Oeffnen());
-        QMainWindow* w = a.perf;
-        QCOMPARE(w->windowTitle(), QStringLiteral("Berechne Performance"));
-        QTRY_COMPARE(w->frameGeometry().size(), Aussen(4710, 3495));
-        QCOMPARE(platform::FensterLinks(w), 300);
-        QCOMPARE(platform::FensterOben(w), 4320);
-        QCOMPARE(PasstUnterTitel(w, 3495), QString());
-        QVERIFY(!w->frameGeometry().intersects(a.haupt->frameGeometry()));
-        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-
-        const struct {
-            const char* name;
-            const char* text;
-        } captions[] = {
-            {"lblInTSR", "Anzahl TSRs:"},
-            {"conOutSLPerf", "Service Level:"},
-            {"conOutLCPerf", "Lost Calls:"},
-            {"conOutOCCPerf", "Auslastung:"},
-            {"conOutTKLDPerf", "Trunk Load:"},
-            {"conOutASAPerf", "Durchschnittl. Wartezeit:"},
-            {"conOutP0Perf", "Wahrscheinlichkeit, dass Wartezeit auftritt:"},
-        };
-        for (const auto& c : captions) QCOMPARE(a.Text(c.name), QString::fromUtf8(c.text));
-        for (const char* o : {"lblOutSLPerf", "lblOutLCPerf", "lblOutOCCPerf", "lblOutTKLDPerf", "lblOutASAPerf",
-                              "lblOutP0Perf"}) {
-            auto* l = w->findChild<QLabel*>(QLatin1String(o));
-            QVERIFY2(l->frameShape() != QFrame::NoFrame, o);
-            QVERIFY(l->alignment() & Qt::AlignRight);
-            QVERIFY(l->text().isEmpty());
-        }
-        QCOMPARE(w->findChild<QGroupBox*>(QStringLiteral("frmErgebnissePerf"))->title(), QStringLiteral("Ergebnisse"));
-        QCOMPARE(a.Knopf("cmdCalcPerf")->text(), QStringLiteral("Berechne"));
-        QCOMPARE(a.Knopf("cmdVglErlangCPerf")->text(), QStringLiteral("Vergleich mit Erlang C"));
-        QCOMPARE(a.Knopf("cmdGrafik")->text(), QStringLiteral("Performance Grafik"));
-        QVERIFY(a.Knopf("cmdCalcPerf")->isDefault());
-        QVERIFY(a.Box()->alignment() & Qt::AlignRight);
-        QCOMPARE(a.Box()->MaxLaenge(), 8);
-
-        const struct {
-            const char* name;
-            const char* text;
-            QKeySequence taste;
-        } menue[] = {
-            {"mnuFenster", "Fenster", QKeySequence()},
-            {"mnuCloseWindow", "Schließen", QKeySequence("Ctrl+S")},
-            {"mnuExe", "Ausführen", QKeySequence()},
-            {"mnuCalcPerf", "Berechnung", QKeySequence("Ctrl+B")},
-            {"mnuGrafik", "Performance Grafik zeichnen", QKeySequence("Ctrl+G")},
-            {"mnuVglErlangC", "Erlang C Vergleich", QKeySequence("Ctrl+V")},
-            {"mnuHelp", "Hilfe", QKeySequence()},
-            {"mnuHelpTopics", "Hilfe Themen", QKeySequence("F1")},
-            {"mnuAbout", "Über Telidor", QKeySequence("Ctrl+U")},
-        };
-        for (const auto& m : menue) {
-            QAction* act = a.Menue(m.name);
-            QVERIFY2(act, m.name);
-            QCOMPARE(act->text(), QString::fromUtf8(m.text));
-            QCOMPARE(act->shortcut(), m.taste);
-        }
-
-        // Opened: the calculations and the graph enabled, nothing to compare yet.
-        QVERIFY(a.Knopf("cmdCalcPerf")->isEnabled() && a.Menue("mnuCalcPerf")->isEnabled());
-        QVERIFY(a.Knopf("cmdGrafik")->isEnabled() && a.Menue("mnuGrafik")->isEnabled());
-        QVERIFY(!a.VergleichFrei() && !a.VergleichMenueFrei());
-
-        // The longest texts fit: results of an overloaded count and of a large one.
-        a.Zaehlen(QStringLiteral("0"));
-        a.Berechnen();
-        QCOMPARE(Abgeschnitten(w), QStringList());
-        a.Zaehlen(QStringLiteral("6300"));
-        a.Berechnen();
-        QCOMPARE(Abgeschnitten(w), QStringList());
     }
 
     void einzelwerte_data() {
@@ -118,7 +61,7 @@ private slots:
             {"8", {"92,5%", "3,1%", "60,6%", "4,3", "2,5s", "14,6%"}},
         };
         for (const auto& w : werte)
-            for (const char* weg : {"Enter", "Klick", "Strg+B"})
+            for (const char* weg : kBerechneWege)
                 QTest::addRow("%s TSRs, %s", w.n, weg) << QString::fromLatin1(w.n) << QString::fromLatin1(weg) << w.e;
     }
 
@@ -132,16 +75,33 @@ private slots:
         QVERIFY(a.Oeffnen());
         a.Zaehlen(anzahl);
         QVERIFY(!a.VergleichFrei());
-        if (weg == QLatin1String("Enter"))
-            QTest::keyClick(a.Box(), Qt::Key_Return);
-        else if (weg == QLatin1String("Klick"))
-            a.Berechnen();
-        else
-            QTest::keyClick(a.Box(), Qt::Key_B, Qt::ControlModifier);
+        BerechneAuf(weg, a.Box(), a.Knopf("cmdCalcPerf"));
         QCOMPARE(a.Ergebnisse(), ergebnisse);
         QVERIFY(a.VergleichFrei() && a.VergleichMenueFrei());
         QCOMPARE(a.Box()->text(), anzahl);
         QVERIFY(a.meldungen.meldungen.isEmpty());
+    }
+
+    // Opened: 8 characters in the count box, the calculations and the graph
+    // enabled, nothing to compare yet; the longest texts fit.
+    void steuerelemente() {
+        PerfAufbau a;
+        QVERIFY(a.Oeffnen());
+        QMainWindow* w = a.perf;
+        QCOMPARE(a.Box()->MaxLaenge(), 8);
+
+        // Opened: the calculations and the graph enabled, nothing to compare yet.
+        QVERIFY(a.Knopf("cmdCalcPerf")->isEnabled() && a.Menue("mnuCalcPerf")->isEnabled());
+        QVERIFY(a.Knopf("cmdGrafik")->isEnabled() && a.Menue("mnuGrafik")->isEnabled());
+        QVERIFY(!a.VergleichFrei() && !a.VergleichMenueFrei());
+
+        // The longest texts fit: results of an overloaded count and of a large one.
+        a.Zaehlen(QStringLiteral("0"));
+        a.Berechnen();
+        QCOMPARE(Abgeschnitten(w), QStringList());
+        a.Zaehlen(QStringLiteral("6300"));
+        a.Berechnen();
+        QCOMPARE(Abgeschnitten(w), QStringList());
     }
 
     // A count with a fraction is written back rounded, half to even, and the
@@ -295,13 +255,13 @@ private slots:
     }
 
     // CalcPerfPar.dat holds the text of the box as it was when the window
-    // closed; reading takes the first field, so 12,5 comes back as 12.
+    // closed; reading takes the first field, so 12,5 comes back as 12; a
+    // count read back that is no number gives the list.
     void datei_data() {
         QTest::addColumn<QString>("eingabe");
         QTest::addColumn<QByteArray>("datei");
         QTest::addColumn<QString>("zurueck");
         QTest::newRow("12,5") << "12,5" << QByteArray("12,5\r\n") << "12";
-        QTest::newRow("12") << "12" << QByteArray("12\r\n") << "12";
         QTest::newRow("beliebig") << "beliebig" << QByteArray("beliebig\r\n") << "beliebig";
         QTest::newRow("leer") << "" << QByteArray("\r\n") << "";
     }
@@ -311,12 +271,9 @@ private slots:
         QFETCH(QString, zurueck);
         PerfAufbau a;
         QVERIFY(a.Oeffnen());
-        // No file yet: the box is empty and "Berechne" gives the list.
-        QCOMPARE(a.Box()->text(), QString());
         a.Vorgeben(eingabe);
         a.perf->close();
         QCOMPARE(Dateiinhalt("CalcPerfPar.dat"), datei);
-        QVERIFY(!a.app.CalcPerfOpened && !a.app.Slot1Used);
         QVERIFY(a.Oeffnen());
         QCOMPARE(a.Box()->text(), zurueck);
         if (zurueck.isEmpty() || zurueck == QLatin1String("beliebig")) {
@@ -350,29 +307,22 @@ private slots:
         QVERIFY(QFileInfo(QStringLiteral("Settings.dat")).isFile() && QFileInfo(QStringLiteral("GrundPar.dat")).isFile());
     }
 
-    // Opened again while open: it keeps its place and its box, the results
-    // stay, only the comparison button is disabled (its menu entry is not).
+    // Opened again while open: the comparison button is disabled (its menu
+    // entry is not), though the results stay.
     void wiederOeffnen() {
         PerfAufbau a;
         QVERIFY(a.Oeffnen());
         a.Zaehlen(QStringLiteral("6"));
         a.Berechnen();
-        a.perf->move(a.perf->pos() + QPoint(40, 0));
-        const QPoint ort = a.perf->pos();
-        QFile f(QStringLiteral("CalcPerfPar.dat"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("99\r\n");
-        f.close();
+        QVERIFY(a.VergleichFrei());
         QCOMPARE(a.Oeffnen(), a.perf);
-        QCOMPARE(a.perf->pos(), ort);
-        QCOMPARE(a.Box()->text(), QStringLiteral("6"));
         QCOMPARE(a.Text("lblOutSLPerf"), QStringLiteral("70,9%"));
         QVERIFY(!a.VergleichFrei() && a.VergleichMenueFrei());
     }
 
     // "Schließen" in the menu closes the window and the result list; the
     // title bar closes only the window. Both close the Erlang C results and
-    // leave the Erlang C list; both release the flag and the slot.
+    // leave the Erlang C list.
     void schliessen_data() {
         QTest::addColumn<bool>("menue");
         QTest::newRow("Menü Schließen") << true;
@@ -382,14 +332,8 @@ private slots:
         QFETCH(bool, menue);
         PerfAufbau a;
         QVERIFY(a.Oeffnen());
-        a.Vorgeben(QStringLiteral("beliebig"));
-        a.Berechnen();
-        a.Vergleichen();
-        a.Zaehlen(QStringLiteral("6"));
-        a.Berechnen();
-        a.Vergleichen();
-        for (const char* n : {"frmErgebnisListe", "frmErgebnisListeErlang", "frmErgebnisseErlang"})
-            QVERIFY2(OffenesFenster(QLatin1String(n)), n);
+        ListenOeffnen(a);
+        if (QTest::currentTestFailed()) return;
         if (menue) {
             a.perf->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(a.perf));
@@ -401,96 +345,22 @@ private slots:
         QVERIFY(!OffenesFenster(QStringLiteral("frmErgebnisseErlang")));
         QCOMPARE(OffenesFenster(QStringLiteral("frmErgebnisListe")) != nullptr, !menue);
         QVERIFY(OffenesFenster(QStringLiteral("frmErgebnisListeErlang")));
-        QVERIFY(!a.app.CalcPerfOpened && !a.app.Slot1Used && a.app.CalcPerfSlot == 0);
-        QCOMPARE(Dateiinhalt("CalcPerfPar.dat"), QByteArray("6\r\n"));
-        // The next window opened takes the freed slot.
-        QVERIFY(a.Oeffnen());
-        QCOMPARE(platform::FensterLinks(a.perf), 300);
     }
 
-    // A change of a base parameter empties the results, disables the
-    // comparison button (not its menu entry) and closes both lists and the
-    // Erlang C results; inputs that are not numbers disable the calculations.
+    // A change of a base parameter closes both lists and the Erlang C
+    // results.
     void grundparameter() {
         PerfAufbau a;
         QVERIFY(a.Oeffnen());
-        a.Vorgeben(QStringLiteral("beliebig"));
-        a.Berechnen();
-        a.Vergleichen();
-        a.Zaehlen(QStringLiteral("6"));
-        a.Berechnen();
-        a.Vergleichen();
+        ListenOeffnen(a);
+        if (QTest::currentTestFailed()) return;
         // "100" becomes "1001" without ever being no number.
-        auto* anzahl = a.haupt->findChild<QLineEdit*>(QStringLiteral("txtInAnzahl"));
+        auto* anzahl = Finde<QLineEdit*>(a.haupt, QStringLiteral("txtInAnzahl"));
         anzahl->end(false);
         QTest::keyClick(anzahl, Qt::Key_1);
         QCOMPARE(anzahl->text(), QStringLiteral("1001"));
-        QCOMPARE(a.Ergebnisse(), QStringList(6, QString()));
-        QVERIFY(!a.VergleichFrei() && a.VergleichMenueFrei());
-        for (const char* n : {"frmErgebnisListe", "frmErgebnisListeErlang", "frmErgebnisseErlang"})
-            QVERIFY2(!OffenesFenster(QLatin1String(n)), n);
+        for (const char* n : kListen) QVERIFY2(!OffenesFenster(QLatin1String(n)), n);
         QVERIFY(OffenesFenster(QStringLiteral("frmCalcPerf")));
-        QCOMPARE(a.Box()->text(), QStringLiteral("6"));
-
-        Tippen(a.haupt, QStringLiteral("txtInAnzahl"), QString());
-        for (const char* k : {"cmdCalcPerf", "cmdGrafik"}) QVERIFY2(!a.Knopf(k)->isEnabled(), k);
-        for (const char* m : {"mnuCalcPerf", "mnuGrafik", "mnuVglErlangC"}) QVERIFY2(!a.Menue(m)->isEnabled(), m);
-        Tippen(a.haupt, QStringLiteral("txtInAnzahl"), QStringLiteral("100"));
-        for (const char* k : {"cmdCalcPerf", "cmdGrafik"}) QVERIFY2(a.Knopf(k)->isEnabled(), k);
-        for (const char* m : {"mnuCalcPerf", "mnuGrafik"}) QVERIFY2(a.Menue(m)->isEnabled(), m);
-        QVERIFY(!a.VergleichMenueFrei());
-    }
-
-    // Reset closes the window (which writes its file) and stores the default
-    // count; exit writes the count when "Daten beim Beenden speichern" is
-    // checked and the default otherwise.
-    void resetUndBeenden_data() {
-        QTest::addColumn<bool>("standard");
-        QTest::addColumn<bool>("speichern");
-        QTest::newRow("Standardwerte, speichern") << true << true;
-        QTest::newRow("Standardwerte, nicht speichern") << true << false;
-        QTest::newRow("ohne Standardwerte, nicht speichern") << false << false;
-    }
-    void resetUndBeenden() {
-        QFETCH(bool, standard);
-        QFETCH(bool, speichern);
-        const QByteArray vorgabe = standard ? QByteArray("beliebig\r\n") : QByteArray("\r\n");
-        {
-            PerfAufbau a;
-            a.haupt->findChild<QAction*>(QStringLiteral("mnuShowDefault"))->setChecked(standard);
-            a.haupt->findChild<QAction*>(QStringLiteral("mnuSaveData"))->setChecked(speichern);
-            QVERIFY(a.Oeffnen());
-            a.Zaehlen(QStringLiteral("7"));
-            a.haupt->mnuReset_Click();
-            QVERIFY(!OffenesFenster(QStringLiteral("frmCalcPerf")));
-            QCOMPARE(Dateiinhalt("CalcPerfPar.dat"), vorgabe);
-            QVERIFY(!a.app.CalcPerfOpened && !a.app.Slot1Used);
-
-            for (const auto& w : kBeispiel) Tippen(a.haupt, QLatin1String(w[0]), QLatin1String(w[1]));
-            QVERIFY(a.Oeffnen());
-            QCOMPARE(a.Box()->text(), QString::fromLatin1(vorgabe.chopped(2)));
-            a.Zaehlen(QStringLiteral("7"));
-            a.haupt->close();
-            QCOMPARE(Dateiinhalt("CalcPerfPar.dat"), speichern ? QByteArray("7\r\n") : vorgabe);
-        }
-    }
-
-    // Every menu shortcut typed in the count box reaches its menu item, not
-    // the box's own binding (Ctrl+V pastes, Ctrl+U deletes the line under X11).
-    void tastenkuerzel() {
-        PerfAufbau a;
-        QVERIFY(a.Oeffnen());
-        a.Zaehlen(QStringLiteral("6"));
-        a.Berechnen();
-        MenuekuerzelAusEingaben(a.perf, {"Ctrl+S", "Ctrl+B", "Ctrl+G", "Ctrl+V", "F1", "Ctrl+U"});
-    }
-
-    // The about box from the window's menu.
-    void ueberTelidor() {
-        PerfAufbau a;
-        QVERIFY(a.Oeffnen());
-        QTest::keyClick(a.Box(), Qt::Key_U, Qt::ControlModifier);
-        QVERIFY(Offen(QStringLiteral("frmAbout")));
     }
 };
 

@@ -18,8 +18,8 @@ using namespace telidor::testhilfe;
 
 namespace {
 
-QPlainTextEdit* Kasten(QWidget* fenster, const char* name) {
-    return fenster->findChild<QPlainTextEdit*>(QLatin1String(name));
+QPlainTextEdit* Kasten(QWidget* fenster, const char* name, Ort ort = Ort::current()) {
+    return Finde<QPlainTextEdit*>(fenster, QLatin1String(name), ort);
 }
 
 QStringList Zeilen(QPlainTextEdit* kasten) { return kasten->toPlainText().split(QLatin1Char('\n')); }
@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(z[5], QStringLiteral("   6   70,9%   11,5%   73,8%   11,4s     4,8   40,0%"));
         QCOMPARE(z[6], QStringLiteral("   7   83,6%    6,4%   66,9%    5,9s     4,4   25,3%"));
         QCOMPARE(z[11], QStringLiteral("  12   99,9%    0,1%   41,6%    0,0s     4,2    0,6%"));
-        QCOMPARE(liste->findChild<QLabel*>(QStringLiteral("lblErklaerung"))->text(),
+        QCOMPARE(Finde<QLabel*>(liste, QStringLiteral("lblErklaerung"))->text(),
                  QStringLiteral("Da kein Wert für die Anzahl TSRs eingegeben wurde, werden die Ergebnisse für "
                                 "verschiedene Anzahlen TSRs angezeigt:"));
 
@@ -84,8 +84,8 @@ private slots:
         for (int i = 0; i < 5; ++i)
             QCOMPARE(e[i], QStringLiteral("%1    0,0%  undef.  100,0% unendl. unendl.  100,0%").arg(i + 1, 4));
         QCOMPARE(e[5], QStringLiteral("   6   47,4%    0,0%   83,3%  105,8s     7,1   58,8%"));
-        QVERIFY(erlang->findChild<QLabel*>(QStringLiteral("lblErklaerungErlang")));
-        QCOMPARE(erlang->findChild<QLabel*>(QStringLiteral("lblHinweisErlangC"))->text(),
+        QVERIFY(Finde<QLabel*>(erlang, QStringLiteral("lblErklaerungErlang")));
+        QCOMPARE(Finde<QLabel*>(erlang, QStringLiteral("lblHinweisErlangC"))->text(),
                  QStringLiteral("Hinweis: Erlang C unterstellt eine unendliche Wartetoleranz der Anrufer, so dass "
                                 "keine Lost Calls auftreten können."));
         // Both stay while the count box is typed in.
@@ -205,7 +205,7 @@ private slots:
         QVERIFY(e);
         QCOMPARE(a.app.ErgebnisseErlangQuelle, ui::ErlangQuelle::Leistung);
         QCOMPARE(e->windowTitle(), QStringLiteral("Ergebnisse Erlang C"));
-        auto T = [&e](const char* n) { return e->findChild<QLabel*>(QLatin1String(n))->text(); };
+        auto T = [&e](const char* n) { return Finde<QLabel*>(e, QLatin1String(n))->text(); };
         QCOMPARE(QStringList({T("lblOutTSRErlang"), T("lblOutSLErlang"), T("lblOutLCErlang"), T("lblOutOCCErlang"),
                               T("lblOutTKLDErlang"), T("lblOutASAErlang"), T("lblOutP0Erlang")}),
                  QStringList({"6", "47,4%", "0,0%", "83,3%", "7,1", "105,8s", "58,8%"}));
@@ -219,7 +219,7 @@ private slots:
         for (const auto& c : captions) QCOMPARE(T(c.name), QString::fromUtf8(c.text));
         const QColor gelb(255, 255, 128);
         for (const char* n : {"lblOutLCErlang", "lblHinweisErlangC"}) {
-            auto* l = e->findChild<QLabel*>(QLatin1String(n));
+            auto* l = Finde<QLabel*>(e, QLatin1String(n));
             QCOMPARE(l->palette().color(QPalette::Window), gelb);
             QVERIFY(l->autoFillBackground());
         }
@@ -271,7 +271,7 @@ private slots:
             QMainWindow* e = OffenesFenster(QStringLiteral("frmErgebnisseErlang"));
             QCOMPARE(e->frameGeometry().topLeft(), QPoint(personal.frameGeometry().left(),
                                                          personal.frameGeometry().bottom() + 1));
-            QCOMPARE(e->findChild<QLabel*>(QStringLiteral("lblOutTSRErlang"))->text(), QStringLiteral("8"));
+            QCOMPARE(Finde<QLabel*>(e, QStringLiteral("lblOutTSRErlang"))->text(), QStringLiteral("8"));
         }
         QCOMPARE(a.app.ErgebnisseErlangQuelle, static_cast<ui::ErlangQuelle>(quelle));
         a.perf->activateWindow();

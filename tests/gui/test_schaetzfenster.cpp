@@ -56,7 +56,9 @@ struct Aufbau {
         const QStringList werte = {"100", "180", "0", "20", "0", "60", "0"};
         for (int i = 0; i < namen.size(); ++i) Tippen(haupt, namen[i], werte[i]);
     }
-    QAction* Menue(const char* name) { return haupt->findChild<QAction*>(QLatin1String(name)); }
+    QAction* Menue(const char* name, Ort ort = Ort::current()) {
+        return Finde<QAction*>(haupt, QLatin1String(name), ort);
+    }
     // Opens the estimate by the main window's menu shortcut.
     FrmEstimateATA* Oeffnen() {
         if (!Aktivieren(haupt)) return nullptr;
@@ -141,7 +143,7 @@ private slots:
             {"lblATAEstimate", ""},
         };
         for (const auto& t : texte) {
-            auto* l = w->findChild<QLabel*>(QLatin1String(t.name));
+            auto* l = Finde<QLabel*>(w, QLatin1String(t.name));
             QVERIFY2(l, t.name);
             QCOMPARE(l->text(), QString::fromUtf8(t.text));
         }
@@ -221,7 +223,7 @@ private slots:
         QCOMPARE(a.haupt->focusWidget(), static_cast<QWidget*>(a.haupt->AtaEingabe()));
         // The main window comes to the front with its ATA input, "Schätzen" beside it.
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(a.haupt));
-        QVERIFY(a.haupt->findChild<QPushButton*>(QStringLiteral("cmdEstimate"))->isVisible());
+        QVERIFY(Finde<QPushButton*>(a.haupt, QStringLiteral("cmdEstimate"))->isVisible());
         QCOMPARE(Datei().txtLCMeasure, prozent.toStdString());
         QCOMPARE(Datei().txtATAMeasure, wartezeit.toStdString());
         QVERIFY(a.haupt->Prolog());

@@ -1,38 +1,26 @@
 // The staffing window through its controls: the worked targets by Enter,
 // click and menu, the write-back of a missed target, the checks of the target
 // box, the target kind and its captions, the Erlang C counts below the
-// window, the hand-over to the graph, its data file, its closing, and its part
-// in the main window's opening, clearing, Reset and exit.
-#include <QAbstractItemView>
+// window, the hand-over to the graph, the kinds and targets its data file
+// reads back, and the Erlang C results on its closing and on the main
+// window's clearing. What every calculation window does (frame, menus, slots,
+// data file, Reset, exit, shortcuts, help) is checked in
+// test_rechenfenster.cpp.
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
-#include <QGroupBox>
 #include <QTest>
 
 #include "beispiel_aufbau.h"
 #include "calc/personalbedarf.h"
-#include "platform/hilfe.h"
 #include "platform/regional.h"
 #include "platform/schrift.h"
 #include "platform/twips.h"
-#include "tastenkuerzel.h"
 
 using namespace telidor;
 using namespace telidor::testhilfe;
 
 namespace {
-
-// CalcTSRPar.dat as the window writes it: the target text, then the kind.
-QByteArray ZielDatei(const QByteArray& ziel, const QByteArray& art) {
-    QByteArray d;
-    for (const QByteArray& feld : {ziel, art}) {
-        const auto n = static_cast<quint32>(feld.size());
-        for (int i = 0; i < 4; ++i) d.append(static_cast<char>((n >> (8 * i)) & 0xFF));
-        d.append(feld);
-    }
-    return d;
-}
 
 const char* const kAusgaben[] = {"lblOutTSRKap",  "lblOutSLKap",  "lblOutLCKap", "lblOutOCCKap",
                                  "lblOutTKLDKap", "lblOutASAKap", "lblOutP0Kap"};
@@ -46,11 +34,17 @@ struct StaffingAufbau : BeispielAufbau {
         return tsr;
     }
 
-    platform::TextFeld* Box() const { return tsr->findChild<platform::TextFeld*>(QStringLiteral("txtInZielSLLC")); }
-    QComboBox* Liste() const { return tsr->findChild<QComboBox*>(QStringLiteral("cmbZielSLLC")); }
-    QPushButton* Knopf(const char* name) const { return tsr->findChild<QPushButton*>(QLatin1String(name)); }
-    QAction* Menue(const char* name) const { return tsr->findChild<QAction*>(QLatin1String(name)); }
-    QString Text(const char* name) const { return tsr->findChild<QLabel*>(QLatin1String(name))->text(); }
+    platform::TextFeld* Box() const { return Finde<platform::TextFeld*>(tsr, QStringLiteral("txtInZielSLLC")); }
+    QComboBox* Liste() const { return Finde<QComboBox*>(tsr, QStringLiteral("cmbZielSLLC")); }
+    QPushButton* Knopf(const char* name, Ort ort = Ort::current()) const {
+        return Finde<QPushButton*>(tsr, QLatin1String(name), ort);
+    }
+    QAction* Menue(const char* name, Ort ort = Ort::current()) const {
+        return Finde<QAction*>(tsr, QLatin1String(name), ort);
+    }
+    QString Text(const char* name, Ort ort = Ort::current()) const {
+        return Finde<QLabel*>(tsr, QLatin1String(name), ort)->text();
+    }
     // The seven results: count, SL, LC, OCC, TKLD, ASA, P(0).
     QStringList Ergebnisse() const {
         QStringList t;
@@ -63,22 +57,8 @@ struct StaffingAufbau : BeispielAufbau {
     bool VergleichMenueFrei() const { return Menue("mnuVglErlangC")->isEnabled(); }
     QStringList Beschriftungen() const { return {Text("lblVariableBeschriftung"), Text("lblEinheit")}; }
 
-    // The kind chosen as a user does: Alt+Down opens the list (a click would
-    // too, but the list then ignores a second click that follows at once), a
-    // click on the item chooses it.
-    void Waehlen(const QString& art) {
-        QComboBox* liste = Liste();
-        const int index = liste->findText(art);
-        QVERIFY2(index >= 0, qPrintable(art));
-        liste->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(liste, Qt::Key_Down, Qt::AltModifier);
-        QAbstractItemView* ansicht = liste->view();
-        QVERIFY(QTest::qWaitForWindowExposed(ansicht->window()));
-        const QRect zeile = ansicht->visualRect(liste->model()->index(index, 0));
-        QTest::mouseClick(ansicht->viewport(), Qt::LeftButton, {}, zeile.center());
-        QTRY_VERIFY(!ansicht->window()->isVisible());
-        QCOMPARE(liste->currentText(), art);
-    }
+    // The kind chosen as a user does.
+    void Waehlen(const QString& art) { Auswaehlen(Liste(), art); }
     // The target typed as a user does, after clicking into the box.
     void Zielen(const QString& text) {
         Box()->setFocus(Qt::TabFocusReason);
@@ -87,6 +67,13 @@ struct StaffingAufbau : BeispielAufbau {
     void Vorgabe(const QString& art, const QString& ziel) {
         Waehlen(art);
         Zielen(ziel);
+    }
+    // The performance window opened first, this one beside it; the
+    // performance window.
+    QMainWindow* NebenPerf() {
+        QMainWindow* perf = BeispielAufbau::Oeffnen("cmdPerf", "frmCalcPerf");
+        Oeffnen();
+        return perf;
     }
     void Berechnen() { QTest::mouseClick(Knopf("cmdCalcTSR"), Qt::LeftButton); }
     // The comparison clicked; it returns once the Erlang C results have come
@@ -99,8 +86,8 @@ struct StaffingAufbau : BeispielAufbau {
     void PerfVergleichen(QMainWindow* perf, const QString& anzahl) {
         QVERIFY(Aktivieren(perf));
         Tippen(perf, QStringLiteral("txtInTSR"), anzahl);
-        QTest::mouseClick(perf->findChild<QPushButton*>(QStringLiteral("cmdCalcPerf")), Qt::LeftButton);
-        QTest::mouseClick(perf->findChild<QPushButton*>(QStringLiteral("cmdVglErlangCPerf")), Qt::LeftButton);
+        QTest::mouseClick(Finde<QPushButton*>(perf, QStringLiteral("cmdCalcPerf")), Qt::LeftButton);
+        QTest::mouseClick(Finde<QPushButton*>(perf, QStringLiteral("cmdVglErlangCPerf")), Qt::LeftButton);
         ErlangCVorn();
     }
     static void ErlangCVorn() {
@@ -116,7 +103,7 @@ QStringList ErlangC(QMainWindow* e) {
     QStringList t;
     for (const char* n : {"lblOutTSRErlang", "lblOutSLErlang", "lblOutLCErlang", "lblOutOCCErlang", "lblOutTKLDErlang",
                           "lblOutASAErlang", "lblOutP0Erlang"})
-        t << e->findChild<QLabel*>(QLatin1String(n))->text();
+        t << Finde<QLabel*>(e, QLatin1String(n))->text();
     return t;
 }
 
@@ -130,79 +117,21 @@ private slots:
         QVERIFY(platform::SetzeRegion("de_DE"));
     }
 
-    void fensterUndSteuerelemente() {
+    // The six kinds in a list that takes no typing, 6 characters in the
+    // target box; opened without a data file no calculation, the graph
+    // enabled, nothing to compare; the longest texts fit.
+    void steuerelemente() {
         StaffingAufbau a;
         QVERIFY(a.Oeffnen());
         QMainWindow* w = a.tsr;
-        QCOMPARE(w->windowTitle(), QStringLiteral("Plane Personalbedarf"));
-        QTRY_COMPARE(w->frameGeometry().size(), Aussen(4710, 3495));
-        QCOMPARE(platform::FensterLinks(w), 300);
-        QCOMPARE(platform::FensterOben(w), 4320);
-        QCOMPARE(PasstUnterTitel(w, 3495), QString());
-        QVERIFY(!w->frameGeometry().intersects(a.haupt->frameGeometry()));
-        QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-
-        const struct {
-            const char* name;
-            const char* text;
-        } captions[] = {
-            {"lblInZielSLLC", "Zielvorgabe für"},
-            {"lblDoppelpunkt", " :"},
-            {"lblVariableBeschriftung", "Mindestens"},
-            {"lblEinheit", "Prozent"},
-            {"conOutTSRKap", "Anzahl TSRs:"},
-            {"conOutSLKap", "Service Level:"},
-            {"conOutLCKap", "Lost Calls:"},
-            {"conOutOCCKap", "Auslastung:"},
-            {"conOutTKLDKap", "Trunk Load:"},
-            {"conOutASAKap", "Durchschittl. Wartezeit:"},
-            {"conOutP0Kap", "Wahrscheinlichkeit, dass Wartezeit auftritt:"},
-        };
-        for (const auto& c : captions) QCOMPARE(a.Text(c.name), QString::fromUtf8(c.text));
-        for (const char* o : kAusgaben) {
-            auto* l = w->findChild<QLabel*>(QLatin1String(o));
-            QVERIFY2(l->frameShape() != QFrame::NoFrame, o);
-            QVERIFY(l->alignment() & Qt::AlignRight);
-            QVERIFY(l->text().isEmpty());
-        }
-        QCOMPARE(w->findChild<QGroupBox*>(QStringLiteral("frmErgebnisseKap"))->title(), QStringLiteral("Ergebnisse"));
         QStringList arten;
         for (int i = 0; i < a.Liste()->count(); ++i) arten << a.Liste()->itemText(i);
         QCOMPARE(arten, QStringList({"Service Level", "Lost Calls", "Auslastung", "Trunk Load", "ASA", "P(0)"}));
         QVERIFY(!a.Liste()->isEditable());
-        QCOMPARE(a.Knopf("cmdCalcTSR")->text(), QStringLiteral("Berechne"));
-        QCOMPARE(a.Knopf("cmdVglErlangCTSR")->text(), QStringLiteral("Vergleich mit Erlang C"));
-        QCOMPARE(a.Knopf("cmdGrafik")->text(), QStringLiteral("Performance Grafik"));
-        QVERIFY(a.Knopf("cmdCalcTSR")->isDefault());
-        QVERIFY(a.Box()->alignment() & Qt::AlignRight);
         QCOMPARE(a.Box()->MaxLaenge(), 6);
-
-        const struct {
-            const char* name;
-            const char* text;
-            QKeySequence taste;
-        } menue[] = {
-            {"mnuFenster", "Fenster", QKeySequence()},
-            {"mnuCloseWindow", "Schließen", QKeySequence("Ctrl+S")},
-            {"mnuExe", "Ausführen", QKeySequence()},
-            {"mnuCalcTSR", "Berechnung", QKeySequence("Ctrl+B")},
-            {"mnuGrafik", "Performance Grafik zeichnen", QKeySequence("Ctrl+G")},
-            {"mnuVglErlangC", "Erlang C Vergleich", QKeySequence("Ctrl+V")},
-            {"mnuHelp", "Hilfe", QKeySequence()},
-            {"mnuHelpTopics", "Hilfe Themen", QKeySequence("F1")},
-            {"mnuAbout", "Über Telidor", QKeySequence("Ctrl+U")},
-        };
-        for (const auto& m : menue) {
-            QAction* act = a.Menue(m.name);
-            QVERIFY2(act, m.name);
-            QCOMPARE(act->text(), QString::fromUtf8(m.text));
-            QCOMPARE(act->shortcut(), m.taste);
-        }
 
         // Opened without a data file: no target yet, so no calculation; the
         // graph can be drawn; nothing to compare.
-        QCOMPARE(a.Liste()->currentText(), QStringLiteral("Service Level"));
-        QCOMPARE(a.Box()->text(), QString());
         QVERIFY(a.RechnenGesperrt());
         QVERIFY(a.Knopf("cmdGrafik")->isEnabled() && a.Menue("mnuGrafik")->isEnabled());
         QVERIFY(!a.VergleichFrei() && !a.VergleichMenueFrei());
@@ -247,7 +176,7 @@ private slots:
             {"Service Level", "0", "0", "lblOutSLKap", "0,0%", "0"},
         };
         for (const auto& z : zeilen)
-            for (const char* weg : {"Enter", "Klick", "Strg+B"})
+            for (const char* weg : kBerechneWege)
                 QTest::addRow("%s %s, %s", z.art, z.ziel, weg)
                     << z.art << z.ziel << weg << z.anzahl << z.ausgabe << z.wert << z.danach;
     }
@@ -268,12 +197,7 @@ private slots:
         QVERIFY(a.Oeffnen());
         a.Vorgabe(art, ziel);
         QVERIFY(a.RechnenFrei());
-        if (weg == QLatin1String("Enter"))
-            QTest::keyClick(a.Box(), Qt::Key_Return);
-        else if (weg == QLatin1String("Klick"))
-            a.Berechnen();
-        else
-            QTest::keyClick(a.Box(), Qt::Key_B, Qt::ControlModifier);
+        BerechneAuf(weg, a.Box(), a.Knopf("cmdCalcTSR"));
         QCOMPARE(a.Text("lblOutTSRKap"), anzahl);
         QCOMPARE(a.Text(qPrintable(ausgabe)), wert);
         for (const QString& e : a.Ergebnisse()) QVERIFY(!e.isEmpty());
@@ -424,8 +348,8 @@ private slots:
         QMainWindow* e = OffenesFenster(QStringLiteral("frmErgebnisseErlang"));
         QVERIFY(e);
         QCOMPARE(a.app.ErgebnisseErlangQuelle, ui::ErlangQuelle::Personal);
-        QCOMPARE(e->findChild<QLabel*>(QStringLiteral("lblOutTSRErlang"))->text(), anzahl);
-        QCOMPARE(e->findChild<QLabel*>(ausgabe)->text(), wert);
+        QCOMPARE(Finde<QLabel*>(e, QStringLiteral("lblOutTSRErlang"))->text(), anzahl);
+        QCOMPARE(Finde<QLabel*>(e, ausgabe)->text(), wert);
         if (anzahl == QLatin1String("0"))
             QCOMPARE(ErlangC(e), QStringList({"0", "0,0%", "nicht def.", "100,0%", "unendlich", "unendlich", "100,0%"}));
         QCOMPARE(a.Box()->text(), nach);
@@ -542,7 +466,6 @@ private slots:
         a.Vorgabe(art, ziel);
         a.tsr->close();
         QCOMPARE(Dateiinhalt("CalcTSRPar.dat"), ZielDatei(ziel.toLatin1(), art.toLatin1()));
-        QVERIFY(!a.app.CalcTSROpened && !a.app.Slot1Used && a.app.CalcTSRSlot == 0);
         QVERIFY(a.Oeffnen());
         QCOMPARE(a.Liste()->currentText(), art);
         QCOMPARE(a.Beschriftungen(), beschriftungen);
@@ -581,40 +504,27 @@ private slots:
         QCOMPARE(a.Box()->text(), ziel);
     }
 
-    // Opened again while open: it keeps its place, its target and its
-    // results, reads no file, and sets "Berechne" from the target text again.
+    // Opened again while open, it sets "Berechne" from the target text
+    // again: a target typed out of range is enabled, being a number.
     void wiederOeffnen() {
         StaffingAufbau a;
         QVERIFY(a.Oeffnen());
         a.Vorgabe(QStringLiteral("Service Level"), QStringLiteral("80"));
         a.Berechnen();
-        a.tsr->move(a.tsr->pos() + QPoint(40, 0));
-        const QPoint ort = a.tsr->pos();
-        QFile f(QStringLiteral("CalcTSRPar.dat"));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(ZielDatei("12", "Trunk Load"));
-        f.close();
         QCOMPARE(a.Oeffnen(), a.tsr);
-        QCOMPARE(a.tsr->pos(), ort);
-        QCOMPARE(a.Box()->text(), QStringLiteral("80"));
-        QCOMPARE(a.Text("lblOutTSRKap"), QStringLiteral("7"));
         QVERIFY(a.RechnenFrei() && a.VergleichFrei());
-        // A target typed out of range and then opened again: a number enables it.
         a.Zielen(QStringLiteral("150"));
         QVERIFY(a.RechnenGesperrt());
         QCOMPARE(a.Oeffnen(), a.tsr);
         QVERIFY(a.RechnenFrei());
     }
 
-    // In its slot beside the performance window, and the Erlang C results
-    // below it there.
+    // In its slot beside the performance window, the Erlang C results below
+    // it there.
     void platz() {
         StaffingAufbau a;
-        QVERIFY(a.BeispielAufbau::Oeffnen("cmdPerf", "frmCalcPerf"));
-        QVERIFY(a.Oeffnen());
+        QVERIFY(a.NebenPerf() && a.tsr);
         QCOMPARE(platform::FensterLinks(a.tsr), 5100);
-        QCOMPARE(platform::FensterOben(a.tsr), 4320);
-        QCOMPARE(a.app.CalcTSRSlot, std::int16_t{2});
         a.Vorgabe(QStringLiteral("Service Level"), QStringLiteral("80"));
         a.Berechnen();
         a.Vergleichen();
@@ -622,15 +532,11 @@ private slots:
         QVERIFY(e);
         QCOMPARE(e->frameGeometry().left(), a.tsr->frameGeometry().left());
         QCOMPARE(e->frameGeometry().top(), a.tsr->frameGeometry().bottom() + 1);
-        a.tsr->close();
-        QVERIFY(!a.app.Slot2Used && a.app.Slot1Used);
-        QVERIFY(a.Oeffnen());
-        QCOMPARE(platform::FensterLinks(a.tsr), 5100);
     }
 
     // Closing by the title bar or by "Schließen" (Ctrl+S from the target
-    // box) writes the file, releases the flag and the slot and closes the
-    // Erlang C results, whichever window filled them.
+    // box) closes the Erlang C results, whichever window filled them, and
+    // leaves the performance window open.
     void schliessen_data() {
         QTest::addColumn<bool>("menue");
         QTest::addColumn<int>("quelle");
@@ -643,9 +549,8 @@ private slots:
         QFETCH(bool, menue);
         QFETCH(int, quelle);
         StaffingAufbau a;
-        QMainWindow* perf = a.BeispielAufbau::Oeffnen("cmdPerf", "frmCalcPerf");
-        QVERIFY(perf);
-        QVERIFY(a.Oeffnen());
+        QMainWindow* perf = a.NebenPerf();
+        QVERIFY(perf && a.tsr);
         a.Vorgabe(QStringLiteral("ASA"), QStringLiteral("20"));
         a.Berechnen();
         if (quelle == 2) {
@@ -666,17 +571,14 @@ private slots:
         QVERIFY(!OffenesFenster(QStringLiteral("frmCalcTSR")));
         QVERIFY(!OffenesFenster(QStringLiteral("frmErgebnisseErlang")));
         QVERIFY(OffenesFenster(QStringLiteral("frmCalcPerf")));
-        QVERIFY(!a.app.CalcTSROpened && !a.app.Slot2Used && a.app.CalcTSRSlot == 0);
-        QCOMPARE(Dateiinhalt("CalcTSRPar.dat"), ZielDatei("20", "ASA"));
     }
 
     // A key in the target box and a change of the kind close the Erlang C
     // results this window filled, not those of the performance window.
     void erlangQuelle() {
         StaffingAufbau a;
-        QMainWindow* perf = a.BeispielAufbau::Oeffnen("cmdPerf", "frmCalcPerf");
-        QVERIFY(perf);
-        QVERIFY(a.Oeffnen());
+        QMainWindow* perf = a.NebenPerf();
+        QVERIFY(perf && a.tsr);
         a.Vorgabe(QStringLiteral("Service Level"), QStringLiteral("80"));
         a.Berechnen();
         a.Vergleichen();
@@ -699,36 +601,26 @@ private slots:
         QVERIFY(OffenesFenster(QStringLiteral("frmErgebnisseErlang")));
     }
 
-    // A change of a base parameter empties the seven results, disables the
-    // comparison button (not its menu entry) and closes the Erlang C
-    // results; the target stays. Inputs that are no numbers disable the
-    // calculation, the graph and the comparison's menu entry; numbers enable
-    // the first two again, whatever the target box holds.
+    // A change of a base parameter closes the Erlang C results. Base
+    // parameters that become numbers again enable "Berechne", whatever the
+    // target box holds.
     void grundparameter() {
         StaffingAufbau a;
         QVERIFY(a.Oeffnen());
         a.Vorgabe(QStringLiteral("Service Level"), QStringLiteral("80"));
         a.Berechnen();
         a.Vergleichen();
-        auto* anzahl = a.haupt->findChild<QLineEdit*>(QStringLiteral("txtInAnzahl"));
+        auto* anzahl = Finde<QLineEdit*>(a.haupt, QStringLiteral("txtInAnzahl"));
         anzahl->end(false);
         QTest::keyClick(anzahl, Qt::Key_1);
         QCOMPARE(anzahl->text(), QStringLiteral("1001"));
-        QCOMPARE(a.Ergebnisse(), QStringList(7, QString()));
-        QVERIFY(!a.VergleichFrei() && a.VergleichMenueFrei());
         QVERIFY(!OffenesFenster(QStringLiteral("frmErgebnisseErlang")));
-        QVERIFY(OffenesFenster(QStringLiteral("frmCalcTSR")));
-        QCOMPARE(a.Box()->text(), QStringLiteral("80"));
 
         a.Zielen(QStringLiteral("150"));
         QVERIFY(a.RechnenGesperrt());
         Tippen(a.haupt, QStringLiteral("txtInAnzahl"), QString());
-        for (const char* k : {"cmdCalcTSR", "cmdGrafik", "cmdVglErlangCTSR"}) QVERIFY2(!a.Knopf(k)->isEnabled(), k);
-        for (const char* m : {"mnuCalcTSR", "mnuGrafik", "mnuVglErlangC"}) QVERIFY2(!a.Menue(m)->isEnabled(), m);
         Tippen(a.haupt, QStringLiteral("txtInAnzahl"), QStringLiteral("100"));
-        for (const char* k : {"cmdCalcTSR", "cmdGrafik"}) QVERIFY2(a.Knopf(k)->isEnabled(), k);
-        for (const char* m : {"mnuCalcTSR", "mnuGrafik"}) QVERIFY2(a.Menue(m)->isEnabled(), m);
-        QVERIFY(!a.VergleichFrei() && !a.VergleichMenueFrei());
+        QVERIFY(a.RechnenFrei());
     }
 
     // Its menu entry still runs the comparison after a change of a base
@@ -743,7 +635,7 @@ private slots:
         a.Vorgabe(QStringLiteral("Trunk Load"), QStringLiteral("5"));
         a.Berechnen();
         const double alterAnteil = calc::TalkanteilVon(a.app.Grundparameter);
-        auto* wrapup = a.haupt->findChild<QLineEdit*>(QStringLiteral("txtInWrapup"));
+        auto* wrapup = Finde<QLineEdit*>(a.haupt, QStringLiteral("txtInWrapup"));
         QVERIFY(Aktivieren(a.haupt));
         wrapup->setFocus(Qt::TabFocusReason);
         wrapup->end(false);
@@ -767,43 +659,7 @@ private slots:
         QVERIFY2(platform::LiesZahl(t[4].toStdString()).value_or(99) <= 5, qPrintable(t[4]));
     }
 
-    // Reset closes the window (which writes its file) and stores the
-    // defaults: "Service Level" with 80, or with an empty target when the
-    // default values are not shown. Exit stores the target when "Daten beim
-    // Beenden speichern" is checked and the defaults otherwise.
-    void resetUndBeenden_data() {
-        QTest::addColumn<bool>("standard");
-        QTest::addColumn<bool>("speichern");
-        QTest::newRow("Standardwerte, speichern") << true << true;
-        QTest::newRow("Standardwerte, nicht speichern") << true << false;
-        QTest::newRow("ohne Standardwerte, nicht speichern") << false << false;
-    }
-    void resetUndBeenden() {
-        QFETCH(bool, standard);
-        QFETCH(bool, speichern);
-        const QByteArray vorgabe = ZielDatei(standard ? "80" : "", "Service Level");
-        StaffingAufbau a;
-        a.haupt->findChild<QAction*>(QStringLiteral("mnuShowDefault"))->setChecked(standard);
-        a.haupt->findChild<QAction*>(QStringLiteral("mnuSaveData"))->setChecked(speichern);
-        QVERIFY(a.Oeffnen());
-        a.Vorgabe(QStringLiteral("Trunk Load"), QStringLiteral("12"));
-        a.haupt->mnuReset_Click();
-        QVERIFY(!OffenesFenster(QStringLiteral("frmCalcTSR")));
-        QCOMPARE(Dateiinhalt("CalcTSRPar.dat"), vorgabe);
-        QVERIFY(!a.app.CalcTSROpened && !a.app.Slot1Used);
-
-        for (const auto& w : kBeispiel) Tippen(a.haupt, QLatin1String(w[0]), QLatin1String(w[1]));
-        QVERIFY(a.Oeffnen());
-        QCOMPARE(a.Liste()->currentText(), QStringLiteral("Service Level"));
-        QCOMPARE(a.Box()->text(), standard ? QStringLiteral("80") : QString());
-        QCOMPARE(a.RechnenFrei(), standard);
-        a.Vorgabe(QStringLiteral("Trunk Load"), QStringLiteral("12"));
-        a.haupt->close();
-        QCOMPARE(Dateiinhalt("CalcTSRPar.dat"), speichern ? ZielDatei("12", "Trunk Load") : vorgabe);
-    }
-
-    // Every menu shortcut typed in the target box reaches its menu item, not
-    // the box's own binding: Ctrl+V runs the comparison instead of pasting.
+    // Ctrl+V typed in the target box runs the comparison instead of pasting.
     void tastenkuerzel() {
         StaffingAufbau a;
         QVERIFY(a.Oeffnen());
@@ -819,25 +675,6 @@ private slots:
         QCOMPARE(ErlangC(e)[0], QStringLiteral("8"));
         QCOMPARE(a.Box()->text(), QStringLiteral("80"));
         QCOMPARE(a.Text("lblOutTSRKap"), QStringLiteral("7"));
-        MenuekuerzelAusEingaben(a.tsr, {"Ctrl+S", "Ctrl+B", "Ctrl+G", "Ctrl+V", "F1", "Ctrl+U"});
-    }
-
-    // "Hilfe Themen" opens the window's page, "Über Telidor" the about box.
-    void hilfeUndUeber() {
-        StaffingAufbau a;
-        QStringList argumente;
-        const auto alt = platform::SetzeHilfeStarter([&argumente](const QString&, const QStringList& arg) {
-            argumente = arg;
-            return true;
-        });
-        QVERIFY(a.Oeffnen());
-        a.Box()->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(a.Box(), Qt::Key_F1);
-        platform::SetzeHilfeStarter(alt);
-        QCOMPARE(argumente.value(1), QStringLiteral("::fenster\\Plane Personalbedarf.htm"));
-        QTest::keyClick(a.Box(), Qt::Key_U, Qt::ControlModifier);
-        QVERIFY(Offen(QStringLiteral("frmAbout")));
-        QVERIFY(a.meldungen.meldungen.isEmpty());
     }
 };
 

@@ -43,15 +43,15 @@ private slots:
         const QPoint mitte = QGuiApplication::primaryScreen()->availableGeometry().center();
         QVERIFY((splash->geometry().center() - mitte).manhattanLength() <= 2);
         for (const char* zeile : {"lblZeile1", "lblZeile2"}) {
-            auto* l = splash->findChild<QLabel*>(QLatin1String(zeile));
+            auto* l = Finde<QLabel*>(splash, QLatin1String(zeile));
             QVERIFY(l->font().bold());
             QCOMPARE(l->font().pointSizeF(), 12.0);
             QVERIFY(l->alignment() & Qt::AlignRight);
         }
-        QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblZeile1"))->text(), QStringLiteral("Call Center Planung"));
-        QCOMPARE(splash->findChild<QLabel*>(QStringLiteral("lblZeile2"))->text(), QStringLiteral("und Optimierung"));
+        QCOMPARE(Finde<QLabel*>(splash, QStringLiteral("lblZeile1"))->text(), QStringLiteral("Call Center Planung"));
+        QCOMPARE(Finde<QLabel*>(splash, QStringLiteral("lblZeile2"))->text(), QStringLiteral("und Optimierung"));
 
-        auto* timerHaupt = splash->findChild<QTimer*>(QStringLiteral("TimerHaupt"));
+        auto* timerHaupt = Finde<QTimer*>(splash, QStringLiteral("TimerHaupt"));
         QVERIFY(timerHaupt->isActive());
         QCOMPARE(timerHaupt->interval(), 1000);
         QVERIFY(!app.Haupt());
@@ -60,7 +60,7 @@ private slots:
         FrmHaupt* haupt = app.Haupt();
         QVERIFY(haupt && haupt->isVisible());
         QVERIFY(splash);
-        auto* timerSplash = haupt->findChild<QTimer*>(QStringLiteral("TimerSplash"));
+        auto* timerSplash = Finde<QTimer*>(haupt, QStringLiteral("TimerSplash"));
         QVERIFY(timerSplash->isActive());
         QCOMPARE(timerSplash->interval(), 5000);
 
@@ -95,10 +95,10 @@ private slots:
         QCOMPARE(platform::PixelZuTwipsX(box->frameGeometry().width()), 5895);
         QCOMPARE(platform::PixelZuTwipsY(box->frameGeometry().height()), 3975);
         QVERIFY(!(box->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(box->findChild<QLabel*>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 2.5"));
-        QCOMPARE(box->findChild<QGroupBox*>(QStringLiteral("fraKontakt"))->title(), QStringLiteral("Kontaktinformation"));
+        QCOMPARE(Finde<QLabel*>(box, QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 2.5"));
+        QCOMPARE(Finde<QGroupBox*>(box, QStringLiteral("fraKontakt"))->title(), QStringLiteral("Kontaktinformation"));
 
-        auto* link = box->findChild<QLabel*>(QStringLiteral("lblWebPage"));
+        auto* link = Finde<QLabel*>(box, QStringLiteral("lblWebPage"));
         QCOMPARE(link->text(), QStringLiteral(TELIDOR_HOMEPAGE));
         QVERIFY(link->font().underline());
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(haupt.findChildren<ui::FrmAbout*>().size(), 1);
 
         QPointer<ui::FrmAbout> weg = box;
-        haupt.findChild<QAction*>(QStringLiteral("mnuReset"))->trigger();
+        Finde<QAction*>(&haupt, QStringLiteral("mnuReset"))->trigger();
         QTRY_VERIFY(!weg);
         platform::SetzeWebseitenOeffner(alt);
     }

@@ -61,7 +61,7 @@ void DateidialogBeantworten(std::function<void(QFileDialog*)> antwort) {
 
 // The file name typed into a file dialog and Enter.
 void DateinameEingeben(QFileDialog* dialog, const QString& pfad) {
-    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* name = Finde<QLineEdit*>(dialog, QStringLiteral("fileNameEdit"));
     name->setText(pfad);
     QTest::keyClick(name, Qt::Key_Return);
 }
@@ -69,17 +69,15 @@ void DateinameEingeben(QFileDialog* dialog, const QString& pfad) {
 // The main window's inputs that the example's rows leave to it: quarter hours.
 struct PlanAufbau : BeispielAufbau {
     PlanAufbau() {
-        haupt->findChild<QComboBox*>(QStringLiteral("cmbZeitintervall"))->setCurrentIndex(3);
+        Finde<QComboBox*>(haupt, QStringLiteral("cmbZeitintervall"))->setCurrentIndex(3);
         QTest::keySequence(haupt, QKeySequence(QStringLiteral("Ctrl+T")));
         plan = OffenesFenster(QStringLiteral("frmTagesplanung"));
         if (plan) (void)Aktivieren(plan);
     }
 
     template <typename T = QWidget>
-    T* Element(const char* name) const {
-        T* w = plan ? plan->findChild<T*>(QLatin1String(name)) : nullptr;
-        if (!w) qWarning("no control %s", name);
-        return w;
+    T* Element(const char* name, Ort ort = Ort::current()) const {
+        return Finde<T*>(plan, QLatin1String(name), ort);
     }
     QTableView* Tabelle() const { return Element<QTableView>("tblPlan"); }
     QAbstractItemModel* Modell() const { return Tabelle()->model(); }
@@ -473,7 +471,7 @@ private slots:
         QFETCH(bool, speichern);
         PlanAufbau a;
         for (const char* option : {"mnuSaveSettings", "mnuSaveData"})
-            a.haupt->findChild<QAction*>(QLatin1String(option))->setChecked(speichern);
+            Finde<QAction*>(a.haupt, QLatin1String(option))->setChecked(speichern);
         a.Ziel(QStringLiteral("Auslastung"), QStringLiteral("75"));
         Tippen(a.plan, QStringLiteral("txtShrinkage"), QStringLiteral("30"));
         a.Laden(kMontag);

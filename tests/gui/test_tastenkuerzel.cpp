@@ -53,7 +53,9 @@ struct Testfenster {
         fenster.activateWindow();
         aktiv = QTest::qWaitForWindowActive(&fenster);
     }
-    platform::TextFeld* Feld(const char* name) { return fenster.findChild<platform::TextFeld*>(QLatin1String(name)); }
+    platform::TextFeld* Feld(const char* name, Ort ort = Ort::current()) {
+        return Finde<platform::TextFeld*>(&fenster, QLatin1String(name), ort);
+    }
 
     QMainWindow fenster;
     QAction* schliessen = nullptr;
@@ -190,13 +192,13 @@ private slots:
         const QStringList eingaben = {"txtInAnzahl",         "txtInTalktime", "txtInWrapup", "txtInSLO",
                                       "txtInSofortaufleger", "txtInATA",      "txtRetryProb"};
         for (int i = 0; i < eingaben.size(); ++i)
-            haupt.findChild<QLineEdit*>(eingaben[i])->setText(werte[i]);
+            Finde<QLineEdit*>(&haupt, eingaben[i])->setText(werte[i]);
         MenuekuerzelAusEingaben(&haupt, {"Ctrl+R", "Ctrl+B", "Ctrl+F", "Ctrl+K", "Ctrl+O", "Ctrl+S", "Ctrl+G",
                                          "F1", "Ctrl+U"});
         if (QTest::currentTestFailed()) return;
 
         // Ctrl+U in a filled input shows the about box and keeps the input.
-        auto* anzahl = haupt.findChild<QLineEdit*>(QStringLiteral("txtInAnzahl"));
+        auto* anzahl = Finde<QLineEdit*>(&haupt, QStringLiteral("txtInAnzahl"));
         anzahl->setFocus(Qt::TabFocusReason);
         anzahl->setText(QStringLiteral("100"));
         anzahl->deselect();

@@ -49,11 +49,11 @@ private slots:
             const char* text;
         } kuerzel[] = {{"mnuCalcPerf", "Strg+F"}, {"mnuAbout", "Strg+U"}, {"mnuHelpTopics", "F1"}};
         for (const auto& k : kuerzel)
-            QCOMPARE(haupt.findChild<QAction*>(QLatin1String(k.name))->shortcut().toString(QKeySequence::NativeText),
+            QCOMPARE(Finde<QAction*>(&haupt, QLatin1String(k.name))->shortcut().toString(QKeySequence::NativeText),
                      QString::fromUtf8(k.text));
 
         // The input box's context menu offers "Einfügen".
-        auto* box = haupt.findChild<platform::TextFeld*>(QStringLiteral("txtInAnzahl"));
+        auto* box = Finde<platform::TextFeld*>(&haupt, QStringLiteral("txtInAnzahl"));
         std::unique_ptr<QMenu> menue(box->createStandardContextMenu());
         QStringList texte;
         for (QAction* a : menue->actions()) texte << OhneKuerzel(a->text());
