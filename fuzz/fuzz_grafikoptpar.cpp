@@ -9,17 +9,13 @@ using namespace telidor::datafiles;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::DateiAnlegen("GrafikOptPar.dat", data, size);
     const GrafikOptParDaten r = GrafikOptParLesen();
-    for (std::int32_t c : {r.ColorOppCost, r.ColorKostenTSR, r.ColorKostenGesamt, r.ColorCCErgebnis,
-                           r.ColorRaster, r.ColorKS, r.ColorSchrift, r.ColorHintergrund})
-        FUZZ_PRUEFE(IstFarbe(c));
-    for (std::int16_t b :
-         {r.BreiteOppCost, r.BreiteKostenTSR, r.BreiteKostenGesamt, r.BreiteCCErgebnis})
-        FUZZ_PRUEFE(IstBreite(b));
-    for (std::int16_t s : {r.StyleOppCost, r.StyleKostenTSR, r.StyleKostenGesamt, r.StyleCCErgebnis})
-        FUZZ_PRUEFE(IstStyle(s));
-    for (std::int16_t z :
-         {r.ZeichneOppCost, r.ZeichneKostenTSR, r.ZeichneKostenGesamt, r.ZeichneCCErgebnis})
-        FUZZ_PRUEFE(IstZeichne(z));
+    for (const KurvenDarstellung& k : r.Kurven) {
+        FUZZ_PRUEFE(IstFarbe(k.Color));
+        FUZZ_PRUEFE(IstBreite(k.Breite));
+        FUZZ_PRUEFE(IstStyle(k.Style));
+        FUZZ_PRUEFE(IstZeichne(k.Zeichne));
+    }
+    for (std::int32_t c : {r.ColorRaster, r.ColorKS, r.ColorSchrift, r.ColorHintergrund}) FUZZ_PRUEFE(IstFarbe(c));
     FUZZ_PRUEFE(IstDrawMode(r.DrawModeIndex));
     FUZZ_PRUEFE(GrafikOptParSchreiben(r));
     FUZZ_PRUEFE(std::filesystem::file_size("GrafikOptPar.dat") == 58);

@@ -8,33 +8,11 @@ std::size_t Index(KostenKurve k) { return static_cast<std::size_t>(k); }
 
 constexpr std::int16_t kStylePunkt = 2;  // dotted
 
-// The members of curve k, as references or as values.
-template <typename R, typename D>
-R Auswahl(D& d, KostenKurve k) {
-    switch (k) {
-        case KostenKurve::OppCost: return R{d.ColorOppCost, d.BreiteOppCost, d.StyleOppCost, d.ZeichneOppCost};
-        case KostenKurve::KostenTSR:
-            return R{d.ColorKostenTSR, d.BreiteKostenTSR, d.StyleKostenTSR, d.ZeichneKostenTSR};
-        case KostenKurve::KostenGesamt:
-            return R{d.ColorKostenGesamt, d.BreiteKostenGesamt, d.StyleKostenGesamt, d.ZeichneKostenGesamt};
-        case KostenKurve::CCErgebnis: break;
-    }
-    return R{d.ColorCCErgebnis, d.BreiteCCErgebnis, d.StyleCCErgebnis, d.ZeichneCCErgebnis};
-}
-
 QPointF Ort(std::int32_t n, calc::Geld wert, const KostenKurven& w) {
     return QPointF(XVonTSR(n, w.achse.TSRMax), YVonGeld(wert.alsDouble(), w.geld));
 }
 
 }  // namespace
-
-KurvenMitglieder Mitglieder(datafiles::GrafikOptParDaten& d, KostenKurve k) {
-    return Auswahl<KurvenMitglieder>(d, k);
-}
-
-KurvenDarstellung Darstellung(const datafiles::GrafikOptParDaten& d, KostenKurve k) {
-    return Auswahl<KurvenDarstellung>(d, k);
-}
 
 Bereichsfarben Farben(const datafiles::GrafikOptParDaten& d) {
     return Bereichsfarben{d.ColorHintergrund, d.ColorKS, d.ColorRaster, d.ColorSchrift};
@@ -67,7 +45,8 @@ void KostenKurvenZeichnen(Leinwand& l, const KostenKurven& w, const datafiles::G
 
 void OptimumMarkieren(Leinwand& l, const KostenKurven& w, const datafiles::GrafikOptParDaten& d) {
     const std::int32_t N = w.eingaben.TSROpt;
-    const bool gesamt = d.ZeichneKostenGesamt == 1, realisiert = d.ZeichneCCErgebnis == 1;
+    const bool gesamt = d.Kurven[KostenKurve::KostenGesamt].Zeichne == 1,
+               realisiert = d.Kurven[KostenKurve::CCErgebnis].Zeichne == 1;
     const double y0 = NullHoehe(w.geld);
     auto Linie = [&](calc::Geld bis) {
         const double x = XVonTSR(N, w.achse.TSRMax);
@@ -96,8 +75,10 @@ void PlotPoint(Leinwand& l, std::int16_t chk, double Y2, std::int16_t Breite, st
 void PlotGraphs(Leinwand& l, const KostenKurven& w, const datafiles::GrafikOptParDaten& d, KostenLegende& legende) {
     KostenKurvenZeichnen(l, w, d, legende);
     OptimumMarkieren(l, w, d);
-    PlotPoint(l, d.ZeichneKostenGesamt, w.Total.alsDouble(), d.BreiteKostenGesamt, d.ColorKostenGesamt, w);
-    PlotPoint(l, d.ZeichneCCErgebnis, w.Realised.alsDouble(), d.BreiteCCErgebnis, d.ColorCCErgebnis, w);
+    const KurvenDarstellung& gesamt = d.Kurven[KostenKurve::KostenGesamt];
+    const KurvenDarstellung& realisiert = d.Kurven[KostenKurve::CCErgebnis];
+    PlotPoint(l, gesamt.Zeichne, w.Total.alsDouble(), gesamt.Breite, gesamt.Color, w);
+    PlotPoint(l, realisiert.Zeichne, w.Realised.alsDouble(), realisiert.Breite, realisiert.Color, w);
 }
 
 KostenLegende KostengrafikZeichnen(Leinwand& l, const KostenKurven& w, const datafiles::GrafikOptParDaten& d,

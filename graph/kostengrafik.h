@@ -18,9 +18,11 @@
 
 namespace telidor::graph {
 
-// The appearance members of one curve, and their values.
-KurvenMitglieder Mitglieder(datafiles::GrafikOptParDaten& d, KostenKurve k);
-KurvenDarstellung Darstellung(const datafiles::GrafikOptParDaten& d, KostenKurve k);
+// The look of one curve in the settings.
+inline KurvenDarstellung& Mitglieder(datafiles::GrafikOptParDaten& d, KostenKurve k) { return d.Kurven[k]; }
+inline const KurvenDarstellung& Darstellung(const datafiles::GrafikOptParDaten& d, KostenKurve k) {
+    return d.Kurven[k];
+}
 
 Bereichsfarben Farben(const datafiles::GrafikOptParDaten& d);
 

@@ -16,12 +16,13 @@
 #include "graph/achsen.h"
 #include "graph/geldachse.h"
 #include "model/grundparameter.h"
+#include "params/grafikoptpar_file.h"
 
 namespace telidor::graph {
 
 // The curves in the order of their settings: the two costs left, the total
 // and the realised contribution right.
-enum class KostenKurve { OppCost, KostenTSR, KostenGesamt, CCErgebnis };
+using KostenKurve = datafiles::KostenKurve;
 inline constexpr std::array<KostenKurve, 4> kKostenKurven = {KostenKurve::OppCost, KostenKurve::KostenTSR,
                                                              KostenKurve::KostenGesamt, KostenKurve::CCErgebnis};
 

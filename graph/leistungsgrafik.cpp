@@ -12,22 +12,6 @@ void Segment(Leinwand& l, const KurvenDarstellung& k, QPointF von, QPointF bis, 
     l.KurvenSegment(von, bis, k.Color, k.Breite, k.Style, muster);
 }
 
-// The members of curve k, as references or as values.
-template <typename R, typename D>
-R Auswahl(D& d, Kurve k) {
-    switch (k) {
-        case Kurve::SL: return R{d.ColorSL, d.BreiteSL, d.StyleSL, d.ZeichneSL};
-        case Kurve::LC: return R{d.ColorLC, d.BreiteLC, d.StyleLC, d.ZeichneLC};
-        case Kurve::OCC: return R{d.ColorOCC, d.BreiteOCC, d.StyleOCC, d.ZeichneOCC};
-        case Kurve::P0: return R{d.ColorP0, d.BreiteP0, d.StyleP0, d.ZeichneP0};
-        case Kurve::SLErlang: return R{d.ColorSLErlang, d.BreiteSLErlang, d.StyleSLErlang, d.ZeichneSLErlang};
-        case Kurve::LCErlang: return R{d.ColorLCErlang, d.BreiteLCErlang, d.StyleLCErlang, d.ZeichneLCErlang};
-        case Kurve::OCCErlang: return R{d.ColorOCCErlang, d.BreiteOCCErlang, d.StyleOCCErlang, d.ZeichneOCCErlang};
-        case Kurve::P0Erlang: break;
-    }
-    return R{d.ColorP0Erlang, d.BreiteP0Erlang, d.StyleP0Erlang, d.ZeichneP0Erlang};
-}
-
 struct Wert4 {
     double P0, OCC, SL, LC;
 };
@@ -49,12 +33,6 @@ const char* KurvenBeschriftung(Kurve k) {
                                     "Auslastung auf Basis von Erlang C",
                                     "P(0) auf Basis von Erlang C"};
     return s[Index(k)];
-}
-
-KurvenMitglieder Mitglieder(datafiles::GrafikParDaten& d, Kurve k) { return Auswahl<KurvenMitglieder>(d, k); }
-
-KurvenDarstellung Darstellung(const datafiles::GrafikParDaten& d, Kurve k) {
-    return Auswahl<KurvenDarstellung>(d, k);
 }
 
 Bereichsfarben Farben(const datafiles::GrafikParDaten& d) {

@@ -19,7 +19,7 @@ namespace telidor::graph {
 
 // The curves in the order of their settings: the model's left, their
 // Erlang C twins right.
-enum class Kurve { SL, LC, OCC, P0, SLErlang, LCErlang, OCCErlang, P0Erlang };
+using Kurve = datafiles::LeistungsKurve;
 inline constexpr std::array<Kurve, 8> kKurven = {Kurve::SL,       Kurve::LC,       Kurve::OCC,       Kurve::P0,
                                                  Kurve::SLErlang, Kurve::LCErlang, Kurve::OCCErlang, Kurve::P0Erlang};
 
@@ -28,9 +28,9 @@ inline constexpr std::array<Kurve, 8> kKurven = {Kurve::SL,       Kurve::LC,    
 const char* KurvenSchluessel(Kurve k);
 const char* KurvenBeschriftung(Kurve k);
 
-// The appearance members of one curve, and their values.
-KurvenMitglieder Mitglieder(datafiles::GrafikParDaten& d, Kurve k);
-KurvenDarstellung Darstellung(const datafiles::GrafikParDaten& d, Kurve k);
+// The look of one curve in the settings.
+inline KurvenDarstellung& Mitglieder(datafiles::GrafikParDaten& d, Kurve k) { return d.Kurven[k]; }
+inline const KurvenDarstellung& Darstellung(const datafiles::GrafikParDaten& d, Kurve k) { return d.Kurven[k]; }
 
 Bereichsfarben Farben(const datafiles::GrafikParDaten& d);
 

@@ -2,30 +2,17 @@
 // little-endian integers: the four curve colours, the four area colours
 // (grid, axes, text, background), then the four widths, the four styles and
 // the four check-box states of the curves, and the drawing mode.
-// The curve order is OppCost, KostenTSR, KostenGesamt, CCErgebnis.
 #pragma once
 
-#include <cstdint>
+#include "params/grafik_darstellung.h"
 
 namespace telidor::datafiles {
 
-struct GrafikOptParDaten {
-    // Curve colours (red in the lowest byte).
-    std::int32_t ColorOppCost = 0, ColorKostenTSR = 0, ColorKostenGesamt = 0, ColorCCErgebnis = 0;
-    // Area colours.
-    std::int32_t ColorRaster = 0, ColorKS = 0, ColorSchrift = 0, ColorHintergrund = 0;
-    // Line widths 1..5.
-    std::int16_t BreiteOppCost = 0, BreiteKostenTSR = 0, BreiteKostenGesamt = 0, BreiteCCErgebnis = 0;
-    // Line styles 0..6.
-    std::int16_t StyleOppCost = 0, StyleKostenTSR = 0, StyleKostenGesamt = 0, StyleCCErgebnis = 0;
-    // 1 while the curve's check box is ticked, 0 otherwise.
-    std::int16_t ZeichneOppCost = 0, ZeichneKostenTSR = 0, ZeichneKostenGesamt = 0,
-                 ZeichneCCErgebnis = 0;
-    // Raster operation of curves and marked points, 1..16.
-    std::int16_t DrawModeIndex = 0;
+// The cost/benefit graph's curves in the order of their settings: the two
+// costs left, the total and the realised contribution right.
+enum class KostenKurve { OppCost, KostenTSR, KostenGesamt, CCErgebnis };
 
-    bool operator==(const GrafikOptParDaten&) const = default;
-};
+using GrafikOptParDaten = GrafikEinstellungen<KostenKurve, 4>;
 
 // The default appearance: lost contribution blue, staff cost yellow, total
 // cost red, realised contribution green, all solid, 2 pixels and drawn; light

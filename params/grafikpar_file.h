@@ -2,33 +2,17 @@
 // little-endian integers: the eight curve colours, the four area colours
 // (grid, axes, text, background), then the eight widths, the eight styles and
 // the eight check-box states of the curves, and the drawing mode.
-// The curve order is SL, LC, OCC, P0, SLErlang, LCErlang, OCCErlang, P0Erlang.
 #pragma once
 
-#include <cstdint>
+#include "params/grafik_darstellung.h"
 
 namespace telidor::datafiles {
 
-struct GrafikParDaten {
-    // Curve colours (red in the lowest byte).
-    std::int32_t ColorSL = 0, ColorLC = 0, ColorOCC = 0, ColorP0 = 0;
-    std::int32_t ColorSLErlang = 0, ColorLCErlang = 0, ColorOCCErlang = 0, ColorP0Erlang = 0;
-    // Area colours.
-    std::int32_t ColorRaster = 0, ColorKS = 0, ColorSchrift = 0, ColorHintergrund = 0;
-    // Line widths 1..5.
-    std::int16_t BreiteSL = 0, BreiteLC = 0, BreiteOCC = 0, BreiteP0 = 0;
-    std::int16_t BreiteSLErlang = 0, BreiteLCErlang = 0, BreiteOCCErlang = 0, BreiteP0Erlang = 0;
-    // Line styles 0..6.
-    std::int16_t StyleSL = 0, StyleLC = 0, StyleOCC = 0, StyleP0 = 0;
-    std::int16_t StyleSLErlang = 0, StyleLCErlang = 0, StyleOCCErlang = 0, StyleP0Erlang = 0;
-    // 1 while the curve's check box is ticked, 0 otherwise.
-    std::int16_t ZeichneSL = 0, ZeichneLC = 0, ZeichneOCC = 0, ZeichneP0 = 0;
-    std::int16_t ZeichneSLErlang = 0, ZeichneLCErlang = 0, ZeichneOCCErlang = 0, ZeichneP0Erlang = 0;
-    // Raster operation of curves and marked points, 1..16.
-    std::int16_t DrawModeIndex = 0;
+// The performance graph's curves in the order of their settings: the model's
+// four, then their Erlang C twins.
+enum class LeistungsKurve { SL, LC, OCC, P0, SLErlang, LCErlang, OCCErlang, P0Erlang };
 
-    bool operator==(const GrafikParDaten&) const = default;
-};
+using GrafikParDaten = GrafikEinstellungen<LeistungsKurve, 8>;
 
 // The default appearance: the model's curves solid, 2 pixels and drawn; their
 // Erlang C twins in the same colours, dotted, 1 pixel and not drawn; light grey

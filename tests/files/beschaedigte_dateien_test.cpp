@@ -25,36 +25,30 @@ using test::Bytes;
 using test::Textfeld;
 using Felder = std::vector<std::string>;
 
-// The graph records as lists of field texts, in file order.
-Felder AlsFelder(const GrafikParDaten& d) {
+// The graph records as lists of field texts, in file order: the curve
+// colours, the area colours, the curve widths, styles and check-box states,
+// the drawing mode; the curves in the order given.
+template <typename D, typename K, std::size_t N>
+Felder GrafikAlsFelder(const D& d, const K (&kurven)[N]) {
     Felder f;
-    for (std::int32_t c : {d.ColorSL, d.ColorLC, d.ColorOCC, d.ColorP0, d.ColorSLErlang,
-                           d.ColorLCErlang, d.ColorOCCErlang, d.ColorP0Erlang, d.ColorRaster,
-                           d.ColorKS, d.ColorSchrift, d.ColorHintergrund})
+    for (K k : kurven) f.push_back(std::to_string(d.Kurven[k].Color));
+    for (std::int32_t c : {d.ColorRaster, d.ColorKS, d.ColorSchrift, d.ColorHintergrund})
         f.push_back(std::to_string(c));
-    for (std::int16_t v :
-         {d.BreiteSL, d.BreiteLC, d.BreiteOCC, d.BreiteP0, d.BreiteSLErlang, d.BreiteLCErlang,
-          d.BreiteOCCErlang, d.BreiteP0Erlang, d.StyleSL, d.StyleLC, d.StyleOCC, d.StyleP0,
-          d.StyleSLErlang, d.StyleLCErlang, d.StyleOCCErlang, d.StyleP0Erlang, d.ZeichneSL,
-          d.ZeichneLC, d.ZeichneOCC, d.ZeichneP0, d.ZeichneSLErlang, d.ZeichneLCErlang,
-          d.ZeichneOCCErlang, d.ZeichneP0Erlang, d.DrawModeIndex})
-        f.push_back(std::to_string(v));
+    for (K k : kurven) f.push_back(std::to_string(d.Kurven[k].Breite));
+    for (K k : kurven) f.push_back(std::to_string(d.Kurven[k].Style));
+    for (K k : kurven) f.push_back(std::to_string(d.Kurven[k].Zeichne));
+    f.push_back(std::to_string(d.DrawModeIndex));
     return f;
 }
 
-Felder AlsFelder(const GrafikOptParDaten& d) {
-    Felder f;
-    for (std::int32_t c : {d.ColorOppCost, d.ColorKostenTSR, d.ColorKostenGesamt, d.ColorCCErgebnis,
-                           d.ColorRaster, d.ColorKS, d.ColorSchrift, d.ColorHintergrund})
-        f.push_back(std::to_string(c));
-    for (std::int16_t v : {d.BreiteOppCost, d.BreiteKostenTSR, d.BreiteKostenGesamt,
-                           d.BreiteCCErgebnis, d.StyleOppCost, d.StyleKostenTSR,
-                           d.StyleKostenGesamt, d.StyleCCErgebnis, d.ZeichneOppCost,
-                           d.ZeichneKostenTSR, d.ZeichneKostenGesamt, d.ZeichneCCErgebnis,
-                           d.DrawModeIndex})
-        f.push_back(std::to_string(v));
-    return f;
-}
+using LK = LeistungsKurve;
+using KK = KostenKurve;
+constexpr LK kLeistungsKurven[] = {LK::SL,       LK::LC,       LK::OCC,       LK::P0,
+                                   LK::SLErlang, LK::LCErlang, LK::OCCErlang, LK::P0Erlang};
+constexpr KK kKostenKurven[] = {KK::OppCost, KK::KostenTSR, KK::KostenGesamt, KK::CCErgebnis};
+
+Felder AlsFelder(const GrafikParDaten& d) { return GrafikAlsFelder(d, kLeistungsKurven); }
+Felder AlsFelder(const GrafikOptParDaten& d) { return GrafikAlsFelder(d, kKostenKurven); }
 
 Felder AlsFelder(const GrundparameterTexte& t) {
     return {t.Anzahl, t.Zeitintervall, t.Talktime, t.Wrapup, t.SLO, t.Sofortaufleger, t.ATA, t.RetryProb};
@@ -131,15 +125,11 @@ std::vector<Datei> AlleBinaerdateien() {
                  {"12", "45,5"}, {"", ""}, Textenden({"12", "45,5"})});
 
     GrafikParDaten gp = GrafikParStandard();
-    gp.ColorSL = 1, gp.ColorLC = 2, gp.ColorOCC = 3, gp.ColorP0 = 4, gp.ColorSLErlang = 5;
-    gp.ColorLCErlang = 6, gp.ColorOCCErlang = 7, gp.ColorP0Erlang = 8, gp.ColorRaster = 9;
-    gp.ColorKS = 10, gp.ColorSchrift = 11, gp.ColorHintergrund = 12;
-    gp.BreiteSL = gp.BreiteLC = gp.BreiteOCC = gp.BreiteP0 = 3;
-    gp.BreiteSLErlang = gp.BreiteLCErlang = gp.BreiteOCCErlang = gp.BreiteP0Erlang = 4;
-    gp.StyleSL = gp.StyleLC = gp.StyleOCC = gp.StyleP0 = 5;
-    gp.StyleSLErlang = gp.StyleLCErlang = gp.StyleOCCErlang = gp.StyleP0Erlang = 6;
-    gp.ZeichneSL = gp.ZeichneLC = gp.ZeichneOCC = gp.ZeichneP0 = 0;
-    gp.ZeichneSLErlang = gp.ZeichneLCErlang = gp.ZeichneOCCErlang = gp.ZeichneP0Erlang = 1;
+    std::int32_t farbe = 1;
+    for (LK k : kLeistungsKurven) gp.Kurven[k].Color = farbe++;
+    gp.ColorRaster = 9, gp.ColorKS = 10, gp.ColorSchrift = 11, gp.ColorHintergrund = 12;
+    for (LK k : {LK::SL, LK::LC, LK::OCC, LK::P0}) gp.Kurven[k] = {gp.Kurven[k].Color, 3, 5, 0};
+    for (LK k : {LK::SLErlang, LK::LCErlang, LK::OCCErlang, LK::P0Erlang}) gp.Kurven[k] = {gp.Kurven[k].Color, 4, 6, 1};
     gp.DrawModeIndex = 9;
     std::vector<std::size_t> gpBreiten(12, 4);
     gpBreiten.resize(37, 2);
@@ -148,11 +138,9 @@ std::vector<Datei> AlleBinaerdateien() {
                  AlsFelder(GrafikParStandard()), Enden(gpBreiten)});
 
     GrafikOptParDaten go;
-    go.ColorOppCost = 1, go.ColorKostenTSR = 2, go.ColorKostenGesamt = 3, go.ColorCCErgebnis = 4;
+    farbe = 1;
+    for (KK k : kKostenKurven) go.Kurven[k] = {farbe++, 5, 4, 0};
     go.ColorRaster = 5, go.ColorKS = 6, go.ColorSchrift = 7, go.ColorHintergrund = 8;
-    go.BreiteOppCost = go.BreiteKostenTSR = go.BreiteKostenGesamt = go.BreiteCCErgebnis = 5;
-    go.StyleOppCost = go.StyleKostenTSR = go.StyleKostenGesamt = go.StyleCCErgebnis = 4;
-    go.ZeichneOppCost = go.ZeichneKostenTSR = go.ZeichneKostenGesamt = go.ZeichneCCErgebnis = 0;
     go.DrawModeIndex = 2;
     std::vector<std::size_t> goBreiten(8, 4);
     goBreiten.resize(21, 2);

@@ -60,30 +60,35 @@ TEST_F(Grafikdateien, MissingFilesGiveTheDefaults) {
 // Every field set to a value of its range other than its default, so that a
 // field written or read at the wrong place shows.
 TEST_F(Grafikdateien, NonDefaultSettingsRoundTrip) {
+    using LK = LeistungsKurve;
     GrafikParDaten g;
     std::int32_t farbe = 1;
-    for (auto* c : {&g.ColorSL, &g.ColorLC, &g.ColorOCC, &g.ColorP0, &g.ColorSLErlang,
-                    &g.ColorLCErlang, &g.ColorOCCErlang, &g.ColorP0Erlang, &g.ColorRaster,
-                    &g.ColorKS, &g.ColorSchrift, &g.ColorHintergrund})
-        *c = farbe++ * 0x010203;
+    for (LK k : {LK::SL, LK::LC, LK::OCC, LK::P0, LK::SLErlang, LK::LCErlang, LK::OCCErlang, LK::P0Erlang})
+        g.Kurven[k].Color = farbe++ * 0x010203;
+    for (auto* c : {&g.ColorRaster, &g.ColorKS, &g.ColorSchrift}) *c = farbe++ * 0x010203;
     g.ColorHintergrund = 0xFFFFFF;
-    g.BreiteSL = 5, g.BreiteLC = 4, g.BreiteOCC = 3, g.BreiteP0 = 1;
-    g.BreiteSLErlang = 2, g.BreiteLCErlang = 3, g.BreiteOCCErlang = 4, g.BreiteP0Erlang = 5;
-    g.StyleSL = 6, g.StyleLC = 5, g.StyleOCC = 4, g.StyleP0 = 3;
-    g.StyleSLErlang = 1, g.StyleLCErlang = 0, g.StyleOCCErlang = 6, g.StyleP0Erlang = 3;
-    g.ZeichneSL = 0, g.ZeichneLC = 1, g.ZeichneOCC = 0, g.ZeichneP0 = 0;
-    g.ZeichneSLErlang = 1, g.ZeichneLCErlang = 0, g.ZeichneOCCErlang = 1, g.ZeichneP0Erlang = 1;
+    // Width, style, check box.
+    const std::pair<LK, std::array<std::int16_t, 3>> werte[] = {
+        {LK::SL, {5, 6, 0}},       {LK::LC, {4, 5, 1}},       {LK::OCC, {3, 4, 0}},       {LK::P0, {1, 3, 0}},
+        {LK::SLErlang, {2, 1, 1}}, {LK::LCErlang, {3, 0, 0}}, {LK::OCCErlang, {4, 6, 1}}, {LK::P0Erlang, {5, 3, 1}}};
+    for (const auto& [k, w] : werte) {
+        g.Kurven[k].Breite = w[0];
+        g.Kurven[k].Style = w[1];
+        g.Kurven[k].Zeichne = w[2];
+    }
     g.DrawModeIndex = 7;
     ASSERT_TRUE(GrafikParSchreiben(g));
     EXPECT_EQ(Lies("GrafikPar.dat").size(), 98u);
     EXPECT_EQ(GrafikParLesen(), g);
 
+    using KK = KostenKurve;
     GrafikOptParDaten o;
-    o.ColorOppCost = 1, o.ColorKostenTSR = 2, o.ColorKostenGesamt = 3, o.ColorCCErgebnis = 4;
+    // Colour, width, style, check box.
+    o.Kurven[KK::OppCost] = {1, 1, 1, 0};
+    o.Kurven[KK::KostenTSR] = {2, 3, 2, 1};
+    o.Kurven[KK::KostenGesamt] = {3, 4, 5, 0};
+    o.Kurven[KK::CCErgebnis] = {4, 5, 6, 0};
     o.ColorRaster = 5, o.ColorKS = 6, o.ColorSchrift = 7, o.ColorHintergrund = 0xFFFFFF;
-    o.BreiteOppCost = 1, o.BreiteKostenTSR = 3, o.BreiteKostenGesamt = 4, o.BreiteCCErgebnis = 5;
-    o.StyleOppCost = 1, o.StyleKostenTSR = 2, o.StyleKostenGesamt = 5, o.StyleCCErgebnis = 6;
-    o.ZeichneOppCost = 0, o.ZeichneKostenTSR = 1, o.ZeichneKostenGesamt = 0, o.ZeichneCCErgebnis = 0;
     o.DrawModeIndex = 16;
     ASSERT_TRUE(GrafikOptParSchreiben(o));
     EXPECT_EQ(Lies("GrafikOptPar.dat").size(), 58u);
@@ -96,13 +101,10 @@ TEST_F(Grafikdateien, OutOfRangeValuesFallBackFieldByField) {
     using D = GrafikOptParDaten;
     // A complete file with every field off its default.
     D basis;
-    basis.ColorOppCost = 1, basis.ColorKostenTSR = 2, basis.ColorKostenGesamt = 3;
-    basis.ColorCCErgebnis = 4, basis.ColorRaster = 5, basis.ColorKS = 6, basis.ColorSchrift = 7;
+    std::int32_t farbe = 1;
+    for (KurvenDarstellung& k : basis.Kurven) k = {farbe++, 4, 3, 0};
+    basis.ColorRaster = 5, basis.ColorKS = 6, basis.ColorSchrift = 7;
     basis.ColorHintergrund = 8;
-    basis.BreiteOppCost = basis.BreiteKostenTSR = basis.BreiteKostenGesamt = basis.BreiteCCErgebnis = 4;
-    basis.StyleOppCost = basis.StyleKostenTSR = basis.StyleKostenGesamt = basis.StyleCCErgebnis = 3;
-    basis.ZeichneOppCost = basis.ZeichneKostenTSR = basis.ZeichneKostenGesamt =
-        basis.ZeichneCCErgebnis = 0;
     basis.DrawModeIndex = 7;
     ASSERT_TRUE(GrafikOptParSchreiben(basis));
     const std::string datei = Lies("GrafikOptPar.dat");
@@ -115,38 +117,45 @@ TEST_F(Grafikdateien, OutOfRangeValuesFallBackFieldByField) {
     for (const Farbfall f : {Farbfall{0x01000000, false}, {-1, false}, {0xFFFFFF, true}, {0, true}}) {
         Schreibe("GrafikOptPar.dat", datei.substr(0, 4) + Le32(f.wert) + datei.substr(8));
         D erwartet = basis;
-        erwartet.ColorKostenTSR = f.gilt ? f.wert : standard.ColorKostenTSR;
+        erwartet.Kurven[KostenKurve::KostenTSR].Color = f.gilt ? f.wert : standard.Kurven[KostenKurve::KostenTSR].Color;
         EXPECT_EQ(GrafikOptParLesen(), erwartet) << "colour " << f.wert;
     }
 
+    // The fields of the staff cost's curve, and the drawing mode.
+    using Feld = std::int16_t& (*)(D&);
+    const Feld breite = [](D& d) -> std::int16_t& { return d.Kurven[KostenKurve::KostenTSR].Breite; };
+    const Feld style = [](D& d) -> std::int16_t& { return d.Kurven[KostenKurve::KostenTSR].Style; };
+    const Feld zeichne = [](D& d) -> std::int16_t& { return d.Kurven[KostenKurve::KostenTSR].Zeichne; };
+    const Feld drawMode = [](D& d) -> std::int16_t& { return d.DrawModeIndex; };
     struct Fall {
         const char* was;
         std::size_t offset;
-        std::int16_t D::*feld;
+        Feld feld;
         std::int16_t wert;
         bool gilt;
     };
     const Fall faelle[] = {
-        {"width", 34, &D::BreiteKostenTSR, 0, false},
-        {"width", 34, &D::BreiteKostenTSR, 6, false},
-        {"width", 34, &D::BreiteKostenTSR, 1, true},
-        {"width", 34, &D::BreiteKostenTSR, 5, true},
-        {"style", 42, &D::StyleKostenTSR, -1, false},
-        {"style", 42, &D::StyleKostenTSR, 7, false},
-        {"style", 42, &D::StyleKostenTSR, 0, true},
-        {"style", 42, &D::StyleKostenTSR, 6, true},
-        {"check-box state", 50, &D::ZeichneKostenTSR, -1, false},
-        {"check-box state", 50, &D::ZeichneKostenTSR, 2, false},
-        {"check-box state", 50, &D::ZeichneKostenTSR, 1, true},
-        {"drawing mode", 56, &D::DrawModeIndex, 0, false},
-        {"drawing mode", 56, &D::DrawModeIndex, 17, false},
-        {"drawing mode", 56, &D::DrawModeIndex, 1, true},
-        {"drawing mode", 56, &D::DrawModeIndex, 16, true},
+        {"width", 34, breite, 0, false},
+        {"width", 34, breite, 6, false},
+        {"width", 34, breite, 1, true},
+        {"width", 34, breite, 5, true},
+        {"style", 42, style, -1, false},
+        {"style", 42, style, 7, false},
+        {"style", 42, style, 0, true},
+        {"style", 42, style, 6, true},
+        {"check-box state", 50, zeichne, -1, false},
+        {"check-box state", 50, zeichne, 2, false},
+        {"check-box state", 50, zeichne, 1, true},
+        {"drawing mode", 56, drawMode, 0, false},
+        {"drawing mode", 56, drawMode, 17, false},
+        {"drawing mode", 56, drawMode, 1, true},
+        {"drawing mode", 56, drawMode, 16, true},
     };
     for (const auto& f : faelle) {
         Schreibe("GrafikOptPar.dat", datei.substr(0, f.offset) + Le16(f.wert) + datei.substr(f.offset + 2));
         D erwartet = basis;
-        erwartet.*f.feld = f.gilt ? f.wert : standard.*f.feld;
+        D vorgabe = standard;
+        f.feld(erwartet) = f.gilt ? f.wert : f.feld(vorgabe);
         EXPECT_EQ(GrafikOptParLesen(), erwartet) << f.was << " " << f.wert;
     }
 }
@@ -164,16 +173,18 @@ TEST_F(Grafikdateien, GrafikParOutOfRangeValuesFallBack) {
     Schreibe("GrafikPar.dat", b);
     const GrafikParDaten r = GrafikParLesen();
     const GrafikParDaten s = GrafikParStandard();
-    EXPECT_EQ(r.ColorSL, s.ColorSL);
-    EXPECT_EQ(r.ColorLC, 0x123456);
-    EXPECT_EQ(r.ColorOCC, 0);
-    EXPECT_EQ(r.BreiteSL, s.BreiteSL);
-    EXPECT_EQ(r.BreiteLC, 3);
-    EXPECT_EQ(r.BreiteOCC, s.BreiteOCC);  // 0 is no width
-    EXPECT_EQ(r.StyleSL, s.StyleSL);
-    EXPECT_EQ(r.StyleLC, 0);
-    EXPECT_EQ(r.ZeichneSL, s.ZeichneSL);
-    EXPECT_EQ(r.ZeichneLC, 0);
+    using LK = LeistungsKurve;
+    const KurvenDarstellung &sl = r.Kurven[LK::SL], &lc = r.Kurven[LK::LC], &occ = r.Kurven[LK::OCC];
+    EXPECT_EQ(sl.Color, s.Kurven[LK::SL].Color);
+    EXPECT_EQ(lc.Color, 0x123456);
+    EXPECT_EQ(occ.Color, 0);
+    EXPECT_EQ(sl.Breite, s.Kurven[LK::SL].Breite);
+    EXPECT_EQ(lc.Breite, 3);
+    EXPECT_EQ(occ.Breite, s.Kurven[LK::OCC].Breite);  // 0 is no width
+    EXPECT_EQ(sl.Style, s.Kurven[LK::SL].Style);
+    EXPECT_EQ(lc.Style, 0);
+    EXPECT_EQ(sl.Zeichne, s.Kurven[LK::SL].Zeichne);
+    EXPECT_EQ(lc.Zeichne, 0);
     EXPECT_EQ(r.DrawModeIndex, 13);
 }
 

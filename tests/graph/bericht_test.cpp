@@ -32,7 +32,7 @@ datafiles::GrafikParDaten Einstellungen() {
         Mitglieder(d, a.k).Color = a.farbe;
         Mitglieder(d, a.k).Style = a.style;
     }
-    d.ColorLC = 0xC000C0;
+    d.Kurven[Kurve::LC].Color = 0xC000C0;
     return d;
 }
 

@@ -27,11 +27,12 @@ KostenEingaben Suche(const Grundparameter& gp, double db, double kosten) {
 // made transparent so that only the marker and the dots show.
 GrafikOptParDaten Einstellungen(bool gesamt, bool realisiert, std::int16_t modus = 13, bool nurMarke = false) {
     GrafikOptParDaten d = datafiles::GrafikOptParStandard();
-    d.ZeichneOppCost = d.ZeichneKostenTSR = 0;
-    d.ZeichneKostenGesamt = gesamt;
-    d.ZeichneCCErgebnis = realisiert;
+    d.Kurven[KostenKurve::OppCost].Zeichne = d.Kurven[KostenKurve::KostenTSR].Zeichne = 0;
+    d.Kurven[KostenKurve::KostenGesamt].Zeichne = gesamt;
+    d.Kurven[KostenKurve::CCErgebnis].Zeichne = realisiert;
     d.DrawModeIndex = modus;
-    if (nurMarke) d.StyleKostenGesamt = d.StyleCCErgebnis = kStyleTransparent;
+    if (nurMarke)
+        d.Kurven[KostenKurve::KostenGesamt].Style = d.Kurven[KostenKurve::CCErgebnis].Style = kStyleTransparent;
     return d;
 }
 
@@ -142,7 +143,7 @@ TEST(Optimummarke, NoneWithoutTheTotals) {
     const Grundparameter gp = Stunde(100);
     const KostenKurven w = KostenKurvenBerechnen(gp, Suche(gp, 5, 30));
     GrafikOptParDaten d = Einstellungen(false, false);
-    d.ZeichneOppCost = d.ZeichneKostenTSR = 1;
+    d.Kurven[KostenKurve::OppCost].Zeichne = d.Kurven[KostenKurve::KostenTSR].Zeichne = 1;
     Leinwand kurven(kGroesse), alles(kGroesse);
     KostenLegende legende{};
     ZeichneKS(kurven, w, d, "€");
@@ -155,7 +156,7 @@ TEST(KostenLegende, CaptionColoursFollowTheTicks) {
     const Grundparameter gp = Stunde(100);
     const KostenKurven w = KostenKurvenBerechnen(gp, Suche(gp, 5, 30));
     GrafikOptParDaten d = Einstellungen(false, true);
-    d.ZeichneOppCost = 1;
+    d.Kurven[KostenKurve::OppCost].Zeichne = 1;
     Leinwand l(kGroesse);
     const KostenLegende legende = KostengrafikZeichnen(l, w, d, "€");
     for (KostenKurve k : kKostenKurven) {

@@ -98,7 +98,7 @@ TEST_F(Zeichenmodi, InvertInvertsThePixelsUnderTheCurves) {
 
 TEST(Legende, CaptionColoursFollowTheTicks) {
     GrafikParDaten d = KeineAngehakt();
-    d.ZeichneSL = d.ZeichneP0Erlang = 1;
+    d.Kurven[Kurve::SL].Zeichne = d.Kurven[Kurve::P0Erlang].Zeichne = 1;
     Leinwand l(kGroesse);
     const Legende legende = LeistungsgrafikZeichnen(l, LeistungsKurvenBerechnen(Stunde(100), 6), d);
     for (Kurve k : kKurven) {
@@ -196,7 +196,7 @@ TEST(ModellKurven, StartAtCountZeroExceptOccupancy) {
 TEST(Transparent, ATickedCurveOfStyleFiveDrawsNothing) {
     const LeistungsKurven w = LeistungsKurvenBerechnen(Stunde(100), -1);
     GrafikParDaten d = Nur(Kurve::SL);
-    d.StyleSL = 5;
+    d.Kurven[Kurve::SL].Style = 5;
     EXPECT_EQ(Unterschiede(Bild(w, d), Bild(w, KeineAngehakt())), 0);
 }
 

@@ -1,10 +1,15 @@
 // Helpers of the graph window tests: the worked example, the open graph
-// window, its drawing and the colour picker during a request.
+// window, its controls, its drawing and the colour picker during a request.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QTimer>
+#include <array>
 #include <functional>
 
 #include <QPrinter>
@@ -14,6 +19,7 @@
 #include "ui/grafik/bildausgabe.h"
 #include "ui/grafik/frmcolor.h"
 #include "ui/grafik/frmgrafik.h"
+#include "ui/grafik/grafikfenster.h"
 #include "ui/grafik/zeichenflaeche.h"
 
 namespace telidor::testhilfe {
@@ -26,13 +32,69 @@ T* Kind(QWidget* w, const QString& name) {
     return c;
 }
 
+// Declares `var` as the control of this name and type in the window; a
+// missing one fails the test, naming it, instead of crashing it.
+#define KIND(var, Typ, fenster, name)                                       \
+    Typ* const var = ::telidor::testhilfe::Kind<Typ>((fenster), (name)); \
+    QVERIFY2(var, qPrintable(QStringLiteral("missing ") + QString(name)))
+
+// Triggers the action of this name in the window; a missing one fails the
+// test, naming it.
+#define AUSLOESEN(fenster, name)              \
+    do {                                      \
+        KIND(aktion_, QAction, fenster, name); \
+        aktion_->trigger();                   \
+    } while (false)
+
+// The controls of a curve row, found by their names (chkSL, cmdColorSL, …,
+// optBreiteSL(5)); `fehlt` names the first one the window lacks.
+struct Zeilensteuerung {
+    QCheckBox* chk = nullptr;
+    QPushButton* cmdColor = nullptr;
+    QPushButton* cmdStyle = nullptr;
+    QPushButton* cmdBreite = nullptr;
+    QWidget* picStyle = nullptr;
+    QWidget* picBreite = nullptr;
+    std::array<QRadioButton*, 7> optStyle{};   // optStyle[k] is style k
+    std::array<QRadioButton*, 5> optBreite{};  // optBreite[k - 1] is width k
+    QString fehlt;
+};
+
+inline Zeilensteuerung ZeileFinden(QWidget* f, const QString& schluessel) {
+    Zeilensteuerung z;
+    auto Finden = [&]<typename T>(T*& ziel, const QString& name) {
+        ziel = f->findChild<T*>(name);
+        if (!ziel && z.fehlt.isEmpty()) z.fehlt = name;
+    };
+    Finden(z.chk, QStringLiteral("chk") + schluessel);
+    Finden(z.cmdColor, QStringLiteral("cmdColor") + schluessel);
+    Finden(z.cmdStyle, QStringLiteral("cmdStyle") + schluessel);
+    Finden(z.cmdBreite, QStringLiteral("cmdBreite") + schluessel);
+    Finden(z.picStyle, QStringLiteral("picStyle") + schluessel);
+    Finden(z.picBreite, QStringLiteral("picBreite") + schluessel);
+    for (std::size_t i = 0; i < z.optStyle.size(); ++i)
+        Finden(z.optStyle[i], QStringLiteral("optStyle%1(%2)").arg(schluessel).arg(i));
+    for (std::size_t i = 0; i < z.optBreite.size(); ++i)
+        Finden(z.optBreite[i], QStringLiteral("optBreite%1(%2)").arg(schluessel).arg(i + 1));
+    return z;
+}
+
+// Declares `var` as the controls of the row with this curve key; a missing
+// control fails the test, naming it.
+#define ZEILE(var, fenster, schluessel)                                                                    \
+    const ::telidor::testhilfe::Zeilensteuerung var = ::telidor::testhilfe::ZeileFinden((fenster), (schluessel)); \
+    QVERIFY2(var.fehlt.isEmpty(), qPrintable(QStringLiteral("missing ") + var.fehlt))
+
+// The caption colour of a curve's check box, its legend.
+inline QColor Beschriftungsfarbe(const Zeilensteuerung& z) { return z.chk->palette().color(QPalette::WindowText); }
+
 // The text colour of a caption that shows no curve colour.
 inline QColor Normal() { return QApplication::palette().color(QPalette::ButtonText); }
 
 // The worked example's base parameters, 100 calls per hour unless told otherwise.
 using telidor::testdaten::Beispielparameter;
 
-inline const QImage& Zeichnung(graph::FrmGrafik* f) { return f->Flaeche().leinwand().Bild(); }
+inline const QImage& Zeichnung(graph::GrafikFenster* f) { return f->Flaeche().leinwand().Bild(); }
 
 // What the window must show: the graph of these settings drawn on its own.
 inline QImage SollZeichnung(const Grundparameter& gp, const datafiles::GrafikParDaten& d, std::int32_t punkt,
@@ -49,11 +111,22 @@ inline void Waehrend(std::function<void(graph::FrmColor*)> aktion) {
     });
 }
 
+// Clicks colour button 1..48 of the picker.
+inline void FarbeKlicken(graph::FrmColor* p, int nummer) {
+    KIND(knopf, QPushButton, p, QStringLiteral("cmdColor%1").arg(nummer, 2, 10, QLatin1Char('0')));
+    QTest::mouseClick(knopf, Qt::LeftButton);
+}
+
+// Clicks the picker's button of this name ("cmdOK", "cmdCancel").
+inline void PickerKnopf(graph::FrmColor* p, const char* name) {
+    KIND(knopf, QPushButton, p, QLatin1String(name));
+    QTest::mouseClick(knopf, Qt::LeftButton);
+}
+
 // Clicks colour button 1..48 and then OK.
 inline void FarbeUndOK(graph::FrmColor* p, int nummer) {
-    QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("cmdColor%1").arg(nummer, 2, 10, QLatin1Char('0'))),
-                      Qt::LeftButton);
-    QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    FarbeKlicken(p, nummer);
+    PickerKnopf(p, "cmdOK");
 }
 
 // Ends a pick that a failing test left open, so that it cannot hang.

@@ -11,6 +11,7 @@
 
 using namespace telidor;
 using namespace telidor::testhilfe;
+using ui::Farbanfrage;
 
 namespace {
 
@@ -37,12 +38,13 @@ private slots:
             QCOMPARE(p->objectName(), QStringLiteral("frmColor"));
             QCOMPARE(p->windowTitle(), QStringLiteral("Farbe"));
             QCOMPARE(p->size(), QSize(platform::TwipsZuPixelX(3060), platform::TwipsZuPixelY(3015)));
-            QCOMPARE(p->findChild<QWidget*>(QStringLiteral("Label1"))->property("text").toString(),
-                     QStringLiteral("Farbe auswählen:"));
-            QCOMPARE(p->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->text(), QStringLiteral("Abbrechen"));
+            KIND(beschriftung, QWidget, p, QStringLiteral("Label1"));
+            QCOMPARE(beschriftung->property("text").toString(), QStringLiteral("Farbe auswählen:"));
+            KIND(abbrechen, QPushButton, p, QStringLiteral("cmdCancel"));
+            QCOMPARE(abbrechen->text(), QStringLiteral("Abbrechen"));
             for (int i = 1; i <= 48; ++i) {
                 QPushButton* k = Farbknopf(p, i);
-                QVERIFY(k);
+                QVERIFY2(k, qPrintable(QStringLiteral("missing cmdColor%1").arg(i)));
                 QCOMPARE(k->geometry(), platform::TwipsRechteck(120 + 360 * ((i - 1) % 8), 360 + 360 * ((i - 1) / 8),
                                                                 300, 300));
                 const QImage bild = k->grab().toImage();
@@ -52,7 +54,7 @@ private slots:
             geprueft = true;
             p->cmdCancel_Click();
         });
-        QVERIFY(!graph::FarbeAnfordern(7, 0, 0));
+        QVERIFY(!graph::FarbeAnfordern(Farbanfrage::GrafikSL, 0, 0));
         QVERIFY(geprueft);
     }
 
@@ -64,22 +66,22 @@ private slots:
         for (int durchgang = 0; durchgang < 2; ++durchgang) {
             bool okVorher = true, okNachher = false;
             Waehrend([&](graph::FrmColor* p) {
-                QPushButton* ok = p->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+                KIND(ok, QPushButton, p, QStringLiteral("cmdOK"));
                 okVorher = ok->isEnabled();
                 QTest::mouseClick(ok, Qt::LeftButton);  // disabled: nothing happens
-                QTest::mouseClick(Farbknopf(p, 1), Qt::LeftButton);
+                FarbeKlicken(p, 1);
                 okNachher = ok->isEnabled();
-                QTest::mouseClick(Farbknopf(p, 41), Qt::LeftButton);
-                QTest::mouseClick(Farbknopf(p, 23 + durchgang), Qt::LeftButton);
+                FarbeKlicken(p, 41);
+                FarbeKlicken(p, 23 + durchgang);
                 QTest::mouseClick(ok, Qt::LeftButton);
             });
-            const std::optional<std::int32_t> farbe = graph::FarbeAnfordern(3, 100, 100);
+            const std::optional<std::int32_t> farbe = graph::FarbeAnfordern(Farbanfrage::GrafikOCC, 100, 100);
             QVERIFY(!okVorher);
             QVERIFY(okNachher);
             QCOMPARE(farbe, std::optional<std::int32_t>(durchgang == 0 ? 16711680 : 16711935));
             QVERIFY(app.ColorPickerDone);
             QVERIFY(!app.ColorPickerCancelled);
-            QCOMPARE(app.ColorRequest, std::int16_t{3});
+            QCOMPARE(app.ColorRequest, Farbanfrage::GrafikOCC);
             Aufraeumen();
             QVERIFY(!graph::OffenerFarbwaehler());
         }
@@ -93,12 +95,12 @@ private slots:
         app.ChosenColor = 4210752;
         for (int art = 0; art < 3; ++art) {
             Waehrend([art](graph::FrmColor* p) {
-                QTest::mouseClick(Farbknopf(p, 18), Qt::LeftButton);
-                if (art == 0) QTest::mouseClick(p->findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton);
+                FarbeKlicken(p, 18);
+                if (art == 0) PickerKnopf(p, "cmdCancel");
                 if (art == 1) QTest::keyClick(p, Qt::Key_Escape);
                 if (art == 2) p->close();
             });
-            QVERIFY(!graph::FarbeAnfordern(9, 0, 0));
+            QVERIFY(!graph::FarbeAnfordern(Farbanfrage::GrafikHintergrund, 0, 0));
             QVERIFY(app.ColorPickerDone);
             QVERIFY(app.ColorPickerCancelled);
             QCOMPARE(app.ChosenColor, 4210752);

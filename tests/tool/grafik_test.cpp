@@ -77,8 +77,8 @@ TEST(GrafikBefehl, DrawsTheSettingsOfGrafikParDatWithoutADisplay) {
     QDir::setCurrent(ordner.path());
     datafiles::GrafikParDaten d = datafiles::GrafikParStandard();
     for (graph::Kurve k : graph::kKurven) graph::Mitglieder(d, k).Zeichne = 1;
-    d.ColorSL = 128;
-    d.StyleLC = 1;
+    d.Kurven[graph::Kurve::SL].Color = 128;
+    d.Kurven[graph::Kurve::LC].Style = 1;
     d.DrawModeIndex = 7;
     ASSERT_TRUE(datafiles::GrafikParSchreiben(d));
     QDir::setCurrent(alt);
@@ -154,9 +154,9 @@ TEST(GrafikOptBefehl, DrawsTheSettingsOfGrafikOptParDatWithoutADisplay) {
     const QString alt = QDir::currentPath();
     QDir::setCurrent(ordner.path());
     datafiles::GrafikOptParDaten d = datafiles::GrafikOptParStandard();
-    d.ColorKostenTSR = 128;
-    d.StyleOppCost = 1;
-    d.ZeichneCCErgebnis = 0;
+    d.Kurven[graph::KostenKurve::KostenTSR].Color = 128;
+    d.Kurven[graph::KostenKurve::OppCost].Style = 1;
+    d.Kurven[graph::KostenKurve::CCErgebnis].Zeichne = 0;
     d.DrawModeIndex = 7;
     ASSERT_TRUE(datafiles::GrafikOptParSchreiben(d));
     QDir::setCurrent(alt);

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "model/grundparameter.h"
+#include "ui/app/farbanfrage.h"
 #include "ui/app/fenster.h"
 #include "ui/app/rollen.h"
 
@@ -151,7 +152,7 @@ public:
     // Which window filled the Erlang C results last.
     ErlangQuelle ErgebnisseErlangQuelle = ErlangQuelle::Keine;
     // Colour picker protocol between a graph window and the picker.
-    std::int16_t ColorRequest = 0;
+    Farbanfrage ColorRequest = Farbanfrage::Keine;
     std::int32_t ChosenColor = 0;  // red in the lowest byte, then green, blue
     bool ColorPickerDone = false;
     bool ColorPickerCancelled = false;

@@ -127,7 +127,7 @@ void FrmColor::reject() {
     QDialog::reject();
 }
 
-std::optional<std::int32_t> FarbeAnfordern(std::int16_t code, int links, int oben) {
+std::optional<std::int32_t> FarbeAnfordern(ui::Farbanfrage code, int links, int oben) {
     ui::Anwendung& app = ui::Anwendung::Instanz();
     app.ColorRequest = code;
     if (!g_waehler) g_waehler = new FrmColor(app.Haupt());

@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "ui/app/farbanfrage.h"
+
 class QPushButton;
 
 namespace telidor::graph {
@@ -54,13 +56,13 @@ private:
     bool m_beendet = false;
 };
 
-// A graph window's colour request with its request code (1..20): the picker
+// A graph window's colour request with its request code: the picker
 // opens with its top-left corner at (links, oben) in twips, or, when already
 // open, only moves there; then the caller waits, processing events, until
 // OK, "Abbrechen" or the picker's close box ends the pick. Returns the chosen
 // colour when the pick ended with OK while ColorRequest still held this
 // code; nothing otherwise.
-std::optional<std::int32_t> FarbeAnfordern(std::int16_t code, int links, int oben);
+std::optional<std::int32_t> FarbeAnfordern(ui::Farbanfrage code, int links, int oben);
 
 // The open picker, or nullptr.
 FrmColor* OffenerFarbwaehler();

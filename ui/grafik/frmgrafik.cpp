@@ -15,21 +15,15 @@ namespace telidor::graph {
 
 namespace {
 
-// Request codes of the colour picker.
-constexpr std::int16_t kCodeHintergrund = 9, kCodeKS = 10, kCodeRaster = 11, kCodeSchrift = 12;
-std::int16_t Anfragecode(Kurve k) {
-    switch (k) {
-        case Kurve::LC: return 1;
-        case Kurve::LCErlang: return 2;
-        case Kurve::OCC: return 3;
-        case Kurve::OCCErlang: return 4;
-        case Kurve::P0: return 5;
-        case Kurve::P0Erlang: return 6;
-        case Kurve::SL: return 7;
-        case Kurve::SLErlang: return 8;
-    }
-    return 7;
-}
+// Request codes of the colour picker, indexed like kKurven.
+constexpr std::array<ui::Farbanfrage, 8> kKurvencodes = {
+    ui::Farbanfrage::GrafikSL,       ui::Farbanfrage::GrafikLC,       ui::Farbanfrage::GrafikOCC,
+    ui::Farbanfrage::GrafikP0,       ui::Farbanfrage::GrafikSLErlang, ui::Farbanfrage::GrafikLCErlang,
+    ui::Farbanfrage::GrafikOCCErlang, ui::Farbanfrage::GrafikP0Erlang};
+
+constexpr Grafikfensterart kArt = {"frmGrafik", "Performance Grafik", ui::hilfethema::GrafikPerformance,
+                                   ui::Farbanfrage::GrafikHintergrund, ui::Farbanfrage::GrafikKS,
+                                   ui::Farbanfrage::GrafikRaster, ui::Farbanfrage::GrafikSchrift};
 
 // The rows: the model's curves left, their Erlang C twins right, one row
 // every 240 twips.
@@ -52,61 +46,38 @@ KurvenzeilenLage Lage(Kurve k) {
 
 // --- The public object --------------------------------------------------------
 
-Grafik::Grafik(ui::Anwendung& app) : datafiles::GrafikParDaten(datafiles::GrafikParStandard()), m_app(app) {}
-
-Grafik::~Grafik() { delete m_fenster.data(); }
-
-FrmGrafik* Grafik::Fenster() const { return m_fenster; }
+Grafik::Grafik(ui::Anwendung& app)
+    : Grafikobjekt(app, {"GrafikPar.dat", datafiles::GrafikParStandard, datafiles::GrafikParLesen,
+                         datafiles::GrafikParSchreiben}) {}
 
 void Grafik::DateiLesen() {
-    static_cast<datafiles::GrafikParDaten&>(*this) = datafiles::GrafikParLesen();
-    if (m_fenster) m_fenster->OptionenAuswaehlen();
-}
-
-void Grafik::DateiSchreiben() {
-    if (!datafiles::GrafikParSchreiben(*this)) m_app.NichtGespeichert(QStringLiteral("GrafikPar.dat"), m_fenster);
-}
-
-void Grafik::InitializeSettings() {
-    static_cast<datafiles::GrafikParDaten&>(*this) = datafiles::GrafikParStandard();
+    Grafikobjekt::DateiLesen();
+    if (FrmGrafik* f = Fenster()) f->OptionenAuswaehlen();
 }
 
 void Grafik::Oeffnen(std::int32_t tsrPunkt) {
-    const bool neu = !m_fenster;
-    if (neu) m_fenster = new FrmGrafik(*this, m_app.Haupt());
-    FrmGrafik* f = m_fenster;
+    const bool neu = !Fenster();
+    if (neu) FensterMerken(new FrmGrafik(*this, App().Haupt()));
+    FrmGrafik* f = Fenster();
     TSRPunkt = tsrPunkt;
     DateiLesen();
     f->KontrollkaestchenSetzen();
-    f->RefreshPicture();
-    f->PlotGraphsErlang();
-    f->PlotGraphsErlost();
+    f->RefreshGraphs();
     GrafikfensterZeigen(f, neu);
 }
 
-void Grafik::Schliessen() {
-    if (m_fenster) m_fenster->close();
-}
-
 const LeistungsKurven& Grafik::Werte() {
-    const Grundparameter& gp = m_app.Grundparameter;
-    if (!m_werte || m_werte->TSRPunkt != TSRPunkt || !GleicheGrundparameter(m_werteFuer, gp)) {
-        m_werte = LeistungsKurvenBerechnen(gp, TSRPunkt);
-        m_werteFuer = gp;
-    }
-    return *m_werte;
+    const Grundparameter& gp = App().Grundparameter;
+    return m_werte.Holen(
+        gp, [this](const LeistungsKurven& w) { return w.TSRPunkt == TSRPunkt; },
+        [&] { return LeistungsKurvenBerechnen(gp, TSRPunkt); });
 }
 
 // --- The window ---------------------------------------------------------------
 
 FrmGrafik::FrmGrafik(Grafik& grafik, QWidget* parent)
-    : GrafikFenster(parent, {"frmGrafik", "Performance Grafik", ui::hilfethema::GrafikPerformance},
-                    {grafik.ColorHintergrund, grafik.ColorKS, grafik.ColorRaster, grafik.ColorSchrift,
-                     grafik.DrawModeIndex},
-                    {kCodeHintergrund, kCodeKS, kCodeRaster, kCodeSchrift, 1, 12}),
-      m_g(grafik) {
-    for (Kurve k : kKurven)
-        ZeileAnlegen(QLatin1String(KurvenSchluessel(k)), QString::fromUtf8(KurvenBeschriftung(k)), Lage(k));
+    : GrafikFenster(parent, kArt, grafik.FensterEinstellungen()), m_g(grafik) {
+    ZeilenAnlegen(kKurven, Lage, kKurvencodes);
 
     m_txtHinweisErlangC = new QPlainTextEdit(Client());
     m_txtHinweisErlangC->setObjectName(QStringLiteral("txtHinweisErlangC"));
@@ -177,10 +148,6 @@ void FrmGrafik::HideOptionPanels() {
 
 // --- Controls --------------------------------------------------------------------
 
-KurvenMitglieder FrmGrafik::Mitglieder(std::size_t zeile) { return graph::Mitglieder(m_g, static_cast<Kurve>(zeile)); }
-
-std::int16_t FrmGrafik::Anfragecode(std::size_t zeile) const { return graph::Anfragecode(static_cast<Kurve>(zeile)); }
-
 void FrmGrafik::ZeichneGeaendert(std::size_t zeile, bool angehakt) {
     GrafikFenster::ZeichneGeaendert(zeile, angehakt);
     // Why that curve lies on the horizontal axis.
@@ -192,25 +159,11 @@ void FrmGrafik::ZeichneGeaendert(std::size_t zeile, bool angehakt) {
 
 void FrmGrafik::FeldWirdGeoeffnet() { m_txtHinweisErlangC->hide(); }
 
-void FrmGrafik::OptionenAuswaehlen() {
-    for (Kurve k : kKurven) {
-        const KurvenDarstellung d = Darstellung(m_g, k);
-        Zeile(k).BreiteAuswaehlen(d.Breite);
-        Zeile(k).StyleAuswaehlen(d.Style);
-    }
-}
-
 Bericht FrmGrafik::BerichtZeichnung() {
     const LeistungsKurven w = m_g.Werte();
     const datafiles::GrafikParDaten d = m_g;
     return {windowTitle(), Legendeneintraege(d), d.ColorHintergrund, d.ColorSchrift,
             [w, d](Leinwand& l) { LeistungsgrafikZeichnen(l, w, d); }};
-}
-
-void FrmGrafik::mnuReset_Click() {
-    m_g.InitializeSettings();
-    KontrollkaestchenSetzen();
-    RefreshGraphs();
 }
 
 // --- Events --------------------------------------------------------------------
@@ -221,12 +174,6 @@ bool FrmGrafik::eventFilter(QObject* objekt, QEvent* event) {
         return true;
     }
     return GrafikFenster::eventFilter(objekt, event);
-}
-
-void FrmGrafik::Entladen() {
-    // Unload: the settings go to GrafikPar.dat.
-    m_g.DateiSchreiben();
-    if (m_g.m_fenster == this) m_g.m_fenster = nullptr;
 }
 
 // --- Registration -------------------------------------------------------------------

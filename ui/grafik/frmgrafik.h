@@ -32,16 +32,12 @@ namespace telidor::graph {
 
 class FrmGrafik;
 
-// The public members (the appearance members Color…, Breite…, Style…,
-// Zeichne… of the eight curves, the four area colours and DrawModeIndex come
-// from the settings record) and the procedures that work with or without the
-// widget.
-class Grafik final : public datafiles::GrafikParDaten, public ui::GrafikRolle {
+// The public members (the look of the eight curves, the four area colours and
+// DrawModeIndex come from the settings record) and the procedures that work
+// with or without the widget.
+class Grafik final : public Grafikobjekt<datafiles::GrafikParDaten, ui::GrafikRolle, FrmGrafik> {
 public:
     explicit Grafik(ui::Anwendung& app);
-    ~Grafik();
-    Grafik(const Grafik&) = delete;
-    Grafik& operator=(const Grafik&) = delete;
 
     std::int32_t TSR = 0;        // count of the running curve loop
     std::int32_t TSRPunkt = -1;  // count marked with dots; negative: none
@@ -52,36 +48,19 @@ public:
     // GrafikPar.dat into the members; with the window open, each panel then
     // selects the option of its curve's width or style.
     void DateiLesen();
-    void DateiSchreiben();
-    // Written whenever asked: a graph window has no opened flag of the main
-    // window.
-    void DateiSchreiben(bool) override { DateiSchreiben(); }
-    // Every appearance member back to its default; touches no control.
-    void InitializeSettings() override;
 
     // The graph's part of being opened by a window that has checked the base
     // parameters: mark the count, read the settings, set the check boxes,
     // draw, and show the window or bring it to the front.
     void Oeffnen(std::int32_t tsrPunkt);
     void GrafikOeffnen(std::int32_t tsrPunkt) override { Oeffnen(tsrPunkt); }
-    // Closes the window (which writes its settings); nothing when closed.
-    void Schliessen() override;
-
-    // The open window, or nullptr.
-    FrmGrafik* Fenster() const;
-    ui::Anwendung& App() const { return m_app; }
 
     // The curve values of the base parameters as they stand in the
-    // application's record, and of TSRPunkt. They are kept while both stay
-    // the same, so that a redraw for a new size or colour draws at once.
+    // application's record, and of TSRPunkt.
     const LeistungsKurven& Werte();
 
 private:
-    friend class FrmGrafik;
-    ui::Anwendung& m_app;
-    QPointer<FrmGrafik> m_fenster;
-    std::optional<LeistungsKurven> m_werte;
-    Grundparameter m_werteFuer;
+    GemerkteWerte<LeistungsKurven> m_werte;
 };
 
 class FrmGrafik : public GrafikFenster {
@@ -94,28 +73,19 @@ public:
     // --- Drawing ---------------------------------------------------------
     void ZeichneKS() override;
     void PlotGraphsAlle() override;
-    void PlotGraphsErlang();
-    void PlotGraphsErlost();
-    // Also hides the Erlang C hint.
-    void HideOptionPanels() override;
-
-    // --- Commands ----------------------------------------------------------
-    void mnuReset_Click() override;
     Bericht BerichtZeichnung() override;
-    // Each panel selects the option of its curve's width or style.
-    void OptionenAuswaehlen();
-
-    Kurvenzeile& Zeile(Kurve k) const { return ZeileNr(static_cast<std::size_t>(k)); }
 
 protected:
-    KurvenMitglieder Mitglieder(std::size_t zeile) override;
-    std::int16_t Anfragecode(std::size_t zeile) const override;
+    // Also hides the Erlang C hint.
+    void HideOptionPanels() override;
     void ZeichneGeaendert(std::size_t zeile, bool angehakt) override;
     void FeldWirdGeoeffnet() override;
-    void Entladen() override;
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
+    void PlotGraphsErlang();
+    void PlotGraphsErlost();
+
     Grafik& m_g;
     QPlainTextEdit* m_txtHinweisErlangC = nullptr;
 };

@@ -13,17 +13,14 @@ namespace telidor::graph {
 
 namespace {
 
-// Request codes of the colour picker.
-constexpr std::int16_t kCodeHintergrund = 17, kCodeKS = 18, kCodeRaster = 19, kCodeSchrift = 20;
-std::int16_t Anfragecode(KostenKurve k) {
-    switch (k) {
-        case KostenKurve::KostenGesamt: return 13;
-        case KostenKurve::KostenTSR: return 14;
-        case KostenKurve::OppCost: return 15;
-        case KostenKurve::CCErgebnis: break;
-    }
-    return 16;
-}
+// Request codes of the colour picker, indexed like kKostenKurven.
+constexpr std::array<ui::Farbanfrage, 4> kKurvencodes = {ui::Farbanfrage::OptOppCost, ui::Farbanfrage::OptKostenTSR,
+                                                         ui::Farbanfrage::OptKostenGesamt,
+                                                         ui::Farbanfrage::OptCCErgebnis};
+
+constexpr Grafikfensterart kArt = {"frmGrafikOpt", "Kosten/Nutzen Grafik", ui::hilfethema::GrafikOptimierung,
+                                   ui::Farbanfrage::OptHintergrund, ui::Farbanfrage::OptKS, ui::Farbanfrage::OptRaster,
+                                   ui::Farbanfrage::OptSchrift};
 
 // The rows: the two costs left, the total and the realised contribution
 // right; the upper row of each column has room for a caption of two lines.
@@ -53,65 +50,38 @@ bool GleichesOptimum(const ui::OptimumStand& a, const KostenEingaben& b) {
 // --- The public object --------------------------------------------------------
 
 GrafikOpt::GrafikOpt(ui::Anwendung& app)
-    : datafiles::GrafikOptParDaten(datafiles::GrafikOptParStandard()), m_app(app) {}
-
-GrafikOpt::~GrafikOpt() { delete m_fenster.data(); }
-
-FrmGrafikOpt* GrafikOpt::Fenster() const { return m_fenster; }
-
-void GrafikOpt::DateiLesen() {
-    static_cast<datafiles::GrafikOptParDaten&>(*this) = datafiles::GrafikOptParLesen();
-}
-
-void GrafikOpt::DateiSchreiben() {
-    if (!datafiles::GrafikOptParSchreiben(*this)) m_app.NichtGespeichert(QStringLiteral("GrafikOptPar.dat"), m_fenster);
-}
-
-void GrafikOpt::InitializeSettings() {
-    static_cast<datafiles::GrafikOptParDaten&>(*this) = datafiles::GrafikOptParStandard();
-}
+    : Grafikobjekt(app, {"GrafikOptPar.dat", datafiles::GrafikOptParStandard, datafiles::GrafikOptParLesen,
+                         datafiles::GrafikOptParSchreiben}) {}
 
 void GrafikOpt::Oeffnen(const ui::OptimumStand& optimum) {
-    if (m_fenster) {
+    if (FrmGrafikOpt* offen = Fenster()) {
         // Open already: only to the front, not drawn anew.
-        GrafikfensterZeigen(m_fenster, false);
+        GrafikfensterZeigen(offen, false);
         return;
     }
     // Loading: drawing mode 13 (the window's Load),
     // the settings file, the check boxes (each change redraws), the drawing.
     Optimum = optimum;
-    auto* f = new FrmGrafikOpt(*this, m_app.Haupt());
-    m_fenster = f;
+    auto* f = new FrmGrafikOpt(*this, App().Haupt());
+    FensterMerken(f);
     DateiLesen();
     f->KontrollkaestchenSetzen();
-    f->RefreshPicture();
-    f->PlotGraphs();
+    f->RefreshGraphs();
     GrafikfensterZeigen(f, true);
 }
 
-void GrafikOpt::Schliessen() {
-    if (m_fenster) m_fenster->close();
-}
-
 const KostenKurven& GrafikOpt::Werte() {
-    const Grundparameter& gp = m_app.Grundparameter;
-    if (!m_werte || !GleichesOptimum(Optimum, m_werte->eingaben) || !GleicheGrundparameter(m_werteFuer, gp)) {
-        m_werte = KostenKurvenBerechnen(gp, {Optimum.TSROpt, Optimum.Deckungsbeitrag, Optimum.KostenTSR});
-        m_werteFuer = gp;
-    }
-    return *m_werte;
+    const Grundparameter& gp = App().Grundparameter;
+    return m_werte.Holen(
+        gp, [this](const KostenKurven& w) { return GleichesOptimum(Optimum, w.eingaben); },
+        [&] { return KostenKurvenBerechnen(gp, {Optimum.TSROpt, Optimum.Deckungsbeitrag, Optimum.KostenTSR}); });
 }
 
 // --- The window ---------------------------------------------------------------
 
 FrmGrafikOpt::FrmGrafikOpt(GrafikOpt& grafik, QWidget* parent)
-    : GrafikFenster(parent, {"frmGrafikOpt", "Kosten/Nutzen Grafik", ui::hilfethema::GrafikOptimierung},
-                    {grafik.ColorHintergrund, grafik.ColorKS, grafik.ColorRaster, grafik.ColorSchrift,
-                     grafik.DrawModeIndex},
-                    {kCodeHintergrund, kCodeKS, kCodeRaster, kCodeSchrift, 13, 20}),
-      m_g(grafik) {
-    for (KostenKurve k : kKostenKurven)
-        ZeileAnlegen(QLatin1String(KurvenSchluessel(k)), QString::fromUtf8(KurvenBeschriftung(k)), Lage(k));
+    : GrafikFenster(parent, kArt, grafik.FensterEinstellungen()), m_g(grafik) {
+    ZeilenAnlegen(kKostenKurven, Lage, kKurvencodes);
     Verbinden();
 }
 
@@ -132,7 +102,7 @@ void FrmGrafikOpt::ZeichneKS() {
     Flaeche().Zeigen();
 }
 
-void FrmGrafikOpt::PlotGraphs() {
+void FrmGrafikOpt::PlotGraphsAlle() {
     const KostenKurven& w = m_g.Werte();
     KostenLegende legende;
     legende.fill(Legendenfarbe::Unveraendert);
@@ -145,32 +115,12 @@ void FrmGrafikOpt::PlotGraphs() {
     Flaeche().Zeigen();
 }
 
-KurvenMitglieder FrmGrafikOpt::Mitglieder(std::size_t zeile) {
-    return graph::Mitglieder(m_g, static_cast<KostenKurve>(zeile));
-}
-
-std::int16_t FrmGrafikOpt::Anfragecode(std::size_t zeile) const {
-    return graph::Anfragecode(static_cast<KostenKurve>(zeile));
-}
-
 Bericht FrmGrafikOpt::BerichtZeichnung() {
     const KostenKurven w = m_g.Werte();
     const datafiles::GrafikOptParDaten d = m_g;
     const std::string waehrung = m_g.App().WaehrungsSymbol.toStdString();
     return {windowTitle(), Legendeneintraege(d), d.ColorHintergrund, d.ColorSchrift,
             [w, d, waehrung](Leinwand& l) { KostengrafikZeichnen(l, w, d, waehrung); }};
-}
-
-void FrmGrafikOpt::mnuReset_Click() {
-    m_g.InitializeSettings();
-    KontrollkaestchenSetzen();
-    RefreshGraphs();
-}
-
-void FrmGrafikOpt::Entladen() {
-    // Unload: the settings go to GrafikOptPar.dat.
-    m_g.DateiSchreiben();
-    if (m_g.m_fenster == this) m_g.m_fenster = nullptr;
 }
 
 // --- Registration -------------------------------------------------------------------

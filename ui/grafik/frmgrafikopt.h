@@ -33,16 +33,12 @@ namespace telidor::graph {
 
 class FrmGrafikOpt;
 
-// The public members (the appearance members Color…, Breite…, Style…,
-// Zeichne… of the four curves, the four area colours and DrawModeIndex come
-// from the settings record) and the procedures that work with or without the
-// widget.
-class GrafikOpt final : public datafiles::GrafikOptParDaten, public ui::GrafikOptRolle {
+// The public members (the look of the four curves, the four area colours and
+// DrawModeIndex come from the settings record) and the procedures that work
+// with or without the widget.
+class GrafikOpt final : public Grafikobjekt<datafiles::GrafikOptParDaten, ui::GrafikOptRolle, FrmGrafikOpt> {
 public:
     explicit GrafikOpt(ui::Anwendung& app);
-    ~GrafikOpt();
-    GrafikOpt(const GrafikOpt&) = delete;
-    GrafikOpt& operator=(const GrafikOpt&) = delete;
 
     // The search whose optimum the graph shows: TSROpt, Deckungsbeitrag and
     // KostenTSR as the optimisation window handed them over.
@@ -60,38 +56,18 @@ public:
     calc::Geld MaxOppCost, MaxKostenTSR, MaxY, MinY;
     std::int32_t MultiplikatorY = 1, StepLenY = 10, QuotientGanzzahl = 0;
 
-    // GrafikOptPar.dat into the members; touches no control.
-    void DateiLesen();
-    void DateiSchreiben();
-    // Written whenever asked: a graph window has no opened flag of the main
-    // window.
-    void DateiSchreiben(bool) override { DateiSchreiben(); }
-    // Every appearance member back to its default; touches no control.
-    void InitializeSettings() override;
-
     // Shown by the optimisation window after a search: a closed window is
     // loaded (settings read, check boxes set, drawn) and shown centred; an
     // open one only comes to the front.
     void Oeffnen(const ui::OptimumStand& optimum);
     void GrafikOptOeffnen(const ui::OptimumStand& optimum) override { Oeffnen(optimum); }
-    // Closes the window (which writes its settings); nothing when closed.
-    void Schliessen() override;
-
-    // The open window, or nullptr.
-    FrmGrafikOpt* Fenster() const;
-    ui::Anwendung& App() const { return m_app; }
 
     // The curve values of the base parameters as they stand in the
-    // application's record, and of the optimum. They are kept while both stay
-    // the same, so that a redraw for a new size or colour draws at once.
+    // application's record, and of the optimum.
     const KostenKurven& Werte();
 
 private:
-    friend class FrmGrafikOpt;
-    ui::Anwendung& m_app;
-    QPointer<FrmGrafikOpt> m_fenster;
-    std::optional<KostenKurven> m_werte;
-    Grundparameter m_werteFuer;
+    GemerkteWerte<KostenKurven> m_werte;
 };
 
 class FrmGrafikOpt : public GrafikFenster {
@@ -106,19 +82,8 @@ public:
     // chosen in the main window now.
     void ZeichneKS() override;
     // The four curves, the marker of the optimum and its two dots.
-    void PlotGraphs();
-    void PlotGraphsAlle() override { PlotGraphs(); }
-
-    // --- Commands ----------------------------------------------------------
-    void mnuReset_Click() override;
+    void PlotGraphsAlle() override;
     Bericht BerichtZeichnung() override;
-
-    Kurvenzeile& Zeile(KostenKurve k) const { return ZeileNr(static_cast<std::size_t>(k)); }
-
-protected:
-    KurvenMitglieder Mitglieder(std::size_t zeile) override;
-    std::int16_t Anfragecode(std::size_t zeile) const override;
-    void Entladen() override;
 
 private:
     GrafikOpt& m_g;

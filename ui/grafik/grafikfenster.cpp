@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "graph/farbwert.h"
 #include "graph/leinwand.h"
@@ -48,9 +49,8 @@ constexpr int kKleinsteFlaecheHoehe = 3300;
 
 }  // namespace
 
-GrafikFenster::GrafikFenster(QWidget* parent, const Grafikfensterart& art, Bereichseinstellungen einstellungen,
-                             Anfragecodes codes)
-    : QMainWindow(parent), m_art(art), m_e(einstellungen), m_codes(codes) {
+GrafikFenster::GrafikFenster(QWidget* parent, const Grafikfensterart& art, Grafikeinstellungen einstellungen)
+    : QMainWindow(parent), m_art(art), m_e(einstellungen) {
     setObjectName(QLatin1String(art.objektname));
     setWindowTitle(QString::fromUtf8(art.titel));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
@@ -71,7 +71,7 @@ GrafikFenster::GrafikFenster(QWidget* parent, const Grafikfensterart& art, Berei
     m_cmdLoeschen = platform::Knopf(m_client, "cmdLoeschen", QStringLiteral("Löschen"), QRect(8640, 120, 975, 975));
     m_cmdLoeschen->setAutoDefault(false);
     // Load: plain drawing.
-    m_e.DrawModeIndex = kModusStiftKopieren;
+    m_e.bereich.DrawModeIndex = kModusStiftKopieren;
 }
 
 GrafikFenster::~GrafikFenster() {
@@ -80,10 +80,10 @@ GrafikFenster::~GrafikFenster() {
     m_client->removeEventFilter(this);
 }
 
-Kurvenzeile& GrafikFenster::ZeileAnlegen(const QString& schluessel, const QString& beschriftung,
-                                         const KurvenzeilenLage& lage) {
+void GrafikFenster::ZeileAnlegen(const QString& schluessel, const QString& beschriftung,
+                                 const KurvenzeilenLage& lage, ui::Farbanfrage code) {
     m_zeilen.push_back(new Kurvenzeile(m_client, schluessel, beschriftung, lage));
-    return *m_zeilen.back();
+    m_kurvencodes.push_back(code);
 }
 
 void GrafikFenster::Verbinden() {
@@ -93,18 +93,18 @@ void GrafikFenster::Verbinden() {
         connect(z, &Kurvenzeile::farbeGeklickt, this, [this, i] { FarbeKurve(i); });
         connect(z, &Kurvenzeile::styleGeklickt, this, [this, i, z] {
             FeldWirdGeoeffnet();
-            StyleFeldUmschalten(m_zeilen, *z, Mitglieder(i).Style);
+            z->StyleFeldUmschalten(m_zeilen, m_e.kurven[i].Style);
         });
         connect(z, &Kurvenzeile::breiteGeklickt, this, [this, i, z] {
             FeldWirdGeoeffnet();
-            BreiteFeldUmschalten(m_zeilen, *z, Mitglieder(i).Breite);
+            z->BreiteFeldUmschalten(m_zeilen, m_e.kurven[i].Breite);
         });
         connect(z, &Kurvenzeile::styleGewaehlt, this, [this, i](int style) {
-            Mitglieder(i).Style = static_cast<std::int16_t>(style);
+            m_e.kurven[i].Style = static_cast<std::int16_t>(style);
             RefreshGraphs();
         });
         connect(z, &Kurvenzeile::breiteGewaehlt, this, [this, i](int breite) {
-            Mitglieder(i).Breite = static_cast<std::int16_t>(breite);
+            m_e.kurven[i].Breite = static_cast<std::int16_t>(breite);
             RefreshGraphs();
         });
     }
@@ -115,20 +115,21 @@ void GrafikFenster::Verbinden() {
     const GrafikMenues& m = m_menues;
     for (QMenu* menue : {m.mnuFenster, m.mnuFarbe, m.mnuHelp})
         connect(menue, &QMenu::aboutToShow, this, &GrafikFenster::HideOptionPanels);
-    connect(m.mnuDrawMode, &QMenu::aboutToShow, this, [this] { DrawModeHaken(m_menues, m_e.DrawModeIndex); });
+    connect(m.mnuDrawMode, &QMenu::aboutToShow, this, [this] { DrawModeHaken(m_menues, m_e.bereich.DrawModeIndex); });
     connect(m.mnuReset, &QAction::triggered, this, &GrafikFenster::mnuReset_Click);
     connect(m.mnuCloseWindow, &QAction::triggered, this, &QWidget::close);
     connect(m.mnuPrint, &QAction::triggered, this, &GrafikFenster::mnuPrint_Click);
     connect(m.mnuBildSpeichern, &QAction::triggered, this, &GrafikFenster::mnuBildSpeichern_Click);
+    datafiles::GrafikBereich& b = m_e.bereich;
     connect(m.mnuHGFarbe, &QAction::triggered, this,
-            [this] { FarbeBereich(m_codes.Hintergrund, m_e.ColorHintergrund); });
-    connect(m.mnuKSFarbe, &QAction::triggered, this, [this] { FarbeBereich(m_codes.KS, m_e.ColorKS); });
-    connect(m.mnuRasterFarbe, &QAction::triggered, this, [this] { FarbeBereich(m_codes.Raster, m_e.ColorRaster); });
-    connect(m.mnuSchriftFarbe, &QAction::triggered, this, [this] { FarbeBereich(m_codes.Schrift, m_e.ColorSchrift); });
+            [this, &b] { FarbeBereich(m_art.Hintergrund, b.ColorHintergrund); });
+    connect(m.mnuKSFarbe, &QAction::triggered, this, [this, &b] { FarbeBereich(m_art.KS, b.ColorKS); });
+    connect(m.mnuRasterFarbe, &QAction::triggered, this, [this, &b] { FarbeBereich(m_art.Raster, b.ColorRaster); });
+    connect(m.mnuSchriftFarbe, &QAction::triggered, this, [this, &b] { FarbeBereich(m_art.Schrift, b.ColorSchrift); });
     for (int k = 1; k <= 16; ++k)
         connect(m.mnuDrawModeValue[static_cast<std::size_t>(k - 1)], &QAction::triggered, this, [this, k] {
-            m_e.DrawModeIndex = static_cast<std::int16_t>(k);
-            m_picGrafikAusgabe->leinwand().ZeichenmodusSetzen(m_e.DrawModeIndex);
+            m_e.bereich.DrawModeIndex = static_cast<std::int16_t>(k);
+            m_picGrafikAusgabe->leinwand().ZeichenmodusSetzen(m_e.bereich.DrawModeIndex);
             RefreshGraphs();
         });
     connect(m.mnuHelpTopics, &QAction::triggered, this,
@@ -157,7 +158,7 @@ void GrafikFenster::LegendeZeigen(std::span<const Legendenfarbe> legende) {
     for (std::size_t i = 0; i < legende.size() && i < m_zeilen.size(); ++i) {
         switch (legende[i]) {
             case Legendenfarbe::Unveraendert: break;
-            case Legendenfarbe::Kurvenfarbe: m_zeilen[i]->Legende(AusFarbwert(Mitglieder(i).Color)); break;
+            case Legendenfarbe::Kurvenfarbe: m_zeilen[i]->Legende(AusFarbwert(m_e.kurven[i].Color)); break;
             case Legendenfarbe::Normal: m_zeilen[i]->Legende(std::nullopt); break;
         }
     }
@@ -166,19 +167,32 @@ void GrafikFenster::LegendeZeigen(std::span<const Legendenfarbe> legende) {
 // --- Controls --------------------------------------------------------------------
 
 void GrafikFenster::ZeichneGeaendert(std::size_t zeile, bool angehakt) {
-    Mitglieder(zeile).Zeichne = angehakt ? 1 : 0;
+    m_e.kurven[zeile].Zeichne = angehakt ? 1 : 0;
     RefreshGraphs();
 }
 
 void GrafikFenster::KontrollkaestchenSetzen() {
-    for (std::size_t i = 0; i < m_zeilen.size(); ++i) m_zeilen[i]->chk->setChecked(Mitglieder(i).Zeichne == 1);
+    for (std::size_t i = 0; i < m_zeilen.size(); ++i) m_zeilen[i]->Anhaken(m_e.kurven[i].Zeichne == 1);
+}
+
+void GrafikFenster::OptionenAuswaehlen() {
+    for (std::size_t i = 0; i < m_zeilen.size(); ++i) {
+        m_zeilen[i]->BreiteAuswaehlen(m_e.kurven[i].Breite);
+        m_zeilen[i]->StyleAuswaehlen(m_e.kurven[i].Style);
+    }
 }
 
 void GrafikFenster::cmdLoeschen_Click() {
     m_picGrafikAusgabe->leinwand().Leeren();
     m_picGrafikAusgabe->Zeigen();
-    for (Kurvenzeile* z : m_zeilen) z->chk->setChecked(false);
+    for (Kurvenzeile* z : m_zeilen) z->Anhaken(false);
     ZeichneKS();
+}
+
+void GrafikFenster::mnuReset_Click() {
+    m_e.aussehen.InitializeSettings();
+    KontrollkaestchenSetzen();
+    RefreshGraphs();
 }
 
 void GrafikFenster::mnuPrint_Click() {
@@ -191,7 +205,7 @@ void GrafikFenster::mnuBildSpeichern_Click() {
     BildSpeichernDialog(this, BerichtZeichnung(), m_picGrafikAusgabe->size());
 }
 
-void GrafikFenster::FarbeWaehlen(std::int16_t code, std::int32_t& ziel, int links, int oben, bool vollstaendig) {
+void GrafikFenster::FarbeWaehlen(ui::Farbanfrage code, std::int32_t& ziel, int links, int oben, bool vollstaendig) {
     ++m_wartend;
     const std::optional<std::int32_t> farbe = FarbeAnfordern(code, links, oben);
     --m_wartend;
@@ -213,13 +227,19 @@ void GrafikFenster::FarbeWaehlen(std::int16_t code, std::int32_t& ziel, int link
 void GrafikFenster::FarbeKurve(std::size_t zeile) {
     HideOptionPanels();
     const KurvenzeilenLage& l = m_zeilen[zeile]->lage;
-    FarbeWaehlen(Anfragecode(zeile), Mitglieder(zeile).Color,
+    FarbeWaehlen(m_kurvencodes[zeile], m_e.kurven[zeile].Color,
                  platform::FensterLinks(this) + l.farbeLinks + l.farbeBreite, platform::FensterOben(this) + l.knopfOben,
                  true);
 }
 
-void GrafikFenster::FarbeBereich(std::int16_t code, std::int32_t& ziel) {
+void GrafikFenster::FarbeBereich(ui::Farbanfrage code, std::int32_t& ziel) {
     FarbeWaehlen(code, ziel, platform::FensterLinks(this) + 1500, platform::FensterOben(this), false);
+}
+
+bool GrafikFenster::EigeneAnfrage(ui::Farbanfrage code) const {
+    for (ui::Farbanfrage c : {m_art.Hintergrund, m_art.KS, m_art.Raster, m_art.Schrift})
+        if (c == code) return true;
+    return std::find(m_kurvencodes.begin(), m_kurvencodes.end(), code) != m_kurvencodes.end();
 }
 
 // --- Events --------------------------------------------------------------------
@@ -252,12 +272,12 @@ void GrafikFenster::closeEvent(QCloseEvent* event) {
     event->accept();
     if (m_geschlossen) return;
     m_geschlossen = true;
-    Entladen();
+    emit geschlossen();
     if (m_wartend > 0) {
-        // A colour request of this window still waits: it ends as cancelled.
+        // A colour request of this window still waits: it ends as cancelled,
+        // unless the picker has meanwhile taken a request of another window.
         // The window is destroyed once the request has returned.
-        const std::int16_t code = ui::Anwendung::Instanz().ColorRequest;
-        if (code >= m_codes.von && code <= m_codes.bis) FarbwahlAbbrechen();
+        if (EigeneAnfrage(ui::Anwendung::Instanz().ColorRequest)) FarbwahlAbbrechen();
         hide();
         return;
     }

@@ -1,21 +1,36 @@
 // What both graph windows share: the menu bar, the curve rows with their
 // option panels, the button "Löschen", the drawing area below the rows and
 // the resize rule that keeps it filling the window, the redraw cycle, colour
-// requests to the picker, the drawing-mode menu, and the closing that writes
-// the settings file even while a colour request still waits.
+// requests to the picker, the drawing-mode menu, "Standardeinstellungen",
+// printing and saving the picture, and the closing that tells the window's
+// public object (which writes the settings file) even while a colour request
+// still waits.
 //
 // A graph window derives from GrafikFenster, creates its curve rows, then
-// calls Verbinden; it supplies its coordinate system, its curves, the members
-// behind each row and the request codes of its colours.
+// calls Verbinden; it supplies its coordinate system, its curves and its
+// report picture. Its public object derives from Grafikobjekt, which holds
+// the settings record, reads and writes its file and keeps the open window.
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "graph/bericht.h"
+#include "graph/kostenkurven.h"
 #include "graph/kurvendarstellung.h"
+#include "graph/leistungsgrafik.h"
+#include "graph/leistungskurven.h"
+#include "model/grundparameter.h"
+#include "params/grafik_darstellung.h"
+#include "ui/app/anwendung.h"
+#include "ui/app/farbanfrage.h"
+#include "ui/app/rollen.h"
 #include "ui/grafik/grafikmenues.h"
 #include "ui/grafik/kurvenzeile.h"
 
@@ -25,29 +40,22 @@ namespace telidor::graph {
 
 class Zeichenflaeche;
 
-// The appearance members every graph window has: the area colours and the
-// drawing mode. They belong to the window's public object, which outlives the
-// widget.
-struct Bereichseinstellungen {
-    std::int32_t& ColorHintergrund;
-    std::int32_t& ColorKS;
-    std::int32_t& ColorRaster;
-    std::int32_t& ColorSchrift;
-    std::int16_t& DrawModeIndex;
-};
-
-// A graph window's request codes of the colour picker: those of the four area
-// colours, and the range of all its codes.
-struct Anfragecodes {
-    std::int16_t Hintergrund, KS, Raster, Schrift;
-    std::int16_t von, bis;
-};
-
-// How a graph window presents itself.
+// How a graph window presents itself, and the request codes of its four area
+// colours.
 struct Grafikfensterart {
     const char* objektname;
     const char* titel;
     const char* hilfethema;
+    ui::Farbanfrage Hintergrund, KS, Raster, Schrift;
+};
+
+// What a graph window works on: the settings of its public object, which
+// outlives the widget. `kurven` is indexed like the rows; `aussehen` puts
+// every setting back to its default.
+struct Grafikeinstellungen {
+    datafiles::GrafikBereich& bereich;
+    std::span<KurvenDarstellung> kurven;
+    ui::MitAussehen& aussehen;
 };
 
 class GrafikFenster : public QMainWindow {
@@ -65,51 +73,49 @@ public:
     void RefreshPicture();
     // RefreshPicture, then the curves: the full redraw every change ends in.
     void RefreshGraphs();
-    virtual void HideOptionPanels();
 
-    // --- Commands ------------------------------------------------------------
-    // "Löschen": the area emptied, every check box cleared in order (each
-    // change runs the box's handler), then the bare coordinate system.
-    void cmdLoeschen_Click();
-    // "Standardeinstellungen".
-    virtual void mnuReset_Click() = 0;
-    // "Drucken" and "Bild speichern…": the drawing as the area shows it,
-    // with the window's title and the legend of the ticked curves.
-    void mnuPrint_Click();
-    void mnuBildSpeichern_Click();
     // The picture for a report: the window's title, the legend of the ticked
     // curves, and the graph drawn anew at the size it is given.
     virtual Bericht BerichtZeichnung() = 0;
     // Sets each curve's check box to its Zeichne member; a change runs the
     // box's handler.
     void KontrollkaestchenSetzen();
+    // Each panel selects the option of its curve's width or style.
+    void OptionenAuswaehlen();
 
-    Kurvenzeile& ZeileNr(std::size_t i) const { return *m_zeilen[i]; }
     Zeichenflaeche& Flaeche() const { return *m_picGrafikAusgabe; }
+
+signals:
+    // The window is being closed: its settings are to be written, and it is
+    // no longer its public object's open window.
+    void geschlossen();
 
 protected:
     // Loading: the menu bar, the client area at the design size (and a
     // smallest size at which no control and no label is cut off), the
     // drawing area and "Löschen"; drawing mode 13.
-    GrafikFenster(QWidget* parent, const Grafikfensterart& art, Bereichseinstellungen einstellungen,
-                  Anfragecodes codes);
+    GrafikFenster(QWidget* parent, const Grafikfensterart& art, Grafikeinstellungen einstellungen);
 
-    // A curve row, in the order of the window's curves.
-    Kurvenzeile& ZeileAnlegen(const QString& schluessel, const QString& beschriftung, const KurvenzeilenLage& lage);
+    // The curve rows, in the order of the window's curves: each named after
+    // its curve key, captioned, placed by `lage(k)`, asking for its colour
+    // with the code `codes[k]`.
+    template <typename Kurve, std::size_t N, typename Lage>
+    void ZeilenAnlegen(const std::array<Kurve, N>& kurven, Lage lage, const std::array<ui::Farbanfrage, N>& codes) {
+        for (std::size_t i = 0; i < N; ++i)
+            ZeileAnlegen(QLatin1String(KurvenSchluessel(kurven[i])), QString::fromUtf8(KurvenBeschriftung(kurven[i])),
+                         lage(kurven[i]), codes[i]);
+    }
     // Connects rows, menus and events; called once the rows exist.
     void Verbinden();
 
-    // The appearance members of the curve in row i, and its request code.
-    virtual KurvenMitglieder Mitglieder(std::size_t zeile) = 0;
-    virtual std::int16_t Anfragecode(std::size_t zeile) const = 0;
+    // Hides every option panel (and whatever else the window shows over the
+    // drawing area).
+    virtual void HideOptionPanels();
     // A curve's check box ticked or cleared: its Zeichne member takes the
     // state, and the graph is redrawn.
     virtual void ZeichneGeaendert(std::size_t zeile, bool angehakt);
     // Before a "Style" or "Breite" button toggles its panel.
     virtual void FeldWirdGeoeffnet() {}
-    // Unload: the settings file written, the window detached from its public
-    // object.
-    virtual void Entladen() = 0;
 
     // The captions' colours after a drawing pass, indexed like the rows.
     void LegendeZeigen(std::span<const Legendenfarbe> legende);
@@ -121,22 +127,38 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
+    void ZeileAnlegen(const QString& schluessel, const QString& beschriftung, const KurvenzeilenLage& lage,
+                      ui::Farbanfrage code);
+
+    // "Löschen": the area emptied, every check box cleared in order (each
+    // change runs the box's handler), then the bare coordinate system.
+    void cmdLoeschen_Click();
+    // "Standardeinstellungen": every setting back to its default, the check
+    // boxes set, the graph redrawn.
+    void mnuReset_Click();
+    // "Drucken" and "Bild speichern…": the drawing as the area shows it,
+    // with the window's title and the legend of the ticked curves.
+    void mnuPrint_Click();
+    void mnuBildSpeichern_Click();
+
     // The geometry rule of a new client size, then the full redraw.
     void GroesseAnpassen();
     // A colour request with its code; the picker's top-left corner at (links,
     // oben) in twips. After OK the member takes the colour; then, also after
     // "Abbrechen", the graph is redrawn: in full (a curve's "Farbe"), or the
     // coordinate system and the curves over it (the "Farbe" menu).
-    void FarbeWaehlen(std::int16_t code, std::int32_t& ziel, int links, int oben, bool vollstaendig);
+    void FarbeWaehlen(ui::Farbanfrage code, std::int32_t& ziel, int links, int oben, bool vollstaendig);
     void FarbeKurve(std::size_t zeile);
-    void FarbeBereich(std::int16_t code, std::int32_t& ziel);
+    void FarbeBereich(ui::Farbanfrage code, std::int32_t& ziel);
+    // Whether the code is one of this window's requests.
+    bool EigeneAnfrage(ui::Farbanfrage code) const;
 
     const Grafikfensterart m_art;
-    Bereichseinstellungen m_e;
-    const Anfragecodes m_codes;
+    Grafikeinstellungen m_e;
     GrafikMenues m_menues;
     QWidget* m_client = nullptr;
     std::vector<Kurvenzeile*> m_zeilen;
+    std::vector<ui::Farbanfrage> m_kurvencodes;  // indexed like the rows
     QPushButton* m_cmdLoeschen = nullptr;
     Zeichenflaeche* m_picGrafikAusgabe = nullptr;
     // Colour requests of this window still waiting for the picker; a window
@@ -148,5 +170,89 @@ private:
 // Shows a graph window without blocking: centred on the screen when it is new,
 // restored when minimised, brought to the front.
 void GrafikfensterZeigen(QWidget* fenster, bool neu);
+
+// A graph's curve values, kept while the base parameters and the graph's own
+// inputs stay the same, so that a redraw for a new size or colour draws at
+// once.
+template <typename Werte>
+class GemerkteWerte {
+public:
+    // The values kept, or those `berechnen()` gives when `gleicheEingaben`
+    // rejects the kept ones or the base parameters have changed.
+    template <typename Gleich, typename Berechnen>
+    const Werte& Holen(const Grundparameter& gp, Gleich gleicheEingaben, Berechnen berechnen) {
+        if (!m_werte || !gleicheEingaben(*m_werte) || !GleicheGrundparameter(m_fuer, gp)) {
+            m_werte = berechnen();
+            m_fuer = gp;
+        }
+        return *m_werte;
+    }
+
+private:
+    std::optional<Werte> m_werte;
+    Grundparameter m_fuer;
+};
+
+// The public object of a graph window: its settings record (`Daten`) with the
+// file behind it, its role with the application, and the open window, if any.
+// The settings outlive the window; the window is created on opening and tells
+// the object when it closes.
+template <typename Daten, typename Rolle, typename Frm>
+class Grafikobjekt : public Daten, public Rolle {
+public:
+    // The settings file: its name, the defaults, reading and writing.
+    struct Datei {
+        const char* name;
+        Daten (*standard)();
+        Daten (*lesen)();
+        bool (*schreiben)(const Daten&);
+    };
+
+    ~Grafikobjekt() { delete m_fenster.data(); }
+    Grafikobjekt(const Grafikobjekt&) = delete;
+    Grafikobjekt& operator=(const Grafikobjekt&) = delete;
+
+    // The settings file into the members; touches no control.
+    void DateiLesen() { Einstellungen() = m_datei.lesen(); }
+    void DateiSchreiben() {
+        if (!m_datei.schreiben(*this)) m_app.NichtGespeichert(QString::fromLatin1(m_datei.name), m_fenster);
+    }
+    // Written whenever asked: a graph window has no opened flag of the main
+    // window.
+    void DateiSchreiben(bool) override { DateiSchreiben(); }
+    // Every appearance member back to its default; touches no control.
+    void InitializeSettings() override { Einstellungen() = m_datei.standard(); }
+    // Closes the window (which writes its settings); nothing when closed.
+    void Schliessen() override {
+        if (m_fenster) m_fenster->close();
+    }
+
+    // The open window, or nullptr.
+    Frm* Fenster() const { return static_cast<Frm*>(m_fenster.data()); }
+    ui::Anwendung& App() const { return m_app; }
+
+    // What the window works on.
+    Grafikeinstellungen FensterEinstellungen() { return {*this, this->Kurven, *this}; }
+
+protected:
+    Grafikobjekt(ui::Anwendung& app, const Datei& datei) : Daten(datei.standard()), m_app(app), m_datei(datei) {}
+
+    // A new window becomes the open one; once it closes, the settings are
+    // written and it is the open one no more.
+    void FensterMerken(GrafikFenster* f) {
+        m_fenster = f;
+        QObject::connect(f, &GrafikFenster::geschlossen, f, [this, f] {
+            DateiSchreiben();
+            if (m_fenster == f) m_fenster = nullptr;
+        });
+    }
+
+private:
+    Daten& Einstellungen() { return *this; }
+
+    ui::Anwendung& m_app;
+    const Datei m_datei;
+    QPointer<GrafikFenster> m_fenster;
+};
 
 }  // namespace telidor::graph

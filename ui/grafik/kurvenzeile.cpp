@@ -97,10 +97,10 @@ void BeschriftungEinpassen(QCheckBox* chk, const KurvenzeilenLage& l) {
 Kurvenzeile::Kurvenzeile(QWidget* flaeche, const QString& schluessel, const QString& beschriftung,
                          const KurvenzeilenLage& l)
     : QObject(flaeche), lage(l) {
-    chk = new QCheckBox(beschriftung, flaeche);
-    chk->setObjectName(QStringLiteral("chk") + schluessel);
-    platform::SetzeGeometrie(chk, l.chk.x(), l.chk.y(), l.chk.width(), l.chk.height());
-    BeschriftungEinpassen(chk, l);
+    m_chk = new QCheckBox(beschriftung, flaeche);
+    m_chk->setObjectName(QStringLiteral("chk") + schluessel);
+    platform::SetzeGeometrie(m_chk, l.chk.x(), l.chk.y(), l.chk.width(), l.chk.height());
+    BeschriftungEinpassen(m_chk, l);
 
     auto Knopf = [&](const QString& name, const char* text, int links, int breite) {
         const QByteArray n = name.toLatin1();
@@ -109,23 +109,24 @@ Kurvenzeile::Kurvenzeile(QWidget* flaeche, const QString& schluessel, const QStr
         k->setAutoDefault(false);
         return k;
     };
-    cmdColor = Knopf(QStringLiteral("cmdColor") + schluessel, "Farbe", l.farbeLinks, l.farbeBreite);
-    cmdStyle = Knopf(QStringLiteral("cmdStyle") + schluessel, "Style", l.styleLinks, kKurvenknopfBreite);
-    cmdBreite = Knopf(QStringLiteral("cmdBreite") + schluessel, "Breite", l.breiteLinks, kKurvenknopfBreite);
+    QPushButton* cmdColor = Knopf(QStringLiteral("cmdColor") + schluessel, "Farbe", l.farbeLinks, l.farbeBreite);
+    QPushButton* cmdStyle = Knopf(QStringLiteral("cmdStyle") + schluessel, "Style", l.styleLinks, kKurvenknopfBreite);
+    QPushButton* cmdBreite =
+        Knopf(QStringLiteral("cmdBreite") + schluessel, "Breite", l.breiteLinks, kKurvenknopfBreite);
 
-    picStyle = Feld(flaeche, QStringLiteral("picStyle") + schluessel, l.styleFeld, 1695, 1935);
-    auto* styles = new QButtonGroup(picStyle);
+    m_picStyle = Feld(flaeche, QStringLiteral("picStyle") + schluessel, l.styleFeld, 1695, 1935);
+    auto* styles = new QButtonGroup(m_picStyle);
     for (int k = 0; k < 7; ++k)
-        optStyle[static_cast<std::size_t>(k)] = Option(picStyle, styles, QStringLiteral("optStyle") + schluessel,
+        m_optStyle[static_cast<std::size_t>(k)] = Option(m_picStyle, styles, QStringLiteral("optStyle") + schluessel,
                                                        QString::fromUtf8(kStyleNamen[static_cast<std::size_t>(k)]),
                                                        k, k, 1575);
-    picBreite = Feld(flaeche, QStringLiteral("picBreite") + schluessel, l.breiteFeld, 495, 1455);
-    auto* breiten = new QButtonGroup(picBreite);
+    m_picBreite = Feld(flaeche, QStringLiteral("picBreite") + schluessel, l.breiteFeld, 495, 1455);
+    auto* breiten = new QButtonGroup(m_picBreite);
     for (int k = 1; k <= 5; ++k)
-        optBreite[static_cast<std::size_t>(k - 1)] =
-            Option(picBreite, breiten, QStringLiteral("optBreite") + schluessel, QString::number(k), k, k - 1, 375);
+        m_optBreite[static_cast<std::size_t>(k - 1)] =
+            Option(m_picBreite, breiten, QStringLiteral("optBreite") + schluessel, QString::number(k), k, k - 1, 375);
 
-    connect(chk, &QCheckBox::toggled, this, &Kurvenzeile::zeichneGeaendert);
+    connect(m_chk, &QCheckBox::toggled, this, &Kurvenzeile::zeichneGeaendert);
     connect(cmdColor, &QPushButton::clicked, this, &Kurvenzeile::farbeGeklickt);
     connect(cmdStyle, &QPushButton::clicked, this, &Kurvenzeile::styleGeklickt);
     connect(cmdBreite, &QPushButton::clicked, this, &Kurvenzeile::breiteGeklickt);
@@ -135,43 +136,45 @@ Kurvenzeile::Kurvenzeile(QWidget* flaeche, const QString& schluessel, const QStr
 }
 
 void Kurvenzeile::StyleAuswaehlen(int style) {
-    if (style >= 0 && style <= 6) Auswaehlen(optStyle[static_cast<std::size_t>(style)]);
+    if (style >= 0 && style <= 6) Auswaehlen(m_optStyle[static_cast<std::size_t>(style)]);
 }
 
 void Kurvenzeile::BreiteAuswaehlen(int breite) {
-    if (breite >= 1 && breite <= 5) Auswaehlen(optBreite[static_cast<std::size_t>(breite - 1)]);
+    if (breite >= 1 && breite <= 5) Auswaehlen(m_optBreite[static_cast<std::size_t>(breite - 1)]);
 }
 
 void Kurvenzeile::Legende(const std::optional<QColor>& farbe) {
     const QColor c = farbe ? *farbe : QApplication::palette().color(QPalette::ButtonText);
-    QPalette p = chk->palette();
+    QPalette p = m_chk->palette();
     if (p.color(QPalette::WindowText) == c && p.color(QPalette::ButtonText) == c) return;
     p.setColor(QPalette::WindowText, c);
     p.setColor(QPalette::ButtonText, c);
-    chk->setPalette(p);
+    m_chk->setPalette(p);
 }
 
 void Kurvenzeile::FelderVerbergen() {
-    picStyle->hide();
-    picBreite->hide();
+    m_picStyle->hide();
+    m_picBreite->hide();
 }
 
-void StyleFeldUmschalten(std::span<Kurvenzeile* const> zeilen, Kurvenzeile& zeile, int style) {
-    zeile.StyleAuswaehlen(style);
+void Kurvenzeile::Anhaken(bool angehakt) { m_chk->setChecked(angehakt); }
+
+void Kurvenzeile::StyleFeldUmschalten(std::span<Kurvenzeile* const> zeilen, int style) {
+    StyleAuswaehlen(style);
     for (Kurvenzeile* z : zeilen) {
-        z->picBreite->hide();
-        if (z != &zeile) z->picStyle->hide();
+        z->m_picBreite->hide();
+        if (z != this) z->m_picStyle->hide();
     }
-    Umschalten(zeile.picStyle);
+    Umschalten(m_picStyle);
 }
 
-void BreiteFeldUmschalten(std::span<Kurvenzeile* const> zeilen, Kurvenzeile& zeile, int breite) {
-    zeile.BreiteAuswaehlen(breite);
+void Kurvenzeile::BreiteFeldUmschalten(std::span<Kurvenzeile* const> zeilen, int breite) {
+    BreiteAuswaehlen(breite);
     for (Kurvenzeile* z : zeilen) {
-        z->picStyle->hide();
-        if (z != &zeile) z->picBreite->hide();
+        z->m_picStyle->hide();
+        if (z != this) z->m_picBreite->hide();
     }
-    Umschalten(zeile.picBreite);
+    Umschalten(m_picBreite);
 }
 
 }  // namespace telidor::graph

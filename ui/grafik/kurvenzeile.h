@@ -47,14 +47,9 @@ public:
                 const KurvenzeilenLage& lage);
 
     const KurvenzeilenLage lage;
-    QCheckBox* chk = nullptr;
-    QPushButton* cmdColor = nullptr;
-    QPushButton* cmdStyle = nullptr;
-    QPushButton* cmdBreite = nullptr;
-    QFrame* picStyle = nullptr;
-    QFrame* picBreite = nullptr;
-    std::array<QRadioButton*, 7> optStyle{};   // optStyle[k] is style k
-    std::array<QRadioButton*, 5> optBreite{};  // optBreite[k - 1] is width k
+
+    // Ticks or clears the check box; a change emits zeichneGeaendert.
+    void Anhaken(bool angehakt);
 
     // Selects the option of the value without running its handler (the
     // setting stays as it is).
@@ -67,6 +62,12 @@ public:
 
     void FelderVerbergen();
 
+    // What "Style" and "Breite" do: select the option of the curve's current
+    // value, hide every other panel of the window's rows, then show this
+    // row's panel if it was hidden or hide it if it was shown.
+    void StyleFeldUmschalten(std::span<Kurvenzeile* const> zeilen, int style);
+    void BreiteFeldUmschalten(std::span<Kurvenzeile* const> zeilen, int breite);
+
 signals:
     // The check box was ticked or cleared, by the user or by code.
     void zeichneGeaendert(bool angehakt);
@@ -76,12 +77,13 @@ signals:
     // An option of a panel was chosen.
     void styleGewaehlt(int style);
     void breiteGewaehlt(int breite);
-};
 
-// What "Style" and "Breite" do: select the option of the curve's current
-// value, hide every other panel of the window's rows, then show the row's
-// panel if it was hidden or hide it if it was shown.
-void StyleFeldUmschalten(std::span<Kurvenzeile* const> zeilen, Kurvenzeile& zeile, int style);
-void BreiteFeldUmschalten(std::span<Kurvenzeile* const> zeilen, Kurvenzeile& zeile, int breite);
+private:
+    QCheckBox* m_chk = nullptr;
+    QFrame* m_picStyle = nullptr;
+    QFrame* m_picBreite = nullptr;
+    std::array<QRadioButton*, 7> m_optStyle{};   // m_optStyle[k] is style k
+    std::array<QRadioButton*, 5> m_optBreite{};  // m_optBreite[k - 1] is width k
+};
 
 }  // namespace telidor::graph
