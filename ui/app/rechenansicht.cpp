@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -19,12 +20,21 @@ Rechenansicht::Rechenansicht(QWidget* parent, const Art& art) : QMainWindow(pare
 
 Rechenansicht::~Rechenansicht() { platform::SteuerelementeTrennen(this); }
 
+QWidget* Rechenansicht::Ergebnisrahmen(QWidget* flaeche, const char* name, int oben, int hoehe) {
+    auto* rahmen = new QGroupBox(QStringLiteral("Ergebnisse"), flaeche);
+    rahmen->setObjectName(QLatin1String(name));
+    platform::SetzeGeometrie(rahmen, kRahmenLinks, oben, kRahmenBreite, hoehe);
+    return rahmen;
+}
+
 void Rechenansicht::Einrichten(QPushButton* berechnen, QPushButton* vergleich, QPushButton* grafik,
-                               std::initializer_list<QLabel*> ergebnisse, int breite, int hoehe) {
+                               const Kennzahlfelder& felder, std::initializer_list<QLabel*> weitere) {
     m_cmdBerechnen = berechnen;
     m_cmdVergleich = vergleich;
     m_cmdGrafik = grafik;
-    m_ergebnisse = ergebnisse;
+    m_kennzahlen = felder;
+    m_ergebnisse = {felder.SL, felder.LC, felder.OCC, felder.TKLD, felder.ASA, felder.P0};
+    m_ergebnisse.insert(m_ergebnisse.end(), weitere);
 
     m_mnuCloseWindow = FensterMenue(this);
     const AusfuehrenEintraege exe = AusfuehrenMenue(this, m_art.berechnungsEintrag);
@@ -41,12 +51,21 @@ void Rechenansicht::Einrichten(QPushButton* berechnen, QPushButton* vergleich, Q
     connect(m_mnuGrafik, &QAction::triggered, this, [this] { GrafikZeigen(); });
     connect(m_mnuVglErlangC, &QAction::triggered, this, [this] { Vergleichen(); });
 
-    platform::SetzeFenstergroesse(this, breite, hoehe);
+    platform::SetzeFenstergroesse(this, kBreite, kHoehe);
     // Enter in an input box calculates.
     m_cmdBerechnen->setDefault(true);
 }
 
 void Rechenansicht::MenueSchliessen() { close(); }
+
+void Rechenansicht::KennzahlenZeigen(const calc::KennzahlTexte& t) {
+    m_kennzahlen.SL->setText(QString::fromStdString(t.SL));
+    m_kennzahlen.LC->setText(QString::fromStdString(t.LC));
+    m_kennzahlen.OCC->setText(QString::fromStdString(t.OCC));
+    m_kennzahlen.TKLD->setText(QString::fromStdString(t.TKLD));
+    m_kennzahlen.ASA->setText(QString::fromStdString(t.ASA));
+    m_kennzahlen.P0->setText(QString::fromStdString(t.P0));
+}
 
 void Rechenansicht::ErgebnisseLeeren() {
     for (QLabel* l : m_ergebnisse) l->clear();

@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <vector>
 
+#include "calc/leistung.h"
+
 class QAction;
 class QLabel;
 class QPushButton;
@@ -47,11 +49,41 @@ protected:
     // handlers belong to the part of the window that is gone by then.
     ~Rechenansicht() override;
 
+    // Geometry in twips that both windows share: the area below the menu, and
+    // the frame "Ergebnisse" across it with two columns of captions and
+    // outputs (left edges inside the frame).
+    static constexpr int kBreite = 4710;
+    static constexpr int kHoehe = 3495;
+    static constexpr int kRahmenLinks = 120;
+    static constexpr int kRahmenBreite = 4395;
+    static constexpr int kLinksCaption = 30;
+    static constexpr int kLinksAusgabe = 1080;
+    static constexpr int kRechtsCaption = 1890;
+    static constexpr int kRechtsAusgabe = 3540;
+    static constexpr int kAusgabeBreite = 735;
+
+    // The frame "Ergebnisse", named `name`, from `oben` down `hoehe` twips.
+    QWidget* Ergebnisrahmen(QWidget* flaeche, const char* name, int oben, int hoehe);
+
+    // The output boxes of the six metrics.
+    struct Kennzahlfelder {
+        QLabel* SL;
+        QLabel* LC;
+        QLabel* OCC;
+        QLabel* TKLD;
+        QLabel* ASA;
+        QLabel* P0;
+    };
+
     // Run by the window once its controls are built: the menus, the three
-    // command buttons with their menu entries, the result boxes, the size of
-    // the area below the menu in twips. "Berechne" becomes the default button.
-    void Einrichten(QPushButton* berechnen, QPushButton* vergleich, QPushButton* grafik,
-                    std::initializer_list<QLabel*> ergebnisse, int breite, int hoehe);
+    // command buttons with their menu entries, the metrics' boxes and any
+    // `weitere` result box that clearing empties, the size. "Berechne"
+    // becomes the default button.
+    void Einrichten(QPushButton* berechnen, QPushButton* vergleich, QPushButton* grafik, const Kennzahlfelder& felder,
+                    std::initializer_list<QLabel*> weitere = {});
+
+    // The six metrics into their boxes.
+    void KennzahlenZeigen(const calc::KennzahlTexte& texte);
 
     // The commands, by button or menu entry.
     virtual void Berechnen() = 0;
@@ -71,6 +103,7 @@ private:
     QPushButton* m_cmdBerechnen = nullptr;
     QPushButton* m_cmdVergleich = nullptr;
     QPushButton* m_cmdGrafik = nullptr;
+    Kennzahlfelder m_kennzahlen{};
     std::vector<QLabel*> m_ergebnisse;
     QAction* m_mnuCloseWindow = nullptr;
     QAction* m_mnuBerechnen = nullptr;

@@ -1,6 +1,5 @@
 #include "ui/perf/frmcalcperf.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -28,20 +27,11 @@ using platform::SetzeGeometrie;
 // Geometry in twips, inside the window's area below the menu. The count box
 // and "Berechne" at the top; the frame with two columns of results and the
 // probability of waiting across its bottom; the two follow-on commands below.
-constexpr int kBreite = 4710;
-constexpr int kHoehe = 3495;
 
 constexpr int kZeilenhoehe = 315;
-constexpr int kRahmenLinks = 120;
 constexpr int kRahmenOben = 540;
-constexpr int kRahmenBreite = 4395;
 constexpr int kRahmenHoehe = 1650;
-// Inside the frame.
-constexpr int kLinksCaption = 30;
-constexpr int kLinksAusgabe = 1080;
-constexpr int kRechtsCaption = 1890;
-constexpr int kRechtsAusgabe = 3540;
-constexpr int kAusgabeBreite = 735;
+// Inside the frame: the rows.
 constexpr int kZeilenOben[4] = {255, 585, 915, 1245};
 constexpr int kKnopfOben = 2280;
 
@@ -60,9 +50,6 @@ FrmCalcPerf::FrmCalcPerf(CalcPerf& stand, QWidget* parent)
     Aufbauen();
     connect(m_txtInTSR, &platform::TextFeld::tasteLosgelassen, this, &FrmCalcPerf::txtInTSR_KeyUp);
     connect(m_txtInTSR, &platform::TextFeld::fokusVerloren, this, &FrmCalcPerf::txtInTSR_LostFocus);
-    Einrichten(m_cmdCalcPerf, m_cmdVglErlangCPerf, m_cmdGrafik,
-               {m_lblOutASAPerf, m_lblOutLCPerf, m_lblOutOCCPerf, m_lblOutP0Perf, m_lblOutSLPerf, m_lblOutTKLDPerf},
-               kBreite, kHoehe);
     // Loading: no result yet to compare.
     VergleichFreigeben(false);
     RechnenFreigeben(m_stand.App().RechnenFreigegeben);
@@ -79,11 +66,9 @@ void FrmCalcPerf::Aufbauen() {
                                             QRect(120, 120, 1020, kZeilenhoehe), Qt::AlignRight | Qt::AlignVCenter);
     m_txtInTSR = platform::Eingabefeld(flaeche, "txtInTSR", QRect(1200, 120, 1095, kZeilenhoehe), kMaxLaengeFokus);
     platform::Benennen(m_txtInTSR, anzahl);
-    m_cmdCalcPerf = platform::Knopf(flaeche, "cmdCalcPerf", QStringLiteral("Berechne"), QRect(3300, 90, 1215, 375));
+    QPushButton* berechnen = platform::Knopf(flaeche, "cmdCalcPerf", QStringLiteral("Berechne"), QRect(3300, 90, 1215, 375));
 
-    auto* rahmen = new QGroupBox(QStringLiteral("Ergebnisse"), flaeche);
-    rahmen->setObjectName(QStringLiteral("frmErgebnissePerf"));
-    SetzeGeometrie(rahmen, kRahmenLinks, kRahmenOben, kRahmenBreite, kRahmenHoehe);
+    QWidget* rahmen = Ergebnisrahmen(flaeche, "frmErgebnissePerf", kRahmenOben, kRahmenHoehe);
     // A caption reaches left as far as the row leaves room: the left column
     // has two rows, so the third row's caption and the bottom row's run
     // further.
@@ -93,18 +78,19 @@ void FrmCalcPerf::Aufbauen() {
                                        QRect(ausgabeLinks, kZeilenOben[zeile], kAusgabeBreite, kZeilenhoehe));
     };
     const calc::KennzahlBeschriftungen& b = calc::kBeschriftungenLeistung;
-    m_lblOutSLPerf = Zeile(kLinksCaption, 0, kLinksAusgabe, "conOutSLPerf", b.SL, "lblOutSLPerf");
-    m_lblOutLCPerf = Zeile(kLinksCaption, 1, kLinksAusgabe, "conOutLCPerf", b.LC, "lblOutLCPerf");
-    m_lblOutOCCPerf = Zeile(kRechtsCaption, 0, kRechtsAusgabe, "conOutOCCPerf", b.OCC, "lblOutOCCPerf");
-    m_lblOutTKLDPerf = Zeile(kRechtsCaption, 1, kRechtsAusgabe, "conOutTKLDPerf", b.TKLD, "lblOutTKLDPerf");
-    m_lblOutASAPerf =
-        Zeile(kLinksAusgabe, 2, kRechtsAusgabe, "conOutASAPerf", b.ASA, "lblOutASAPerf");
-    m_lblOutP0Perf = Zeile(kLinksCaption, 3, kRechtsAusgabe, "conOutP0Perf", b.P0, "lblOutP0Perf");
+    Kennzahlfelder felder{};
+    felder.SL = Zeile(kLinksCaption, 0, kLinksAusgabe, "conOutSLPerf", b.SL, "lblOutSLPerf");
+    felder.LC = Zeile(kLinksCaption, 1, kLinksAusgabe, "conOutLCPerf", b.LC, "lblOutLCPerf");
+    felder.OCC = Zeile(kRechtsCaption, 0, kRechtsAusgabe, "conOutOCCPerf", b.OCC, "lblOutOCCPerf");
+    felder.TKLD = Zeile(kRechtsCaption, 1, kRechtsAusgabe, "conOutTKLDPerf", b.TKLD, "lblOutTKLDPerf");
+    felder.ASA = Zeile(kLinksAusgabe, 2, kRechtsAusgabe, "conOutASAPerf", b.ASA, "lblOutASAPerf");
+    felder.P0 = Zeile(kLinksCaption, 3, kRechtsAusgabe, "conOutP0Perf", b.P0, "lblOutP0Perf");
 
-    m_cmdVglErlangCPerf = platform::Knopf(flaeche, "cmdVglErlangCPerf", QStringLiteral("Vergleich mit Erlang C"),
-                                          QRect(120, kKnopfOben, 2130, 360));
-    m_cmdGrafik = platform::Knopf(flaeche, "cmdGrafik", QStringLiteral("Performance Grafik"),
-                                  QRect(2385, kKnopfOben, 2130, 360));
+    QPushButton* vergleich = platform::Knopf(flaeche, "cmdVglErlangCPerf", QStringLiteral("Vergleich mit Erlang C"),
+                                             QRect(120, kKnopfOben, 2130, 360));
+    QPushButton* grafik =
+        platform::Knopf(flaeche, "cmdGrafik", QStringLiteral("Performance Grafik"), QRect(2385, kKnopfOben, 2130, 360));
+    Einrichten(berechnen, vergleich, grafik, felder);
 }
 
 // --- Commands --------------------------------------------------------------
@@ -143,12 +129,7 @@ void FrmCalcPerf::Berechnen() {
     m_stand.Talkanteil = r.Talkanteil;
     m_stand.Lost = r.werte.Lost;
     m_stand.P0 = r.werte.P0;
-    m_lblOutSLPerf->setText(Q(r.texte.SL));
-    m_lblOutLCPerf->setText(Q(r.texte.LC));
-    m_lblOutOCCPerf->setText(Q(r.texte.OCC));
-    m_lblOutTKLDPerf->setText(Q(r.texte.TKLD));
-    m_lblOutASAPerf->setText(Q(r.texte.ASA));
-    m_lblOutP0Perf->setText(Q(r.texte.P0));
+    KennzahlenZeigen(r.texte);
     VergleichFreigeben(true);
 }
 

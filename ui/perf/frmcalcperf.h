@@ -7,8 +7,6 @@
 
 #include "ui/app/rechenansicht.h"
 
-class QLabel;
-class QPushButton;
 
 namespace telidor::platform {
 class TextFeld;
@@ -43,15 +41,6 @@ private:
     CalcPerf& m_stand;
 
     platform::TextFeld* m_txtInTSR = nullptr;
-    QPushButton* m_cmdCalcPerf = nullptr;
-    QPushButton* m_cmdVglErlangCPerf = nullptr;
-    QPushButton* m_cmdGrafik = nullptr;
-    QLabel* m_lblOutSLPerf = nullptr;
-    QLabel* m_lblOutLCPerf = nullptr;
-    QLabel* m_lblOutOCCPerf = nullptr;
-    QLabel* m_lblOutTKLDPerf = nullptr;
-    QLabel* m_lblOutASAPerf = nullptr;
-    QLabel* m_lblOutP0Perf = nullptr;
 };
 
 }  // namespace telidor::ui

@@ -1,7 +1,6 @@
 #include "ui/staffing/frmcalctsr.h"
 
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -27,23 +26,14 @@ using platform::SetzeGeometrie;
 // kind and the target value in two rows with "Berechne" beside them; the
 // frame with two columns of three results and the probability of waiting
 // across its bottom; the two follow-on commands below.
-constexpr int kBreite = 4710;
-constexpr int kHoehe = 3495;
 
 constexpr int kZeilenhoehe = 315;
 constexpr int kZielLinks = 1320;    // the list and the target box
 constexpr int kZielZeilen[2] = {45, 420};
-constexpr int kRahmenLinks = 120;
 constexpr int kRahmenOben = 780;
-constexpr int kRahmenBreite = 4395;
 constexpr int kRahmenHoehe = 1530;
-// Inside the frame.
+// Inside the frame: the rows.
 constexpr int kAusgabeHoehe = 285;
-constexpr int kLinksCaption = 30;
-constexpr int kLinksAusgabe = 1080;
-constexpr int kRechtsCaption = 1890;
-constexpr int kRechtsAusgabe = 3540;
-constexpr int kAusgabeBreite = 735;
 constexpr int kZeilenOben[4] = {255, 555, 855, 1155};
 constexpr int kKnopfOben = 2370;
 constexpr int kKnopfHoehe = 330;
@@ -62,10 +52,6 @@ FrmCalcTSR::FrmCalcTSR(CalcTSR& stand, QWidget* parent)
     // A kind chosen by the user, also by the arrow keys or the wheel.
     connect(m_cmbZielSLLC, &QComboBox::activated, this, &FrmCalcTSR::cmbZielSLLC_Click);
     connect(m_txtInZielSLLC, &platform::TextFeld::tasteLosgelassen, this, &FrmCalcTSR::txtInZielSLLC_KeyUp);
-    Einrichten(m_cmdCalcTSR, m_cmdVglErlangCTSR, m_cmdGrafik,
-               {m_lblOutASAKap, m_lblOutLCKap, m_lblOutOCCKap, m_lblOutP0Kap, m_lblOutSLKap, m_lblOutTKLDKap,
-                m_lblOutTSRKap},
-               kBreite, kHoehe);
     RechnenFreigeben(m_stand.App().RechnenFreigegeben);
 
     // Loading.
@@ -105,12 +91,10 @@ void FrmCalcTSR::Aufbauen() {
     platform::Benennen(m_txtInZielSLLC, m_lblVariableBeschriftung);
     m_lblEinheit = platform::Beschriftung(flaeche, "lblEinheit", QString::fromUtf8(sl.Einheit),
                                           QRect(kZielLinks + 795, kZielZeilen[1], 1020, kZeilenhoehe));
-    m_cmdCalcTSR = platform::Knopf(flaeche, "cmdCalcTSR", QStringLiteral("Berechne"),
+    QPushButton* berechnen = platform::Knopf(flaeche, "cmdCalcTSR", QStringLiteral("Berechne"),
                                    QRect(3300, kZielZeilen[0], 1215, kZielZeilen[1] + kZeilenhoehe - kZielZeilen[0]));
 
-    auto* rahmen = new QGroupBox(QStringLiteral("Ergebnisse"), flaeche);
-    rahmen->setObjectName(QStringLiteral("frmErgebnisseKap"));
-    SetzeGeometrie(rahmen, kRahmenLinks, kRahmenOben, kRahmenBreite, kRahmenHoehe);
+    QWidget* rahmen = Ergebnisrahmen(flaeche, "frmErgebnisseKap", kRahmenOben, kRahmenHoehe);
     auto Zeile = [&](int links, int zeile, int ausgabeLinks, const char* caption, const char* text,
                      const char* ausgabe) {
         return platform::Ergebniszeile(rahmen, caption, QString::fromUtf8(text), links, ausgabe,
@@ -118,18 +102,19 @@ void FrmCalcTSR::Aufbauen() {
     };
     const calc::KennzahlBeschriftungen& b = calc::kBeschriftungen;
     m_lblOutTSRKap = Zeile(kLinksCaption, 0, kLinksAusgabe, "conOutTSRKap", b.TSR, "lblOutTSRKap");
-    m_lblOutSLKap = Zeile(kLinksCaption, 1, kLinksAusgabe, "conOutSLKap", b.SL, "lblOutSLKap");
-    m_lblOutLCKap = Zeile(kLinksCaption, 2, kLinksAusgabe, "conOutLCKap", b.LC, "lblOutLCKap");
-    m_lblOutOCCKap = Zeile(kRechtsCaption, 0, kRechtsAusgabe, "conOutOCCKap", b.OCC, "lblOutOCCKap");
-    m_lblOutTKLDKap = Zeile(kRechtsCaption, 1, kRechtsAusgabe, "conOutTKLDKap", b.TKLD, "lblOutTKLDKap");
-    m_lblOutASAKap =
-        Zeile(kRechtsCaption, 2, kRechtsAusgabe, "conOutASAKap", b.ASA, "lblOutASAKap");
-    m_lblOutP0Kap = Zeile(kLinksCaption, 3, kRechtsAusgabe, "conOutP0Kap", b.P0, "lblOutP0Kap");
+    Kennzahlfelder felder{};
+    felder.SL = Zeile(kLinksCaption, 1, kLinksAusgabe, "conOutSLKap", b.SL, "lblOutSLKap");
+    felder.LC = Zeile(kLinksCaption, 2, kLinksAusgabe, "conOutLCKap", b.LC, "lblOutLCKap");
+    felder.OCC = Zeile(kRechtsCaption, 0, kRechtsAusgabe, "conOutOCCKap", b.OCC, "lblOutOCCKap");
+    felder.TKLD = Zeile(kRechtsCaption, 1, kRechtsAusgabe, "conOutTKLDKap", b.TKLD, "lblOutTKLDKap");
+    felder.ASA = Zeile(kRechtsCaption, 2, kRechtsAusgabe, "conOutASAKap", b.ASA, "lblOutASAKap");
+    felder.P0 = Zeile(kLinksCaption, 3, kRechtsAusgabe, "conOutP0Kap", b.P0, "lblOutP0Kap");
 
-    m_cmdVglErlangCTSR = platform::Knopf(flaeche, "cmdVglErlangCTSR", QStringLiteral("Vergleich mit Erlang C"),
-                                         QRect(120, kKnopfOben, 2130, kKnopfHoehe));
-    m_cmdGrafik = platform::Knopf(flaeche, "cmdGrafik", QStringLiteral("Performance Grafik"),
-                                  QRect(2385, kKnopfOben, 2130, kKnopfHoehe));
+    QPushButton* vergleich = platform::Knopf(flaeche, "cmdVglErlangCTSR", QStringLiteral("Vergleich mit Erlang C"),
+                                             QRect(120, kKnopfOben, 2130, kKnopfHoehe));
+    QPushButton* grafik = platform::Knopf(flaeche, "cmdGrafik", QStringLiteral("Performance Grafik"),
+                                          QRect(2385, kKnopfOben, 2130, kKnopfHoehe));
+    Einrichten(berechnen, vergleich, grafik, felder, {m_lblOutTSRKap});
 }
 
 // --- The target kind and the target box --------------------------------------
@@ -200,12 +185,7 @@ void FrmCalcTSR::Berechnen() {
     m_stand.P0 = r.werte.P0;
 
     m_lblOutTSRKap->setText(Q(r.TSRText));
-    m_lblOutSLKap->setText(Q(r.texte.SL));
-    m_lblOutLCKap->setText(Q(r.texte.LC));
-    m_lblOutOCCKap->setText(Q(r.texte.OCC));
-    m_lblOutTKLDKap->setText(Q(r.texte.TKLD));
-    m_lblOutASAKap->setText(Q(r.texte.ASA));
-    m_lblOutP0Kap->setText(Q(r.texte.P0));
+    KennzahlenZeigen(r.texte);
 
     // A target that cannot be reached before the probability of waiting falls
     // below 1 % is answered with the value reached, selected for correction.

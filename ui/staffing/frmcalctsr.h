@@ -12,7 +12,6 @@
 
 class QComboBox;
 class QLabel;
-class QPushButton;
 
 namespace telidor::platform {
 class TextFeld;
@@ -57,16 +56,7 @@ private:
     QLabel* m_lblVariableBeschriftung = nullptr;
     QLabel* m_lblEinheit = nullptr;
     platform::TextFeld* m_txtInZielSLLC = nullptr;
-    QPushButton* m_cmdCalcTSR = nullptr;
-    QPushButton* m_cmdVglErlangCTSR = nullptr;
-    QPushButton* m_cmdGrafik = nullptr;
     QLabel* m_lblOutTSRKap = nullptr;
-    QLabel* m_lblOutSLKap = nullptr;
-    QLabel* m_lblOutLCKap = nullptr;
-    QLabel* m_lblOutOCCKap = nullptr;
-    QLabel* m_lblOutTKLDKap = nullptr;
-    QLabel* m_lblOutASAKap = nullptr;
-    QLabel* m_lblOutP0Kap = nullptr;
 };
 
 }  // namespace telidor::ui
