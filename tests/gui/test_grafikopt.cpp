@@ -207,9 +207,9 @@ class TestGrafikOptImProgramm : public QObject {
             if (!opt) return nullptr;
             Tippen(opt, QStringLiteral("txtDeckungsbeitrag"), QStringLiteral("5"));
             Tippen(opt, QStringLiteral("txtKostenTSR"), kosten);
-            QTest::mouseClick(opt->cmdCalcOpt, Qt::LeftButton);
-            if (!opt->cmdGrafikOpt->isEnabled()) return nullptr;
-            QTest::mouseClick(opt->cmdGrafikOpt, Qt::LeftButton);
+            QTest::mouseClick(Finde<QPushButton*>(opt, "cmdCalcOpt"), Qt::LeftButton);
+            if (!Finde<QPushButton*>(opt, "cmdGrafikOpt")->isEnabled()) return nullptr;
+            QTest::mouseClick(Finde<QPushButton*>(opt, "cmdGrafikOpt"), Qt::LeftButton);
             return Offen();
         }
         static graph::FrmGrafikOpt* Offen() {
@@ -246,15 +246,15 @@ private slots:
         Programm p;
         QVERIFY2(p.fehlt.isEmpty(), qPrintable(QStringLiteral("missing ") + p.fehlt));
         QVERIFY(p.opt);
-        QVERIFY(!p.opt->cmdGrafikOpt->isEnabled());
+        QVERIFY(!Finde<QPushButton*>(p.opt, "cmdGrafikOpt")->isEnabled());
         graph::FrmGrafikOpt* f = p.Grafik();
         QVERIFY(f);
-        QCOMPARE(p.opt->lblTSR->text(), QStringLiteral("6"));
+        QCOMPARE(Finde<QLabel*>(p.opt, "lblTSR")->text(), QStringLiteral("6"));
         const graph::KostenEingaben e{6, calc::Geld::Einheiten(5), calc::Geld::Einheiten(30)};
         const QImage soll = graph::KostengrafikBild(Beispielparameter(), e, datafiles::GrafikOptParStandard(), "€",
                                                     Zeichnung(f).size());
         QCOMPARE(Zeichnung(f), soll);
-        p.opt->mnuCloseWindow->trigger();
+        Finde<QAction*>(p.opt, "mnuCloseWindow")->trigger();
         Aufraeumen();
         QVERIFY(!p.opt);
         QCOMPARE(Programm::Offen(), f);

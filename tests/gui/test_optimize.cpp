@@ -101,36 +101,36 @@ struct Aufbau {
     void Klick(QPushButton* knopf) { QTest::mouseClick(knopf, Qt::LeftButton); }
     void Berechne(const QString& deckungsbeitrag, const QString& kosten) {
         Eingeben(deckungsbeitrag, kosten);
-        Klick(opt->cmdCalcOpt);
+        Klick(Finde<QPushButton*>(opt, "cmdCalcOpt"));
     }
     FrmGrenzwert* Grenzwerte() {
-        Klick(opt->cmdGrenzwerte);
+        Klick(Finde<QPushButton*>(opt, "cmdGrenzwerte"));
         return Grenzwert();
     }
 
     // The seven results, "|"-separated in the order of the panel.
     QString Ergebnisse() const {
         QStringList t;
-        for (QLabel* l : {opt->lblTSR, opt->lblSL, opt->lblLC, opt->lblOCC, opt->lblTKLD, opt->lblASA, opt->lblP0})
+        for (QLabel* l : {Finde<QLabel*>(opt, "lblTSR"), Finde<QLabel*>(opt, "lblSL"), Finde<QLabel*>(opt, "lblLC"), Finde<QLabel*>(opt, "lblOCC"), Finde<QLabel*>(opt, "lblTKLD"), Finde<QLabel*>(opt, "lblASA"), Finde<QLabel*>(opt, "lblP0")})
             t << l->text();
         return t.join(QLatin1Char('|'));
     }
     // The marginal values: row texts and values, "|"-separated.
     static QString Zeilen(const FrmGrenzwert* g) {
-        return QStringList({g->lblTSRWirt->text(), g->lblDBLetzterTSR->text(), g->lblTSRUnwirt->text(),
-                            g->lblDBnaechsterTSR->text(), g->lblCCErgebnis->text()})
+        return QStringList({Finde<QLabel*>(g, "lblTSRWirt")->text(), Finde<QLabel*>(g, "lblDBLetzterTSR")->text(), Finde<QLabel*>(g, "lblTSRUnwirt")->text(),
+                            Finde<QLabel*>(g, "lblDBnaechsterTSR")->text(), Finde<QLabel*>(g, "lblCCErgebnis")->text()})
             .join(QLatin1Char('|'));
     }
     // The four follow-on commands: buttons and menu items, enabled or not.
     QString Folgebefehle() const {
         return QStringLiteral("%1%2%3%4")
-            .arg(opt->cmdGrenzwerte->isEnabled())
-            .arg(opt->mnuGrenzwerte->isEnabled())
-            .arg(opt->cmdGrafikOpt->isEnabled())
-            .arg(opt->mnuGrafikOpt->isEnabled());
+            .arg(Finde<QPushButton*>(opt, "cmdGrenzwerte")->isEnabled())
+            .arg(Finde<QAction*>(opt, "mnuGrenzwerte")->isEnabled())
+            .arg(Finde<QPushButton*>(opt, "cmdGrafikOpt")->isEnabled())
+            .arg(Finde<QAction*>(opt, "mnuGrafikOpt")->isEnabled());
     }
-    bool RechnenFrei() const { return opt->cmdCalcOpt->isEnabled() && opt->mnuCalcOpt->isEnabled(); }
-    bool RechnenGesperrt() const { return !opt->cmdCalcOpt->isEnabled() && !opt->mnuCalcOpt->isEnabled(); }
+    bool RechnenFrei() const { return Finde<QPushButton*>(opt, "cmdCalcOpt")->isEnabled() && Finde<QAction*>(opt, "mnuCalcOpt")->isEnabled(); }
+    bool RechnenGesperrt() const { return !Finde<QPushButton*>(opt, "cmdCalcOpt")->isEnabled() && !Finde<QAction*>(opt, "mnuCalcOpt")->isEnabled(); }
 
     FrischesVerzeichnis verzeichnis;
     MeldungsRekorder meldungen;
@@ -174,7 +174,7 @@ private slots:
         QVERIFY(opt);
         for (const char* name : {"lblTSR", "lblSL", "lblLC", "lblOCC", "lblTKLD", "lblASA", "lblP0"})
             QCOMPARE(Twips(Finde<QLabel*>(opt, QLatin1String(name))).size(), QSize(735, 315));
-        QCOMPARE(Twips(opt->lblP0).topLeft(), QPoint(3480, 1440));
+        QCOMPARE(Twips(Finde<QLabel*>(opt, "lblP0")).topLeft(), QPoint(3480, 1440));
         const struct {
             const char* name;
             QRect twips;
@@ -187,7 +187,7 @@ private slots:
         QVERIFY(a.RechnenGesperrt());
         QCOMPARE(a.Folgebefehle(), QStringLiteral("0000"));
 
-        for (platform::TextFeld* t : {opt->txtDeckungsbeitrag, opt->txtKostenTSR}) {
+        for (platform::TextFeld* t : {Finde<platform::TextFeld*>(opt, "txtDeckungsbeitrag"), Finde<platform::TextFeld*>(opt, "txtKostenTSR")}) {
             Tippen(opt, t->objectName(), QStringLiteral("1234567"));
             QCOMPARE(t->text(), QStringLiteral("123456"));
         }
@@ -225,16 +225,16 @@ private slots:
         Aufbau a;
         a.Grundparameter();
         FrmOptimize* opt = a.Oeffnen();
-        QCOMPARE(opt->lblInZielSLLC->text(), QStringLiteral("Kosten eines TSR pro Stunde ():"));
+        QCOMPARE(Finde<QLabel*>(opt, "lblInZielSLLC")->text(), QStringLiteral("Kosten eines TSR pro Stunde ():"));
         a.Waehrung("mnuPound");
-        QCOMPARE(opt->lblInZielSLLC->text(), QStringLiteral("Kosten eines TSR pro Stunde ():"));
+        QCOMPARE(Finde<QLabel*>(opt, "lblInZielSLLC")->text(), QStringLiteral("Kosten eines TSR pro Stunde ():"));
         // A refused record: the captions change all the same.
         Tippen(a.haupt, QStringLiteral("txtInAnzahl"), QStringLiteral("0"));
         a.Waehrung("mnuDollar");
         a.Oeffnen();
         QCOMPARE(a.meldungen.meldungen.size(), 1);
-        QCOMPARE(opt->Label1->text(), QStringLiteral("Durchschnittl. Deckungsbeitrag pro geführtem Gespräch ($):"));
-        QCOMPARE(opt->lblInZielSLLC->text(), QStringLiteral("Kosten eines TSR pro Stunde ($):"));
+        QCOMPARE(Finde<QLabel*>(opt, "Label1")->text(), QStringLiteral("Durchschnittl. Deckungsbeitrag pro geführtem Gespräch ($):"));
+        QCOMPARE(Finde<QLabel*>(opt, "lblInZielSLLC")->text(), QStringLiteral("Kosten eines TSR pro Stunde ($):"));
 
         // The frame of the marginal values takes the currency chosen when
         // the command runs.
@@ -242,7 +242,7 @@ private slots:
         a.Oeffnen();
         a.Berechne(QStringLiteral("5"), QStringLiteral("20"));
         a.Waehrung("mnuYen");
-        QCOMPARE(a.Grenzwerte()->Frame1->title(), QStringLiteral("Durchschnittl. erwirtschafteter Deckungsbeitrag in ¥ /h"));
+        QCOMPARE(Finde<QGroupBox*>(a.Grenzwerte(), "Frame1")->title(), QStringLiteral("Durchschnittl. erwirtschafteter Deckungsbeitrag in ¥ /h"));
     }
 
     // The optimum and its marginal values for a few base parameter sets, as
@@ -307,11 +307,11 @@ private slots:
         FrmGrenzwert* g = a.Grenzwerte();
         QVERIFY(g);
         QCOMPARE(Aufbau::Zeilen(g), grenzwerte);
-        QCOMPARE(g->lblDBnaechsterTSR->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        QCOMPARE(Finde<QLabel*>(g, "lblDBnaechsterTSR")->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QCOMPARE(g->windowTitle(), QStringLiteral("Grenzwerte im Optimum"));
         // Directly below the optimisation window.
         QCOMPARE(g->frameGeometry().topLeft(), opt->frameGeometry().bottomLeft() + QPoint(0, 1));
-        QCOMPARE(Twips(g->lblCCErgebnis), QRect(3480, 1020, 735, 315));
+        QCOMPARE(Twips(Finde<QLabel*>(g, "lblCCErgebnis")), QRect(3480, 1020, 735, 315));
     }
 
     // The total's box widens to the left above 9999,99; the texts are
@@ -338,17 +338,17 @@ private slots:
         a.Oeffnen();
         a.Berechne(deckungsbeitrag, kosten);
         FrmGrenzwert* g = a.Grenzwerte();
-        QCOMPARE(QStringList({g->lblDBLetzterTSR->text(), g->lblDBnaechsterTSR->text(), g->lblCCErgebnis->text()})
+        QCOMPARE(QStringList({Finde<QLabel*>(g, "lblDBLetzterTSR")->text(), Finde<QLabel*>(g, "lblDBnaechsterTSR")->text(), Finde<QLabel*>(g, "lblCCErgebnis")->text()})
                      .join(QLatin1Char('|')),
                  werte);
-        QCOMPARE(Twips(g->lblCCErgebnis), feld);
-        for (const QLabel* l : {g->lblDBLetzterTSR, g->lblDBnaechsterTSR, g->lblCCErgebnis})
+        QCOMPARE(Twips(Finde<QLabel*>(g, "lblCCErgebnis")), feld);
+        for (const QLabel* l : {Finde<QLabel*>(g, "lblDBLetzterTSR"), Finde<QLabel*>(g, "lblDBnaechsterTSR"), Finde<QLabel*>(g, "lblCCErgebnis")})
             QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) + l->indent() <= l->contentsRect().width(),
                      qPrintable(l->objectName()));
         // The next run with a small total narrows it again.
         Tippen(a.opt, QStringLiteral("txtDeckungsbeitrag"), QStringLiteral("5"));
-        a.Klick(a.opt->cmdCalcOpt);
-        QCOMPARE(Twips(a.Grenzwerte()->lblCCErgebnis), QRect(3480, 1020, 735, 315));
+        a.Klick(Finde<QPushButton*>(a.opt, "cmdCalcOpt"));
+        QCOMPARE(Twips(Finde<QLabel*>(a.Grenzwerte(), "lblCCErgebnis")), QRect(3480, 1020, 735, 315));
     }
 
     // The three input messages; 999999 and −0 are accepted.
@@ -381,14 +381,14 @@ private slots:
         a.Oeffnen();
         // The texts are set as a pasted text would be: six characters are
         // all that can be typed.
-        a.opt->txtDeckungsbeitrag->setText(deckungsbeitrag);
-        a.opt->txtKostenTSR->setText(kosten);
-        QTest::keyClick(a.opt->txtKostenTSR, Qt::Key_End);
+        Finde<platform::TextFeld*>(a.opt, "txtDeckungsbeitrag")->setText(deckungsbeitrag);
+        Finde<platform::TextFeld*>(a.opt, "txtKostenTSR")->setText(kosten);
+        QTest::keyClick(Finde<platform::TextFeld*>(a.opt, "txtKostenTSR"), Qt::Key_End);
         QVERIFY(a.RechnenFrei());
-        a.Klick(a.opt->cmdCalcOpt);
+        a.Klick(Finde<QPushButton*>(a.opt, "cmdCalcOpt"));
         if (text.isEmpty()) {
             QVERIFY(a.meldungen.meldungen.isEmpty());
-            QVERIFY(!a.opt->lblTSR->text().isEmpty());
+            QVERIFY(!Finde<QLabel*>(a.opt, "lblTSR")->text().isEmpty());
             return;
         }
         QCOMPARE(a.meldungen.meldungen.size(), 1);
@@ -410,8 +410,8 @@ private slots:
         const QString grenzwerte = Aufbau::Zeilen(a.Grenzwerte());
         QVERIFY(Aufbau::Aktivieren(a.opt));
         // Pasted without a key: results and commands stay.
-        a.opt->txtDeckungsbeitrag->setText(QStringLiteral("2E6"));
-        a.Klick(a.opt->cmdCalcOpt);
+        Finde<platform::TextFeld*>(a.opt, "txtDeckungsbeitrag")->setText(QStringLiteral("2E6"));
+        a.Klick(Finde<QPushButton*>(a.opt, "cmdCalcOpt"));
         QCOMPARE(a.meldungen.meldungen.size(), 1);
         QCOMPARE(a.Ergebnisse(), vorher);
         QCOMPARE(a.Folgebefehle(), QStringLiteral("1111"));
@@ -424,8 +424,8 @@ private slots:
         Aufbau a;
         QVERIFY(a.Beispielsuche());
         const QString vorher = a.Ergebnisse();
-        a.opt->txtKostenTSR->setText(QStringLiteral("abc"));
-        a.Klick(a.opt->cmdCalcOpt);
+        Finde<platform::TextFeld*>(a.opt, "txtKostenTSR")->setText(QStringLiteral("abc"));
+        a.Klick(Finde<QPushButton*>(a.opt, "cmdCalcOpt"));
         QCOMPARE(a.Ergebnisse(), vorher);
         QVERIFY(a.meldungen.meldungen.isEmpty());
 
@@ -434,8 +434,8 @@ private slots:
         QVERIFY(a.RechnenGesperrt());
         Tippen(a.haupt, QStringLiteral("txtInSLO"), QStringLiteral("25"));
         QVERIFY(a.RechnenFrei());
-        a.opt->mnuCalcOpt->trigger();
-        a.Klick(a.opt->cmdCalcOpt);
+        Finde<QAction*>(a.opt, "mnuCalcOpt")->trigger();
+        a.Klick(Finde<QPushButton*>(a.opt, "cmdCalcOpt"));
         QCOMPARE(a.Ergebnisse(), QStringLiteral("||||||"));
         QVERIFY(a.meldungen.meldungen.isEmpty());
     }
@@ -450,22 +450,22 @@ private slots:
             Qt::Key taste;
             bool frei;
         } schritte[] = {
-            {opt->txtDeckungsbeitrag, Qt::Key_1, false}, {opt->txtDeckungsbeitrag, Qt::Key_2, false},
-            {opt->txtKostenTSR, Qt::Key_3, true},
+            {Finde<platform::TextFeld*>(opt, "txtDeckungsbeitrag"), Qt::Key_1, false}, {Finde<platform::TextFeld*>(opt, "txtDeckungsbeitrag"), Qt::Key_2, false},
+            {Finde<platform::TextFeld*>(opt, "txtKostenTSR"), Qt::Key_3, true},
             // Whether "12," is a number is the regional reader's decision.
-            {opt->txtDeckungsbeitrag, Qt::Key_Comma, platform::LiesZahl("12,").has_value()},
-            {opt->txtDeckungsbeitrag, Qt::Key_5, true},  {opt->txtDeckungsbeitrag, Qt::Key_0, true},
-            {opt->txtKostenTSR, Qt::Key_0, true},        {opt->txtKostenTSR, Qt::Key_Backspace, true},
-            {opt->txtKostenTSR, Qt::Key_Backspace, false}, {opt->txtKostenTSR, Qt::Key_Minus, false},
-            {opt->txtKostenTSR, Qt::Key_0, true},
+            {Finde<platform::TextFeld*>(opt, "txtDeckungsbeitrag"), Qt::Key_Comma, platform::LiesZahl("12,").has_value()},
+            {Finde<platform::TextFeld*>(opt, "txtDeckungsbeitrag"), Qt::Key_5, true},  {Finde<platform::TextFeld*>(opt, "txtDeckungsbeitrag"), Qt::Key_0, true},
+            {Finde<platform::TextFeld*>(opt, "txtKostenTSR"), Qt::Key_0, true},        {Finde<platform::TextFeld*>(opt, "txtKostenTSR"), Qt::Key_Backspace, true},
+            {Finde<platform::TextFeld*>(opt, "txtKostenTSR"), Qt::Key_Backspace, false}, {Finde<platform::TextFeld*>(opt, "txtKostenTSR"), Qt::Key_Minus, false},
+            {Finde<platform::TextFeld*>(opt, "txtKostenTSR"), Qt::Key_0, true},
         };
         for (const auto& s : schritte) {
             QTest::keyClick(s.feld, s.taste);
             QVERIFY2(s.frei ? a.RechnenFrei() : a.RechnenGesperrt(),
-                     qPrintable(opt->txtDeckungsbeitrag->text() + " / " + opt->txtKostenTSR->text()));
+                     qPrintable(Finde<platform::TextFeld*>(opt, "txtDeckungsbeitrag")->text() + " / " + Finde<platform::TextFeld*>(opt, "txtKostenTSR")->text()));
         }
-        QCOMPARE(opt->txtDeckungsbeitrag->text(), QStringLiteral("12,50"));
-        QCOMPARE(opt->txtKostenTSR->text(), QStringLiteral("-0"));
+        QCOMPARE(Finde<platform::TextFeld*>(opt, "txtDeckungsbeitrag")->text(), QStringLiteral("12,50"));
+        QCOMPARE(Finde<platform::TextFeld*>(opt, "txtKostenTSR")->text(), QStringLiteral("-0"));
     }
 
     // Any key released in an input, even one that changes nothing, empties
@@ -484,13 +484,13 @@ private slots:
         Aufbau a(true);
         QVERIFY(a.Beispielsuche());
         QCOMPARE(a.Folgebefehle(), QStringLiteral("1111"));
-        a.Klick(a.opt->cmdGrafikOpt);
+        a.Klick(Finde<QPushButton*>(a.opt, "cmdGrafikOpt"));
         QVERIFY(a.Grenzwerte());
         a.log->clear();
         QVERIFY(Aufbau::Aktivieren(a.opt));
         auto* box = Finde<platform::TextFeld*>(a.opt, feld);
         QTest::keyClick(box, static_cast<Qt::Key>(taste));
-        QCOMPARE(a.opt->txtDeckungsbeitrag->text() + a.opt->txtKostenTSR->text(), QStringLiteral("520"));
+        QCOMPARE(Finde<platform::TextFeld*>(a.opt, "txtDeckungsbeitrag")->text() + Finde<platform::TextFeld*>(a.opt, "txtKostenTSR")->text(), QStringLiteral("520"));
         QCOMPARE(a.Ergebnisse(), QStringLiteral("||||||"));
         QCOMPARE(a.Folgebefehle(), QStringLiteral("0000"));
         QVERIFY(a.RechnenFrei());
@@ -505,7 +505,7 @@ private slots:
         a.Grundparameter();
         a.Oeffnen();
         a.Eingeben(QStringLiteral("5"), QStringLiteral("20"));
-        QTest::keyClick(a.opt->txtKostenTSR, Qt::Key_Return);
+        QTest::keyClick(Finde<platform::TextFeld*>(a.opt, "txtKostenTSR"), Qt::Key_Return);
         QCOMPARE(a.Ergebnisse(), QStringLiteral("7|83,6%|6,4%|66,9%|4,4|5,9s|25,3%"));
         QCOMPARE(a.Folgebefehle(), QStringLiteral("1111"));
     }
@@ -520,14 +520,14 @@ private slots:
         a.Oeffnen();
         QVERIFY(a.aktiv);
         a.Eingeben(QStringLiteral("5"), QStringLiteral("20"));
-        QTest::keyClick(a.opt->txtKostenTSR, Qt::Key_B, Qt::ControlModifier);
+        QTest::keyClick(Finde<platform::TextFeld*>(a.opt, "txtKostenTSR"), Qt::Key_B, Qt::ControlModifier);
         QCOMPARE(a.Ergebnisse(), QStringLiteral("7|83,6%|6,4%|66,9%|4,4|5,9s|25,3%"));
         QCOMPARE(a.Folgebefehle(), QStringLiteral("1111"));
-        QTest::keyClick(a.opt->txtDeckungsbeitrag, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(Finde<platform::TextFeld*>(a.opt, "txtDeckungsbeitrag"), Qt::Key_O, Qt::ControlModifier);
         FrmGrenzwert* g = a.Grenzwert();
         QVERIFY(g);
         QVERIFY(Aufbau::Aktivieren(a.opt));
-        QTest::keyClick(a.opt->txtKostenTSR, Qt::Key_G, Qt::ControlModifier);
+        QTest::keyClick(Finde<platform::TextFeld*>(a.opt, "txtKostenTSR"), Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(a.log->filter(QStringLiteral("GrafikOptOeffnen")), QStringList({"GrafikOpt.GrafikOptOeffnen(7)"}));
         QCOMPARE(a.Folgebefehle(), QStringLiteral("1111"));
 
@@ -565,8 +565,8 @@ private slots:
         Aufbau a(true);
         QVERIFY(a.Beispielsuche());
         QCOMPARE(a.Folgebefehle(), QStringLiteral("1111"));
-        a.Klick(a.opt->cmdGrafikOpt);
-        a.opt->mnuGrafikOpt->trigger();
+        a.Klick(Finde<QPushButton*>(a.opt, "cmdGrafikOpt"));
+        Finde<QAction*>(a.opt, "mnuGrafikOpt")->trigger();
         QCOMPARE(a.log->filter(QStringLiteral("GrafikOptOeffnen")),
                  QStringList({"GrafikOpt.GrafikOptOeffnen(7)", "GrafikOpt.GrafikOptOeffnen(7)"}));
         // Closing the optimisation window leaves the graph open.
@@ -582,14 +582,14 @@ private slots:
         QVERIFY(a.Beispielsuche());
         FrmGrenzwert* g = a.Grenzwerte();
         QVERIFY(g);
-        const QString rahmen = g->Frame1->title();
+        const QString rahmen = Finde<QGroupBox*>(g, "Frame1")->title();
         // A digit added: the text stays a number all along.
         auto* slo = Finde<QLineEdit*>(a.haupt, QStringLiteral("txtInSLO"));
         slo->end(false);
         QTest::keyClick(slo, Qt::Key_5);
         QCOMPARE(a.Grenzwert(), g);
         QCOMPARE(Aufbau::Zeilen(g), QStringLiteral("||||"));
-        QCOMPARE(g->Frame1->title(), rahmen);
+        QCOMPARE(Finde<QGroupBox*>(g, "Frame1")->title(), rahmen);
     }
 
     // Closing closes the marginal values; opened again with the texts read
@@ -602,7 +602,7 @@ private slots:
         a.Oeffnen();
         a.Berechne(QStringLiteral("12,50"), QStringLiteral("30"));
         QVERIFY(a.Grenzwerte());
-        a.opt->mnuCloseWindow->trigger();
+        Finde<QAction*>(a.opt, "mnuCloseWindow")->trigger();
         QVERIFY(!Aufbau::Offen<FrmOptimize>("frmOptimize"));
         QVERIFY(!a.Grenzwert());
 
@@ -615,7 +615,7 @@ private slots:
         opt->close();
         QCOMPARE(Dateiinhalt("OptPar.dat"), QByteArray(8, '\0'));
         QVERIFY(a.Oeffnen());
-        QCOMPARE(a.opt->txtDeckungsbeitrag->text() + a.opt->txtKostenTSR->text(), QString());
+        QCOMPARE(Finde<platform::TextFeld*>(a.opt, "txtDeckungsbeitrag")->text() + Finde<platform::TextFeld*>(a.opt, "txtKostenTSR")->text(), QString());
         QVERIFY(a.RechnenGesperrt());
     }
 

@@ -87,7 +87,7 @@ struct Aufbau {
 void Schaetzen(FrmEstimateATA* w, const QString& prozent, const QString& wartezeit) {
     Tippen(w, QStringLiteral("txtLCMeasure"), prozent);
     Tippen(w, QStringLiteral("txtATAMeasure"), wartezeit);
-    QTest::keyClick(w->txtATAMeasure, Qt::Key_Return);
+    QTest::keyClick(Finde<platform::TextFeld*>(w, "txtATAMeasure"), Qt::Key_Return);
 }
 
 datafiles::EstimateParDaten Datei() { return datafiles::EstimateParLesen(); }
@@ -147,40 +147,40 @@ private slots:
             QVERIFY2(l, t.name);
             QCOMPARE(l->text(), QString::fromUtf8(t.text));
         }
-        QVERIFY(w->lblATAEstimate->alignment() & Qt::AlignRight);
-        QCOMPARE(w->lblATAEstimate->size(), w->txtLCMeasure->size());
+        QVERIFY(Finde<QLabel*>(w, "lblATAEstimate")->alignment() & Qt::AlignRight);
+        QCOMPARE(Finde<QLabel*>(w, "lblATAEstimate")->size(), Finde<platform::TextFeld*>(w, "txtLCMeasure")->size());
         QStringList knoepfe;
-        for (QPushButton* k : {w->cmdClose, w->cmdCalculate, w->cmdHelp}) knoepfe << k->objectName() + "=" + k->text();
+        for (QPushButton* k : {Finde<QPushButton*>(w, "cmdClose"), Finde<QPushButton*>(w, "cmdCalculate"), Finde<QPushButton*>(w, "cmdHelp")}) knoepfe << k->objectName() + "=" + k->text();
         QCOMPARE(knoepfe, QStringList({"cmdClose=Schließen", "cmdCalculate=Berechne", "cmdHelp=Hilfe"}));
-        QVERIFY(w->cmdClose->x() < w->cmdCalculate->x() && w->cmdCalculate->x() < w->cmdHelp->x());
-        QVERIFY(w->cmdCalculate->isDefault());
+        QVERIFY(Finde<QPushButton*>(w, "cmdClose")->x() < Finde<QPushButton*>(w, "cmdCalculate")->x() && Finde<QPushButton*>(w, "cmdCalculate")->x() < Finde<QPushButton*>(w, "cmdHelp")->x());
+        QVERIFY(Finde<QPushButton*>(w, "cmdCalculate")->isDefault());
 
         // From the file, both numeric.
-        QCOMPARE(w->txtLCMeasure->text(), QStringLiteral("12,5"));
-        QCOMPARE(w->txtATAMeasure->text(), QStringLiteral("30"));
-        QVERIFY(w->cmdCalculate->isEnabled());
-        for (platform::TextFeld* box : {w->txtLCMeasure, w->txtATAMeasure}) {
+        QCOMPARE(Finde<platform::TextFeld*>(w, "txtLCMeasure")->text(), QStringLiteral("12,5"));
+        QCOMPARE(Finde<platform::TextFeld*>(w, "txtATAMeasure")->text(), QStringLiteral("30"));
+        QVERIFY(Finde<QPushButton*>(w, "cmdCalculate")->isEnabled());
+        for (platform::TextFeld* box : {Finde<platform::TextFeld*>(w, "txtLCMeasure"), Finde<platform::TextFeld*>(w, "txtATAMeasure")}) {
             QVERIFY(box->alignment() & Qt::AlignRight);
             Tippen(w, box->objectName(), QStringLiteral("1234567"));
             QCOMPARE(box->text(), QStringLiteral("123456"));
             Tippen(w, box->objectName(), QString());
-            QVERIFY(!w->cmdCalculate->isEnabled());
+            QVERIFY(!Finde<QPushButton*>(w, "cmdCalculate")->isEnabled());
             Tippen(w, box->objectName(), QStringLiteral("1x"));
-            QVERIFY(!w->cmdCalculate->isEnabled());
+            QVERIFY(!Finde<QPushButton*>(w, "cmdCalculate")->isEnabled());
             Tippen(w, box->objectName(), QStringLiteral("-2,5"));
-            QVERIFY(w->cmdCalculate->isEnabled());
+            QVERIFY(Finde<QPushButton*>(w, "cmdCalculate")->isEnabled());
         }
         // Enter with "Berechne" disabled computes nothing.
         MeldungsRekorder rekorder;
         Tippen(w, QStringLiteral("txtLCMeasure"), QString());
-        QTest::keyClick(w->txtATAMeasure, Qt::Key_Return);
-        QVERIFY(rekorder.meldungen.isEmpty() && w->lblATAEstimate->text().isEmpty());
+        QTest::keyClick(Finde<platform::TextFeld*>(w, "txtATAMeasure"), Qt::Key_Return);
+        QVERIFY(rekorder.meldungen.isEmpty() && Finde<QLabel*>(w, "lblATAEstimate")->text().isEmpty());
         // Tab from the first input to the second; a filled input gets its
         // whole text selected.
-        w->txtLCMeasure->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(w->txtLCMeasure, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->txtATAMeasure));
-        QCOMPARE(w->txtATAMeasure->selectedText(), QStringLiteral("-2,5"));
+        Finde<platform::TextFeld*>(w, "txtLCMeasure")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Finde<platform::TextFeld*>(w, "txtLCMeasure"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Finde<platform::TextFeld*>(w, "txtATAMeasure")));
+        QCOMPARE(Finde<platform::TextFeld*>(w, "txtATAMeasure")->selectedText(), QStringLiteral("-2,5"));
     }
 
     void schaetzung_data() {
@@ -211,12 +211,12 @@ private slots:
         QVERIFY(w);
         Schaetzen(w, prozent, wartezeit);
         QVERIFY(rekorder.meldungen.isEmpty());
-        QCOMPARE(w->lblATAEstimate->text(), schaetzung);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w->cmdClose));
+        QCOMPARE(Finde<QLabel*>(w, "lblATAEstimate")->text(), schaetzung);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Finde<QPushButton*>(w, "cmdClose")));
         QCOMPARE(a.Ata(), QStringLiteral("60"));  // nothing handed over before the window closes
 
         a.log->clear();
-        QTest::keyClick(w->cmdClose, Qt::Key_Return);
+        QTest::keyClick(Finde<QPushButton*>(w, "cmdClose"), Qt::Key_Return);
         QVERIFY(!a.Offen());
         QCOMPARE(a.Ata(), schaetzung);
         QVERIFY(a.log->contains(QStringLiteral("CalcPerf.ErgebnisseLeeren")));
@@ -254,7 +254,7 @@ private slots:
         FrmEstimateATA* w = a.Oeffnen();
         QVERIFY(w);
         Schaetzen(w, QStringLiteral("20"), QStringLiteral("10"));
-        QCOMPARE(w->lblATAEstimate->text(), QStringLiteral("93,1"));
+        QCOMPARE(Finde<QLabel*>(w, "lblATAEstimate")->text(), QStringLiteral("93,1"));
 
         MeldungsRekorder rekorder;
         Schaetzen(w, prozent, wartezeit);
@@ -263,11 +263,11 @@ private slots:
         QCOMPARE(rekorder.meldungen[0].text, text);
         QVERIFY(rekorder.meldungen[0].symbol == platform::MeldungsSymbol::Fehler);
         QCOMPARE(QApplication::focusWidget()->objectName(), fokus);
-        QCOMPARE(w->txtLCMeasure->text(), prozent);
-        QCOMPARE(w->txtATAMeasure->text(), wartezeit);
-        QCOMPARE(w->lblATAEstimate->text(), QStringLiteral("93,1"));
+        QCOMPARE(Finde<platform::TextFeld*>(w, "txtLCMeasure")->text(), prozent);
+        QCOMPARE(Finde<platform::TextFeld*>(w, "txtATAMeasure")->text(), wartezeit);
+        QCOMPARE(Finde<QLabel*>(w, "lblATAEstimate")->text(), QStringLiteral("93,1"));
 
-        QTest::mouseClick(w->cmdClose, Qt::LeftButton);
+        QTest::mouseClick(Finde<QPushButton*>(w, "cmdClose"), Qt::LeftButton);
         QVERIFY(!a.Offen());
         QCOMPARE(a.Ata(), QStringLiteral("93,1"));
         QCOMPARE(Datei().txtLCMeasure, prozent.toStdString());
@@ -296,14 +296,14 @@ private slots:
         // An estimate accepted in an earlier opening is not handed over again.
         w = a.Oeffnen();
         Schaetzen(w, QStringLiteral("20"), QStringLiteral("10"));
-        QTest::mouseClick(w->cmdClose, Qt::LeftButton);
+        QTest::mouseClick(Finde<QPushButton*>(w, "cmdClose"), Qt::LeftButton);
         QCOMPARE(a.Ata(), QStringLiteral("93,1"));
         Tippen(a.haupt, QStringLiteral("txtInATA"), QStringLiteral("45"));
         w = a.Oeffnen();
         QVERIFY(w);
-        QCOMPARE(w->txtLCMeasure->text(), QStringLiteral("20"));
-        QCOMPARE(w->lblATAEstimate->text(), QString());
-        QTest::mouseClick(w->cmdClose, Qt::LeftButton);
+        QCOMPARE(Finde<platform::TextFeld*>(w, "txtLCMeasure")->text(), QStringLiteral("20"));
+        QCOMPARE(Finde<QLabel*>(w, "lblATAEstimate")->text(), QString());
+        QTest::mouseClick(Finde<QPushButton*>(w, "cmdClose"), Qt::LeftButton);
         QCOMPARE(a.Ata(), QStringLiteral("45"));
     }
 
@@ -317,11 +317,11 @@ private slots:
         QVERIFY(w);
         Schaetzen(w, QStringLiteral("20"), QStringLiteral("10"));
         Tippen(w, QStringLiteral("txtLCMeasure"), QStringLiteral("x"));
-        QVERIFY(!w->cmdCalculate->isEnabled());
+        QVERIFY(!Finde<QPushButton*>(w, "cmdCalculate")->isEnabled());
         QCOMPARE(a.Oeffnen(), w);
-        QCOMPARE(w->txtLCMeasure->text(), QStringLiteral("x"));
-        QCOMPARE(w->lblATAEstimate->text(), QStringLiteral("93,1"));
-        QTest::mouseClick(w->cmdClose, Qt::LeftButton);
+        QCOMPARE(Finde<platform::TextFeld*>(w, "txtLCMeasure")->text(), QStringLiteral("x"));
+        QCOMPARE(Finde<QLabel*>(w, "lblATAEstimate")->text(), QStringLiteral("93,1"));
+        QTest::mouseClick(Finde<QPushButton*>(w, "cmdClose"), Qt::LeftButton);
         QCOMPARE(a.Ata(), QStringLiteral("93,1"));
         QCOMPARE(Datei().txtLCMeasure, std::string("x"));
     }
@@ -347,10 +347,10 @@ private slots:
 
         w = a.Oeffnen();
         QVERIFY(w);
-        QCOMPARE(w->txtLCMeasure->text(), QString());
-        QCOMPARE(w->txtATAMeasure->text(), QString());
-        QVERIFY(!w->cmdCalculate->isEnabled());
-        QTest::mouseClick(w->cmdClose, Qt::LeftButton);
+        QCOMPARE(Finde<platform::TextFeld*>(w, "txtLCMeasure")->text(), QString());
+        QCOMPARE(Finde<platform::TextFeld*>(w, "txtATAMeasure")->text(), QString());
+        QVERIFY(!Finde<QPushButton*>(w, "cmdCalculate")->isEnabled());
+        QTest::mouseClick(Finde<QPushButton*>(w, "cmdClose"), Qt::LeftButton);
         QCOMPARE(Datei().txtLCMeasure, std::string());
         QCOMPARE(Datei().txtATAMeasure, std::string());
     }
@@ -389,7 +389,7 @@ private slots:
         QCOMPARE(a.Ata(), speichern ? QStringLiteral("93,1") : QString());
         FrmEstimateATA* w = a.Oeffnen();
         QVERIFY(w);
-        QCOMPARE(w->txtLCMeasure->text(), speichern ? QStringLiteral("20") : QString());
+        QCOMPARE(Finde<platform::TextFeld*>(w, "txtLCMeasure")->text(), speichern ? QStringLiteral("20") : QString());
     }
 
     // "Hilfe" opens the window's topic.
@@ -406,7 +406,7 @@ private slots:
             Aufbau a;
             FrmEstimateATA* w = a.Oeffnen();
             QVERIFY(w);
-            QTest::mouseClick(w->cmdHelp, Qt::LeftButton);
+            QTest::mouseClick(Finde<QPushButton*>(w, "cmdHelp"), Qt::LeftButton);
         }
         platform::SetzeHilfeStarter(alt);
         QCOMPARE(argumente.value(1), QStringLiteral("::fenster\\Schaetze ATA.htm"));

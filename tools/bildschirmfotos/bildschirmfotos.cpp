@@ -67,6 +67,14 @@ void Einstellungen(bool geschrieben, const char* datei) {
     std::exit(2);
 }
 
+// The button of a window by its name; the program stops when a window has
+// none of that name, since every picture after would show the wrong state.
+QPushButton* Knopf(QWidget* fenster, const char* name) {
+    if (auto* k = fenster->findChild<QPushButton*>(QLatin1String(name))) return k;
+    std::fprintf(stderr, "%s hat keinen Knopf %s\n", qPrintable(fenster->objectName()), name);
+    std::exit(2);
+}
+
 // Notes when the rows of a result list have been painted.
 class ListeGemalt : public QObject {
 public:
@@ -237,12 +245,11 @@ int main(int argc, char** argv) {
         haupt->findChild<QAction*>(QLatin1String(waehrung))->trigger();
         haupt->findChild<QPushButton*>(QStringLiteral("cmdOptimiere"))->click();
         auto* opt = haupt->findChild<ui::FrmOptimize*>();
-        opt->txtDeckungsbeitrag->setText(QString::fromUtf8(deckungsbeitrag));
-        opt->txtKostenTSR->setText(QString::fromUtf8(kosten));
-        opt->cmdCalcOpt->setEnabled(true);
-        opt->cmdCalcOpt->click();
+        opt->TexteSetzen({deckungsbeitrag, kosten});
+        Knopf(opt, "cmdCalcOpt")->setEnabled(true);
+        Knopf(opt, "cmdCalcOpt")->click();
         Foto(opt, datei);
-        opt->cmdGrenzwerte->click();
+        Knopf(opt, "cmdGrenzwerte")->click();
         Foto(haupt->findChild<ui::FrmGrenzwert*>(), grenzwertDatei);
         // The three windows as they lie on the screen (under an X server).
         if (QScreen* bildschirm = QGuiApplication::primaryScreen())
@@ -259,9 +266,8 @@ int main(int argc, char** argv) {
     // two side by side as they stand on the screen.
     haupt->cmdEstimate_Click();
     if (auto* schaetzen = haupt->findChild<ui::FrmEstimateATA*>(QStringLiteral("frmEstimateATA"))) {
-        schaetzen->txtLCMeasure->setText(QStringLiteral("12,5"));
-        schaetzen->txtATAMeasure->setText(QStringLiteral("38,5"));
-        schaetzen->cmdCalculate->click();
+        schaetzen->SetzeTexte({"12,5", "38,5"});
+        Knopf(schaetzen, "cmdCalculate")->click();
         Foto(schaetzen, "frmEstimateATA.png");
         const QRect flaeche = haupt->frameGeometry().united(schaetzen->frameGeometry());
         QPixmap beide(flaeche.size());
@@ -488,12 +494,11 @@ int main(int argc, char** argv) {
         haupt->findChild<QAction*>(QLatin1String(waehrung))->trigger();
         haupt->findChild<QPushButton*>(QStringLiteral("cmdOptimiere"))->click();
         auto* opt = haupt->findChild<ui::FrmOptimize*>();
-        opt->txtDeckungsbeitrag->setText(QStringLiteral("5"));
-        opt->txtKostenTSR->setText(QString::fromUtf8(kosten));
-        opt->cmdCalcOpt->setEnabled(true);
-        opt->cmdCalcOpt->click();
+        opt->TexteSetzen({"5", kosten});
+        Knopf(opt, "cmdCalcOpt")->setEnabled(true);
+        Knopf(opt, "cmdCalcOpt")->click();
         app.Schliessen(ui::Fenster::GrafikOpt);
-        opt->cmdGrafikOpt->click();
+        Knopf(opt, "cmdGrafikOpt")->click();
         QWidget* g = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == QLatin1String("frmGrafikOpt") && w->isVisible()) g = w;

@@ -36,10 +36,19 @@ void EstimateATA::Laden() {
 void EstimateATA::Anzeigen() {
     Laden();
     if (!m_widget) {
-        m_widget = new FrmEstimateATA(*this, m_app.Haupt());
+        m_widget = new FrmEstimateATA(m_app.Haupt());
         // Beside the main window, over its right half.
         m_widget->Platzieren(m_app.Haupt());
-        m_widget->SetzeTexte(Q(m_texte.txtLCMeasure), Q(m_texte.txtATAMeasure));
+        m_widget->SetzeTexte(m_texte);
+        QObject::connect(m_widget, &FrmEstimateATA::gemessen, m_widget, [this](double lc, double ata) {
+            LCMeasure = lc;
+            ATAMeasure = ata;
+        });
+        QObject::connect(m_widget, &FrmEstimateATA::geschaetzt, m_widget, [this](double ata) {
+            ATAEstimate = ata;
+            TakeOver = true;
+        });
+        QObject::connect(m_widget, &FrmEstimateATA::geschlossen, m_widget, [this] { Geschlossen(); });
     }
     m_widget->show();
     m_widget->raise();
@@ -71,13 +80,12 @@ void EstimateATA::Geschlossen() {
 }
 
 datafiles::EstimateParDaten EstimateATA::Texte() const {
-    if (!m_widget) return m_texte;
-    return {m_widget->txtLCMeasure->text().toStdString(), m_widget->txtATAMeasure->text().toStdString()};
+    return m_widget ? m_widget->Texte() : m_texte;
 }
 
 void EstimateATA::SetzeTexte(const datafiles::EstimateParDaten& texte) {
     m_texte = texte;
-    if (m_widget) m_widget->SetzeTexte(Q(texte.txtLCMeasure), Q(texte.txtATAMeasure));
+    if (m_widget) m_widget->SetzeTexte(texte);
 }
 
 void EstimateATA::DateiLesen() { SetzeTexte(datafiles::EstimateParLesen()); }

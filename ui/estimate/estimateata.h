@@ -53,11 +53,10 @@ public:
     // The widget while the window is shown.
     FrmEstimateATA* Widget() const;
 
-    // The closing handling, run by the widget as it closes (by "Schließen" or
-    // its frame) or by Schliessen: the hand-over, then the file.
-    void Geschlossen();
-
 private:
+    // The closing handling, run as the widget closes (by "Schließen" or its
+    // frame) or by Schliessen: the hand-over, then the file.
+    void Geschlossen();
     void Laden();
     datafiles::EstimateParDaten Texte() const;
     void SetzeTexte(const datafiles::EstimateParDaten& texte);

@@ -63,8 +63,7 @@ using platform::Q;
 
 }  // namespace
 
-FrmEstimateATA::FrmEstimateATA(EstimateATA& fenster, QWidget* haupt)
-    : QWidget(haupt, Qt::Dialog), m_fenster(fenster) {
+FrmEstimateATA::FrmEstimateATA(QWidget* haupt) : QWidget(haupt, Qt::Dialog) {
     setObjectName(QStringLiteral("frmEstimateATA"));
     setWindowTitle(QStringLiteral("Schätze Durchschn. Wartezeit b. Abbruch"));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
@@ -76,15 +75,15 @@ FrmEstimateATA::FrmEstimateATA(EstimateATA& fenster, QWidget* haupt)
     QLabel* lc =
         platform::Beschriftung(this, "lblLCMeasure", QStringLiteral("Tatsächlich registrierte Lost Calls (ohne Sofortaufleger):"),
                                Caption(0), Qt::AlignLeft | Qt::AlignVCenter, true);
-    txtLCMeasure = platform::Eingabefeld(this, "txtLCMeasure", Wert(0), kMaxZeichen);
-    platform::Benennen(txtLCMeasure, lc);
+    m_txtLCMeasure = platform::Eingabefeld(this, "txtLCMeasure", Wert(0), kMaxZeichen);
+    platform::Benennen(m_txtLCMeasure, lc);
     platform::Beschriftung(this, "lblEinheitLCMeasure", QStringLiteral("Prozent"), Einheit(0));
 
     QLabel* ata =
         platform::Beschriftung(this, "lblATAMeasure", QStringLiteral("Durchschnittl. Wartezeit bis Abbruch bei diesen Lost Calls:"),
                                Caption(1), Qt::AlignLeft | Qt::AlignVCenter, true);
-    txtATAMeasure = platform::Eingabefeld(this, "txtATAMeasure", Wert(1), kMaxZeichen);
-    platform::Benennen(txtATAMeasure, ata);
+    m_txtATAMeasure = platform::Eingabefeld(this, "txtATAMeasure", Wert(1), kMaxZeichen);
+    platform::Benennen(m_txtATAMeasure, ata);
     platform::Beschriftung(this, "lblEinheitATAMeasure", QStringLiteral("Sekunden"), Einheit(1));
 
     QLabel* schaetzung =
@@ -92,25 +91,25 @@ FrmEstimateATA::FrmEstimateATA(EstimateATA& fenster, QWidget* haupt)
                                QStringLiteral("Geschätzte durchschnittl. Warte- zeit bis Abbruch aller Anrufer:"),
                                Caption(2), Qt::AlignLeft | Qt::AlignVCenter, true);
     // The estimate: a bordered label the size of an input.
-    lblATAEstimate = platform::Ausgabefeld(this, "lblATAEstimate", Wert(2));
-    platform::Benennen(lblATAEstimate, schaetzung);
+    m_lblATAEstimate = platform::Ausgabefeld(this, "lblATAEstimate", Wert(2));
+    platform::Benennen(m_lblATAEstimate, schaetzung);
     platform::Beschriftung(this, "lblEinheitATAEstimate", QStringLiteral("Sekunden"), Einheit(2));
 
     auto Knopf = [&](const char* name, const QString& text, int i) {
         return platform::Knopf(this, name, text, QRect(kKnopfLinks[i], kKnopfOben, kKnopfBreite, kKnopfHoehe));
     };
-    cmdClose = Knopf("cmdClose", QStringLiteral("Schließen"), 0);
-    cmdCalculate = Knopf("cmdCalculate", QStringLiteral("Berechne"), 1);
-    cmdHelp = Knopf("cmdHelp", QStringLiteral("Hilfe"), 2);
+    m_cmdClose = Knopf("cmdClose", QStringLiteral("Schließen"), 0);
+    m_cmdCalculate = Knopf("cmdCalculate", QStringLiteral("Berechne"), 1);
+    m_cmdHelp = Knopf("cmdHelp", QStringLiteral("Hilfe"), 2);
     // Enter in an input runs "Berechne" while it is enabled.
-    cmdCalculate->setDefault(true);
-    cmdCalculate->setEnabled(false);
+    m_cmdCalculate->setDefault(true);
+    m_cmdCalculate->setEnabled(false);
 
-    connect(txtLCMeasure, &QLineEdit::textChanged, this, &FrmEstimateATA::CheckNumeric);
-    connect(txtATAMeasure, &QLineEdit::textChanged, this, &FrmEstimateATA::CheckNumeric);
-    connect(cmdCalculate, &QPushButton::clicked, this, &FrmEstimateATA::cmdCalculate_Click);
-    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
-    connect(cmdHelp, &QPushButton::clicked, this, [this] { ShowHelp(this, QLatin1String(hilfethema::SchaetzeATA)); });
+    connect(m_txtLCMeasure, &QLineEdit::textChanged, this, &FrmEstimateATA::CheckNumeric);
+    connect(m_txtATAMeasure, &QLineEdit::textChanged, this, &FrmEstimateATA::CheckNumeric);
+    connect(m_cmdCalculate, &QPushButton::clicked, this, &FrmEstimateATA::cmdCalculate_Click);
+    connect(m_cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cmdHelp, &QPushButton::clicked, this, [this] { ShowHelp(this, QLatin1String(hilfethema::SchaetzeATA)); });
 }
 
 void FrmEstimateATA::Platzieren(const QWidget* haupt) {
@@ -121,36 +120,38 @@ void FrmEstimateATA::Platzieren(const QWidget* haupt) {
          QPoint(platform::TwipsZuPixelX(kAbstandZumHauptLinks), platform::TwipsZuPixelY(kAbstandZumHauptOben)));
 }
 
-void FrmEstimateATA::SetzeTexte(const QString& lc, const QString& ata) {
-    txtLCMeasure->setText(lc);
-    txtATAMeasure->setText(ata);
+FrmEstimateATA::~FrmEstimateATA() { platform::SteuerelementeTrennen(this); }
+
+datafiles::EstimateParDaten FrmEstimateATA::Texte() const {
+    return {m_txtLCMeasure->text().toStdString(), m_txtATAMeasure->text().toStdString()};
+}
+
+void FrmEstimateATA::SetzeTexte(const datafiles::EstimateParDaten& texte) {
+    m_txtLCMeasure->setText(Q(texte.txtLCMeasure));
+    m_txtATAMeasure->setText(Q(texte.txtATAMeasure));
     CheckNumeric();  // also when a text was already as set
 }
 
-void FrmEstimateATA::CheckNumeric() { cmdCalculate->setEnabled(Numerisch(txtLCMeasure) && Numerisch(txtATAMeasure)); }
+void FrmEstimateATA::CheckNumeric() { m_cmdCalculate->setEnabled(Numerisch(m_txtLCMeasure) && Numerisch(m_txtATAMeasure)); }
 
 void FrmEstimateATA::cmdCalculate_Click() {
-    const auto prozent = platform::LiesZahl(txtLCMeasure->text().toStdString());
-    const auto wartezeit = platform::LiesZahl(txtATAMeasure->text().toStdString());
+    const auto prozent = platform::LiesZahl(m_txtLCMeasure->text().toStdString());
+    const auto wartezeit = platform::LiesZahl(m_txtATAMeasure->text().toStdString());
     if (!prozent || !wartezeit) return;  // "Berechne" is enabled only while both are numbers
     const calc::Schaetzung s = calc::SchaetzeATA(*prozent, *wartezeit, platform::Zahlformat());
     // Both measurements are taken once they passed their checks, even when
     // the estimate they give is then refused as too high.
-    if (!s.meldung || s.meldung->text == calc::kVerhaeltnisZuHoch) {
-        m_fenster.LCMeasure = s.LCMeasure;
-        m_fenster.ATAMeasure = s.ATAMeasure;
-    }
+    if (!s.meldung || s.meldung->text == calc::kVerhaeltnisZuHoch) emit gemessen(s.LCMeasure, s.ATAMeasure);
     if (s.meldung) {
         // The estimate accepted before, if any, stays shown and pending.
         platform::Fehlermeldung(this, Q(s.meldung->titel), Q(s.meldung->text));
-        (s.meldung->fokus == calc::Eingabe::WartezeitGemessen ? txtATAMeasure : txtLCMeasure)
+        (s.meldung->fokus == calc::Eingabe::WartezeitGemessen ? m_txtATAMeasure : m_txtLCMeasure)
             ->setFocus(Qt::OtherFocusReason);
         return;
     }
-    m_fenster.ATAEstimate = s.ATAEstimate;
-    lblATAEstimate->setText(Q(s.text));
-    m_fenster.TakeOver = true;
-    cmdClose->setFocus(Qt::OtherFocusReason);
+    m_lblATAEstimate->setText(Q(s.text));
+    emit geschaetzt(s.ATAEstimate);
+    m_cmdClose->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmEstimateATA::keyPressEvent(QKeyEvent* event) {
@@ -167,7 +168,7 @@ void FrmEstimateATA::keyPressEvent(QKeyEvent* event) {
 
 void FrmEstimateATA::closeEvent(QCloseEvent* event) {
     event->accept();
-    m_fenster.Geschlossen();
+    emit geschlossen();
 }
 
 }  // namespace telidor::ui

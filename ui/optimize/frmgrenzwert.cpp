@@ -1,20 +1,16 @@
 #include "ui/optimize/frmgrenzwert.h"
 
-#include <QAction>
 #include <QCloseEvent>
 #include <QFont>
 #include <QGroupBox>
 #include <QIcon>
 #include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <algorithm>
 
 #include "platform/qtext.h"
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
 #include "ui/app/fensterbausteine.h"
-#include "ui/main/frmabout.h"
 #include "ui/main/hilfethemen.h"
 
 namespace telidor::ui {
@@ -73,74 +69,59 @@ FrmGrenzwert::FrmGrenzwert(QWidget* eltern) : QMainWindow(eltern) {
     setObjectName(QStringLiteral("frmGrenzwert"));
     setWindowTitle(QStringLiteral("Grenzwerte im Optimum"));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
-    setWindowFlags(Rahmenart(true));
+    FensterRahmen(this, true);
 
     auto* flaeche = new QWidget(this);
     flaeche->setObjectName(QStringLiteral("Grenzwertflaeche"));
     setCentralWidget(flaeche);
 
-    Frame1 = new QGroupBox(flaeche);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    platform::SetzeGeometrie(Frame1, 120, 60, 4455, 1440);
+    m_Frame1 = new QGroupBox(flaeche);
+    m_Frame1->setObjectName(QStringLiteral("Frame1"));
+    platform::SetzeGeometrie(m_Frame1, 120, 60, 4455, 1440);
     auto Text = [&](const char* name, const QString& text, int zeile) {
-        return Beschriftung(Frame1, name, text, QRect(kTextLinks, kZeilen[zeile] + 37, kTextBreite, 240));
+        return Beschriftung(m_Frame1, name, text, QRect(kTextLinks, kZeilen[zeile] + 37, kTextBreite, 240));
     };
-    lblTSRWirt = Text("lblTSRWirt", QString(), 0);
-    lblDBLetzterTSR =
-        platform::Ausgabefeld(Frame1, "lblDBLetzterTSR", QRect(kWertLinks, kZeilen[0], kWertBreite, kAusgabeHoehe));
-    lblTSRUnwirt = Text("lblTSRUnwirt", QString(), 1);
-    lblDBnaechsterTSR =
-        platform::Ausgabefeld(Frame1, "lblDBnaechsterTSR", QRect(kWertLinks, kZeilen[1], kWertBreite, kAusgabeHoehe));
+    m_lblTSRWirt = Text("lblTSRWirt", QString(), 0);
+    m_lblDBLetzterTSR =
+        platform::Ausgabefeld(m_Frame1, "lblDBLetzterTSR", QRect(kWertLinks, kZeilen[0], kWertBreite, kAusgabeHoehe));
+    m_lblTSRUnwirt = Text("lblTSRUnwirt", QString(), 1);
+    m_lblDBnaechsterTSR =
+        platform::Ausgabefeld(m_Frame1, "lblDBnaechsterTSR", QRect(kWertLinks, kZeilen[1], kWertBreite, kAusgabeHoehe));
     QLabel* insgesamt = Text("conOutTSRKap(1)", QStringLiteral("...im Optimum insgesamt*:"), 2);
-    lblCCErgebnis =
-        platform::Ausgabefeld(Frame1, "lblCCErgebnis", QRect(kWertLinks, kZeilen[2], kWertBreite, kAusgabeHoehe));
-    platform::Benennen(lblCCErgebnis, insgesamt);
+    m_lblCCErgebnis =
+        platform::Ausgabefeld(m_Frame1, "lblCCErgebnis", QRect(kWertLinks, kZeilen[2], kWertBreite, kAusgabeHoehe));
+    platform::Benennen(m_lblCCErgebnis, insgesamt);
 
     Beschriftung(flaeche, "lblFussnote", QStringLiteral("*) über die Kosten der TSRs"), QRect(180, 1560, 4395, 240));
 
-    QMenuBar* leiste = menuBar();
-    leiste->setObjectName(QStringLiteral("Menueleiste"));
-    QMenu* fenster = platform::Menue(leiste, "mnuFenster", QStringLiteral("Fenster"));
-    QAction* schliessen = platform::Eintrag(fenster, "mnuCloseWindow", QStringLiteral("Schließen"),
-                                            QKeySequence(Qt::CTRL | Qt::Key_S));
-    QMenu* hilfe = platform::Menue(leiste, "mnuHelp", QStringLiteral("Hilfe"));
-    QAction* themen =
-        platform::Eintrag(hilfe, "mnuHelpTopics", QStringLiteral("Hilfe Themen"), QKeySequence(Qt::Key_F1));
-    QAction* ueber =
-        platform::Eintrag(hilfe, "mnuAbout", QStringLiteral("Über Telidor"), QKeySequence(Qt::CTRL | Qt::Key_U));
-    connect(schliessen, &QAction::triggered, this, &QWidget::close);
-    connect(themen, &QAction::triggered, this,
-            [this] { ShowHelp(this, QLatin1String(hilfethema::GrenzwerteImOptimum)); });
-    connect(ueber, &QAction::triggered, this, [] { UeberTelidorZeigen(); });
+    FensterUndHilfeMenue(this, hilfethema::GrenzwerteImOptimum);
 
     platform::SetzeFenstergroesse(this, kBreite, kHoehe);
 }
 
 void FrmGrenzwert::Zeigen(const calc::Grenzwerte& g) {
-    Frame1->setTitle(Q(g.Frame1));
-    lblTSRWirt->setText(Q(g.lblTSRWirt));
-    lblTSRUnwirt->setText(Q(g.lblTSRUnwirt));
-    platform::Benennen(lblDBLetzterTSR, lblTSRWirt);
-    platform::Benennen(lblDBnaechsterTSR, lblTSRUnwirt);
-    QPalette rot = lblDBnaechsterTSR->palette();
+    m_Frame1->setTitle(Q(g.Frame1));
+    m_lblTSRWirt->setText(Q(g.lblTSRWirt));
+    m_lblTSRUnwirt->setText(Q(g.lblTSRUnwirt));
+    platform::Benennen(m_lblDBLetzterTSR, m_lblTSRWirt);
+    platform::Benennen(m_lblDBnaechsterTSR, m_lblTSRUnwirt);
+    QPalette rot = m_lblDBnaechsterTSR->palette();
     rot.setColor(QPalette::WindowText, QColor(kRot));
-    lblDBnaechsterTSR->setPalette(rot);
-    WertZeigen(lblDBLetzterTSR, 0, Q(g.lblDBLetzterTSR), false);
-    WertZeigen(lblDBnaechsterTSR, 1, Q(g.lblDBnaechsterTSR), false);
-    WertZeigen(lblCCErgebnis, 2, Q(g.lblCCErgebnis), g.breit);
+    m_lblDBnaechsterTSR->setPalette(rot);
+    WertZeigen(m_lblDBLetzterTSR, 0, Q(g.lblDBLetzterTSR), false);
+    WertZeigen(m_lblDBnaechsterTSR, 1, Q(g.lblDBnaechsterTSR), false);
+    WertZeigen(m_lblCCErgebnis, 2, Q(g.lblCCErgebnis), g.breit);
 }
 
 void FrmGrenzwert::Leeren() {
-    for (QLabel* l : {lblDBLetzterTSR, lblDBnaechsterTSR, lblTSRWirt, lblTSRUnwirt, lblCCErgebnis}) l->clear();
+    for (QLabel* l : {m_lblDBLetzterTSR, m_lblDBnaechsterTSR, m_lblTSRWirt, m_lblTSRUnwirt, m_lblCCErgebnis}) l->clear();
 }
 
 void FrmGrenzwert::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (beimSchliessen) {
-        const auto schliessen = std::move(beimSchliessen);
-        beimSchliessen = nullptr;
-        schliessen();
-    }
+    if (m_geschlossen) return;
+    m_geschlossen = true;
+    emit geschlossen();
 }
 
 }  // namespace telidor::ui

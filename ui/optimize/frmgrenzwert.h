@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <functional>
 
 #include "calc/optimum.h"
 
@@ -15,7 +14,7 @@ class QLabel;
 
 namespace telidor::ui {
 
-class FrmGrenzwert : public QMainWindow {
+class FrmGrenzwert final : public QMainWindow {
     Q_OBJECT
 public:
     explicit FrmGrenzwert(QWidget* eltern);
@@ -27,18 +26,21 @@ public:
     // stays.
     void Leeren();
 
-    // Run once when the window closes, before it goes.
-    std::function<void()> beimSchliessen;
-
-    QGroupBox* Frame1 = nullptr;
-    QLabel* lblTSRWirt = nullptr;
-    QLabel* lblTSRUnwirt = nullptr;
-    QLabel* lblDBLetzterTSR = nullptr;
-    QLabel* lblDBnaechsterTSR = nullptr;
-    QLabel* lblCCErgebnis = nullptr;
+signals:
+    // The window closes; sent once.
+    void geschlossen();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool m_geschlossen = false;
+    QGroupBox* m_Frame1 = nullptr;
+    QLabel* m_lblTSRWirt = nullptr;
+    QLabel* m_lblTSRUnwirt = nullptr;
+    QLabel* m_lblDBLetzterTSR = nullptr;
+    QLabel* m_lblDBnaechsterTSR = nullptr;
+    QLabel* m_lblCCErgebnis = nullptr;
 };
 
 }  // namespace telidor::ui

@@ -15,7 +15,6 @@
 #include "platform/textfeld.h"
 #include "platform/twips.h"
 #include "ui/app/fensterbausteine.h"
-#include "ui/main/frmabout.h"
 #include "ui/main/hilfethemen.h"
 
 namespace telidor::ui {
@@ -45,9 +44,7 @@ FrmOptimize::FrmOptimize(QWidget* eltern, const QString& waehrung) : QMainWindow
     setObjectName(QStringLiteral("frmOptimize"));
     setWindowTitle(QStringLiteral("Kosten/Nutzen Optimierung"));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
-    // Fixed dialog border, no minimise or maximise; as a window of the main
-    // window it has no task-bar entry of its own.
-    setWindowFlags(Rahmenart(true));
+    FensterRahmen(this, true);
     Aufbauen();
     MenuesAufbauen();
     WaehrungZeigen(waehrung);
@@ -58,11 +55,21 @@ FrmOptimize::FrmOptimize(QWidget* eltern, const QString& waehrung) : QMainWindow
     // the menu bar and whatever frame the platform draws around it.
     setFixedSize(platform::TwipsZuPixelX(kBreite), platform::TwipsZuPixelY(kHoehe) + menuBar()->sizeHint().height());
 
+    for (platform::TextFeld* t : {m_txtDeckungsbeitrag, m_txtKostenTSR})
+        connect(t, &platform::TextFeld::tasteLosgelassen, this, &FrmOptimize::tasteLosgelassen);
+    connect(m_cmdCalcOpt, &QPushButton::clicked, this, &FrmOptimize::berechnen);
+    connect(m_mnuCalcOpt, &QAction::triggered, this, &FrmOptimize::berechnen);
+    connect(m_cmdGrenzwerte, &QPushButton::clicked, this, &FrmOptimize::grenzwerte);
+    connect(m_mnuGrenzwerte, &QAction::triggered, this, &FrmOptimize::grenzwerte);
+    connect(m_cmdGrafikOpt, &QPushButton::clicked, this, &FrmOptimize::grafikOpt);
+    connect(m_mnuGrafikOpt, &QAction::triggered, this, &FrmOptimize::grafikOpt);
+
     // Load: nothing to show yet, so nothing to follow up.
-    for (QPushButton* k : {cmdGrafikOpt, cmdGrenzwerte}) k->setEnabled(false);
-    for (QAction* a : {mnuGrafikOpt, mnuGrenzwerte}) a->setEnabled(false);
-    cmdCalcOpt->setDefault(true);
+    FolgebefehleFreigeben(false);
+    m_cmdCalcOpt->setDefault(true);
 }
+
+FrmOptimize::~FrmOptimize() { platform::SteuerelementeTrennen(this); }
 
 void FrmOptimize::Aufbauen() {
     auto* flaeche = new QWidget(this);
@@ -71,92 +78,108 @@ void FrmOptimize::Aufbauen() {
 
     // Creation order is the tab order: the two inputs, "Berechne", then the
     // follow-on commands.
-    Label1 = Beschriftung(flaeche, "Label1", QString(), QRect(120, 60, 2340, 390), Qt::AlignLeft | Qt::AlignVCenter,
-                          true);
-    txtDeckungsbeitrag = platform::Eingabefeld(flaeche, "txtDeckungsbeitrag", QRect(2520, 120, 735, 315), kMaxZeichen);
-    lblInZielSLLC = Beschriftung(flaeche, "lblInZielSLLC", QString(), QRect(120, 517, 2340, 240));
-    txtKostenTSR = platform::Eingabefeld(flaeche, "txtKostenTSR", QRect(2520, 480, 735, 315), kMaxZeichen);
-    cmdCalcOpt = platform::Knopf(flaeche, "cmdCalcOpt", QStringLiteral("Berechne"), QRect(3360, 120, 1215, 735));
+    m_Label1 = Beschriftung(flaeche, "Label1", QString(), QRect(120, 60, 2340, 390), Qt::AlignLeft | Qt::AlignVCenter,
+                            true);
+    m_txtDeckungsbeitrag =
+        platform::Eingabefeld(flaeche, "txtDeckungsbeitrag", QRect(2520, 120, 735, 315), kMaxZeichen);
+    m_lblInZielSLLC = Beschriftung(flaeche, "lblInZielSLLC", QString(), QRect(120, 517, 2340, 240));
+    m_txtKostenTSR = platform::Eingabefeld(flaeche, "txtKostenTSR", QRect(2520, 480, 735, 315), kMaxZeichen);
+    m_cmdCalcOpt = platform::Knopf(flaeche, "cmdCalcOpt", QStringLiteral("Berechne"), QRect(3360, 120, 1215, 735));
 
-    frmErgebnisseKap = new QGroupBox(QStringLiteral("Ergebnisse für optimale Dimensionierung"), flaeche);
-    frmErgebnisseKap->setObjectName(QStringLiteral("frmErgebnisseKap"));
-    platform::SetzeGeometrie(frmErgebnisseKap, 120, 960, 4455, 1935);
-    QWidget* f = frmErgebnisseKap;
+    auto* rahmen = new QGroupBox(QStringLiteral("Ergebnisse für optimale Dimensionierung"), flaeche);
+    rahmen->setObjectName(QStringLiteral("frmErgebnisseKap"));
+    platform::SetzeGeometrie(rahmen, 120, 960, 4455, 1935);
 
     // A caption right-aligned against its output, from `links` on; one or
     // two lines, vertically centred on the output.
     auto Zeile = [&](const char* name, const char* text, int links, const char* ausgabe, int ausgabeLinks, int zeile,
                      bool zweizeilig = false) {
-        return platform::Ergebniszeile(f, name, QString::fromUtf8(text), links, ausgabe,
+        return platform::Ergebniszeile(rahmen, name, QString::fromUtf8(text), links, ausgabe,
                                        QRect(ausgabeLinks, kZeilen[zeile], kAusgabeBreite, kAusgabeHoehe),
                                        zweizeilig ? 390 : 240, zweizeilig);
     };
     const calc::KennzahlBeschriftungen& b = calc::kBeschriftungen;
-    lblTSR = Zeile("conOutTSRKap(1)", b.TSR, 60, "lblTSR", kLinkeSpalte, 0);
-    lblSL = Zeile("conOutSLKap(0)", b.SL, 60, "lblSL", kLinkeSpalte, 1);
-    lblLC = Zeile("conOutLCKap", b.LC, 60, "lblLC", kLinkeSpalte, 2);
-    lblOCC = Zeile("conOutOCCKap", b.OCC, 2160, "lblOCC", kRechteSpalte, 0);
-    lblTKLD = Zeile("conOutTKLDKap", b.TKLD, 2160, "lblTKLD", kRechteSpalte, 1);
-    lblASA = Zeile("conOutASAKap", b.ASA, 2160, "lblASA", kRechteSpalte, 2, true);
-    lblP0 = Zeile("conOutP0Kap", b.P0, 60, "lblP0", kRechteSpalte, 3);
+    m_lblTSR = Zeile("conOutTSRKap(1)", b.TSR, 60, "lblTSR", kLinkeSpalte, 0);
+    m_lblSL = Zeile("conOutSLKap(0)", b.SL, 60, "lblSL", kLinkeSpalte, 1);
+    m_lblLC = Zeile("conOutLCKap", b.LC, 60, "lblLC", kLinkeSpalte, 2);
+    m_lblOCC = Zeile("conOutOCCKap", b.OCC, 2160, "lblOCC", kRechteSpalte, 0);
+    m_lblTKLD = Zeile("conOutTKLDKap", b.TKLD, 2160, "lblTKLD", kRechteSpalte, 1);
+    m_lblASA = Zeile("conOutASAKap", b.ASA, 2160, "lblASA", kRechteSpalte, 2, true);
+    m_lblP0 = Zeile("conOutP0Kap", b.P0, 60, "lblP0", kRechteSpalte, 3);
 
-    cmdGrenzwerte =
+    m_cmdGrenzwerte =
         platform::Knopf(flaeche, "cmdGrenzwerte", QStringLiteral("Grenzwerte im Optimum"), QRect(120, 3000, 2175, 375));
-    cmdGrafikOpt =
+    m_cmdGrafikOpt =
         platform::Knopf(flaeche, "cmdGrafikOpt", QStringLiteral("Kosten/Nutzen Grafik"), QRect(2400, 3000, 2175, 375));
 }
 
 void FrmOptimize::MenuesAufbauen() {
     using platform::Eintrag;
-    QMenuBar* leiste = menuBar();
-    leiste->setObjectName(QStringLiteral("Menueleiste"));
-
-    QMenu* fenster = platform::Menue(leiste, "mnuFenster", QStringLiteral("Fenster"));
-    mnuCloseWindow = Eintrag(fenster, "mnuCloseWindow", QStringLiteral("Schließen"), QKeySequence(Qt::CTRL | Qt::Key_S));
-
-    QMenu* exe = platform::Menue(leiste, "mnuExe", QStringLiteral("Ausführen"));
-    mnuCalcOpt = Eintrag(exe, "mnuCalcOpt", QStringLiteral("Berechnung"), QKeySequence(Qt::CTRL | Qt::Key_B));
-    mnuGrenzwerte = Eintrag(exe, "mnuGrenzwerte", QStringLiteral("Grenzwerte im Optimum anzeigen"),
-                            QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuGrafikOpt = Eintrag(exe, "mnuGrafikOpt", QStringLiteral("Kosten/Nutzen Grafik zeichnen"),
-                           QKeySequence(Qt::CTRL | Qt::Key_G));
-
-    QMenu* hilfe = platform::Menue(leiste, "mnuHelp", QStringLiteral("Hilfe"));
-    mnuHelpTopics = Eintrag(hilfe, "mnuHelpTopics", QStringLiteral("Hilfe Themen"), QKeySequence(Qt::Key_F1));
-    mnuAbout = Eintrag(hilfe, "mnuAbout", QStringLiteral("Über Telidor"), QKeySequence(Qt::CTRL | Qt::Key_U));
-
-    connect(mnuCloseWindow, &QAction::triggered, this, &QWidget::close);
-    connect(mnuHelpTopics, &QAction::triggered, this,
-            [this] { ShowHelp(this, QLatin1String(hilfethema::KostenNutzenOptimierung)); });
-    connect(mnuAbout, &QAction::triggered, this, [] { UeberTelidorZeigen(); });
+    connect(FensterMenue(this), &QAction::triggered, this, &QWidget::close);
+    QMenu* exe = platform::Menue(menuBar(), "mnuExe", QStringLiteral("Ausführen"));
+    m_mnuCalcOpt = Eintrag(exe, "mnuCalcOpt", QStringLiteral("Berechnung"), QKeySequence(Qt::CTRL | Qt::Key_B));
+    m_mnuGrenzwerte = Eintrag(exe, "mnuGrenzwerte", QStringLiteral("Grenzwerte im Optimum anzeigen"),
+                              QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_mnuGrafikOpt = Eintrag(exe, "mnuGrafikOpt", QStringLiteral("Kosten/Nutzen Grafik zeichnen"),
+                             QKeySequence(Qt::CTRL | Qt::Key_G));
+    HilfeMenue(this, hilfethema::KostenNutzenOptimierung);
 }
 
 void FrmOptimize::WaehrungZeigen(const QString& waehrung) {
     const std::string w = waehrung.toStdString();
-    Label1->setText(Q(calc::DeckungsbeitragCaption(w)));
-    lblInZielSLLC->setText(Q(calc::KostenTSRCaption(w)));
-    platform::Benennen(txtDeckungsbeitrag, Label1);
-    platform::Benennen(txtKostenTSR, lblInZielSLLC);
+    m_Label1->setText(Q(calc::DeckungsbeitragCaption(w)));
+    m_lblInZielSLLC->setText(Q(calc::KostenTSRCaption(w)));
+    platform::Benennen(m_txtDeckungsbeitrag, m_Label1);
+    platform::Benennen(m_txtKostenTSR, m_lblInZielSLLC);
+}
+
+datafiles::OptParDaten FrmOptimize::Texte() const {
+    return {m_txtDeckungsbeitrag->text().toStdString(), m_txtKostenTSR->text().toStdString()};
+}
+
+void FrmOptimize::TexteSetzen(const datafiles::OptParDaten& texte) {
+    m_txtDeckungsbeitrag->setText(Q(texte.txtDeckungsbeitrag));
+    m_txtKostenTSR->setText(Q(texte.txtKostenTSR));
+}
+
+void FrmOptimize::BerechnenFreigeben(bool frei) {
+    m_cmdCalcOpt->setEnabled(frei);
+    m_mnuCalcOpt->setEnabled(frei);
+}
+
+void FrmOptimize::FolgebefehleFreigeben(bool frei) {
+    for (QPushButton* k : {m_cmdGrafikOpt, m_cmdGrenzwerte}) k->setEnabled(frei);
+    for (QAction* a : {m_mnuGrafikOpt, m_mnuGrenzwerte}) a->setEnabled(frei);
+}
+
+void FrmOptimize::FolgeknoepfeSperren() {
+    for (QPushButton* k : {m_cmdGrafikOpt, m_cmdGrenzwerte}) k->setEnabled(false);
 }
 
 void FrmOptimize::ErgebnisseZeigen(const calc::OptimumTexte& t) {
-    lblTSR->setText(Q(t.TSR));
-    lblSL->setText(Q(t.SL));
-    lblLC->setText(Q(t.LC));
-    lblOCC->setText(Q(t.OCC));
-    lblTKLD->setText(Q(t.TKLD));
-    lblASA->setText(Q(t.ASA));
-    lblP0->setText(Q(t.P0));
+    m_lblTSR->setText(Q(t.TSR));
+    m_lblSL->setText(Q(t.SL));
+    m_lblLC->setText(Q(t.LC));
+    m_lblOCC->setText(Q(t.OCC));
+    m_lblTKLD->setText(Q(t.TKLD));
+    m_lblASA->setText(Q(t.ASA));
+    m_lblP0->setText(Q(t.P0));
+}
+
+void FrmOptimize::ErgebnisseLeeren() {
+    for (QLabel* l : {m_lblASA, m_lblLC, m_lblOCC, m_lblP0, m_lblSL, m_lblTKLD, m_lblTSR}) l->clear();
+}
+
+void FrmOptimize::FokusAuf(calc::Eingabe eingabe) {
+    (eingabe == calc::Eingabe::KostenTSR ? m_txtKostenTSR : m_txtDeckungsbeitrag)->setFocus(Qt::OtherFocusReason);
 }
 
 void FrmOptimize::closeEvent(QCloseEvent* event) {
     event->accept();
-    if (beimEntladen) {
-        // Once: a second close of a window on its way out changes nothing.
-        const auto entladen = std::move(beimEntladen);
-        beimEntladen = nullptr;
-        entladen();
-    }
+    // Once: a second close of a window on its way out changes nothing.
+    if (m_geschlossen) return;
+    m_geschlossen = true;
+    emit geschlossen();
 }
 
 }  // namespace telidor::ui
