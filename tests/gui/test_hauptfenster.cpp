@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 #include <QTextEdit>
@@ -15,6 +16,7 @@
 #include "platform/regional.h"
 #include "platform/schrift.h"
 #include "platform/textfeld.h"
+#include "ui/app/fenster_haken.h"
 #include "ui/main/frmhaupt.h"
 
 using namespace telidor;
@@ -135,6 +137,54 @@ private slots:
             QCOMPARE(act->shortcut(), m.taste);
             QVERIFY(!act->isChecked());
         }
+    }
+
+    // A further window brings its own command below the separator of
+    // "Ausführen", in the order the windows were added (without a shortcut
+    // when it has none); the command shows it, and the main window's
+    // sequences ask it for the duties it has, and only for those.
+    void weitereFenster() {
+        struct NurAnzeigen final : ui::WeiteresFenster {
+            QStringList log;
+            void Anzeigen() override { log << QStringLiteral("Anzeigen"); }
+            void Schliessen() override { log << QStringLiteral("Schliessen"); }
+        };
+        FrischesVerzeichnis verzeichnis;
+        Anwendung app;
+        app.ProgrammBeenden = [] {};
+        auto log = std::make_shared<QStringList>();
+        AlleAttrappen alle{app, log};
+        auto nur = std::make_shared<NurAnzeigen>();
+        app.Hinzufuegen(nur, ui::Menuebefehl{"mnuNurAnzeigen", "Nur anzeigen", Qt::Key_unknown});
+        FrmHaupt* haupt = &app.HauptErzeugen();
+
+        const QList<QAction*> befehle = Finde<QMenu*>(haupt, QStringLiteral("mnuExe"))->actions();
+        QVERIFY(befehle.size() >= 3);
+        QVERIFY(befehle[befehle.size() - 3]->isSeparator());
+        QCOMPARE(befehle[befehle.size() - 2]->objectName(), QStringLiteral("mnuTagesplanung"));
+        QCOMPARE(befehle.last()->objectName(), QStringLiteral("mnuNurAnzeigen"));
+        QCOMPARE(befehle.last()->text(), QStringLiteral("Nur anzeigen"));
+        QVERIFY(befehle.last()->shortcut().isEmpty());
+
+        befehle.last()->trigger();
+        QCOMPARE(nur->log, QStringList({"Anzeigen"}));
+        nur->log.clear();
+        // Clearing, Reset's data and the appearance's defaults reach the day
+        // plan's stand-in, which has those duties, and not the window without.
+        log->clear();
+        for (std::span<const ui::Schritt> ablauf : {std::span<const ui::Schritt>(ui::kClearFields),
+                                                    std::span<const ui::Schritt>(ui::kResetDaten),
+                                                    std::span<const ui::Schritt>(ui::kNotSaveSettings)})
+            app.Ablauf(ablauf);
+        QVERIFY(log->contains(QStringLiteral("Tagesplanung.ErgebnisseLeeren")));
+        QVERIFY(log->contains(QStringLiteral("Tagesplanung.DateiSchreiben(erzwungen)")));
+        QVERIFY(log->contains(QStringLiteral("Tagesplanung.InitializeSettings")));
+        QVERIFY(nur->log.isEmpty());
+        // Reset and shut-down close both.
+        app.Ablauf(ui::kResetSchliessen);
+        app.Ablauf(ui::kBeendenSchliessen);
+        QCOMPARE(nur->log, QStringList({"Schliessen", "Schliessen"}));
+        QCOMPARE(log->count(QStringLiteral("Tagesplanung.Schliessen")), 2);
     }
 
     // Three slots below the main window; a closed window frees its slot and

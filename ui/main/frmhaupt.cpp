@@ -225,7 +225,8 @@ void FrmHaupt::MenuesAufbauen() {
     const std::vector<Menuebefehl> weitere = m_app.WeitereBefehle();
     if (!weitere.empty()) exe->addSeparator();
     for (const Menuebefehl& b : weitere) {
-        QAction* a = Eintrag(exe, b.name, T(b.text), QKeySequence(b.taste));
+        const QKeySequence taste = b.taste.key() == Qt::Key_unknown ? QKeySequence() : QKeySequence(b.taste);
+        QAction* a = Eintrag(exe, b.name, T(b.text), taste);
         connect(a, &QAction::triggered, this, [this, name = b.name] { WeiteresFenster_Click(name); });
     }
 
