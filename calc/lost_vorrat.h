@@ -13,7 +13,7 @@ namespace telidor::calc {
 
 class LostVorrat {
 public:
-    explicit LostVorrat(const Grundparameter& gp) : gp_(gp) {}
+    explicit LostVorrat(const Grundparameter& gp) : m_gp(gp) {}
     // LostDynamisch for N TSRs (N ≥ 0) and the record's parameters.
     double operator()(std::int32_t N);
     // The probability of waiting at that lost fraction, P(BusyTSR(…, Lost), N).
@@ -21,8 +21,8 @@ public:
 
 private:
     void fuellen(std::int32_t N);
-    const Grundparameter& gp_;
-    std::vector<double> werte_, pw_;  // index N
+    const Grundparameter& m_gp;
+    std::vector<double> m_werte, m_pw;  // index N
 };
 
 }  // namespace telidor::calc

@@ -61,24 +61,24 @@ std::vector<PlanIntervall> PlaneIntervalle(const std::vector<Grundparameter>& ze
 }
 
 void PlanSumme::hinzu(const Grundparameter& gp, const PlanIntervall& r) {
-    anrufe_ += gp.Anzahl;
-    verloren_ += gp.Anzahl * r.werte.Lost;
-    slGewicht_ += gp.Anzahl * r.werte.SL;
-    tsrMinuten_ += static_cast<std::int64_t>(r.TSR) * gp.Laenge;
-    kopfMinuten_ += r.Koepfe * gp.Laenge;
-    if (r.netto) nettoMinuten_ += static_cast<__int128>(r.netto->zehntausendstel) * gp.Laenge;
-    if (r.TSR > spitzeTSR_) {
-        spitzeTSR_ = r.TSR;
-        spitze_ = intervalle_;
+    m_anrufe += gp.Anzahl;
+    m_verloren += gp.Anzahl * r.werte.Lost;
+    m_slGewicht += gp.Anzahl * r.werte.SL;
+    m_tsrMinuten += static_cast<std::int64_t>(r.TSR) * gp.Laenge;
+    m_kopfMinuten += r.Koepfe * gp.Laenge;
+    if (r.netto) m_nettoMinuten += static_cast<__int128>(r.netto->zehntausendstel) * gp.Laenge;
+    if (r.TSR > m_spitzeTSR) {
+        m_spitzeTSR = r.TSR;
+        m_spitze = m_intervalle;
     }
-    ++intervalle_;
+    ++m_intervalle;
 }
 
-double PlanSumme::ServiceLevel() const { return anrufe_ > 0 ? slGewicht_ / static_cast<double>(anrufe_) : 0; }
+double PlanSumme::ServiceLevel() const { return m_anrufe > 0 ? m_slGewicht / static_cast<double>(m_anrufe) : 0; }
 
 std::optional<Geld> PlanSumme::Netto() const {
     // Hours from minutes, rounded to the ten-thousandth, halves to the even neighbour.
-    const __int128 q = nettoMinuten_ / 60, rest = nettoMinuten_ % 60;
+    const __int128 q = m_nettoMinuten / 60, rest = m_nettoMinuten % 60;
     __int128 n = q;
     const __int128 doppelt = 2 * (rest < 0 ? -rest : rest);
     if (doppelt > 60 || (doppelt == 60 && (q % 2 != 0))) n += rest < 0 ? -1 : 1;

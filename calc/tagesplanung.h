@@ -63,25 +63,25 @@ class PlanSumme {
 public:
     void hinzu(const Grundparameter& gp, const PlanIntervall& r);
 
-    std::int64_t Intervalle() const { return intervalle_; }
-    std::int64_t Anrufe() const { return anrufe_; }
-    double VerloreneAnrufe() const { return verloren_; }  // Σ calls × lost fraction
+    std::int64_t Intervalle() const { return m_intervalle; }
+    std::int64_t Anrufe() const { return m_anrufe; }
+    double VerloreneAnrufe() const { return m_verloren; }  // Σ calls × lost fraction
     double ServiceLevel() const;                          // weighted by the calls offered
-    double TSRStunden() const { return static_cast<double>(tsrMinuten_) / 60; }
-    double KopfStunden() const { return static_cast<double>(kopfMinuten_) / 60; }
+    double TSRStunden() const { return static_cast<double>(m_tsrMinuten) / 60; }
+    double KopfStunden() const { return static_cast<double>(m_kopfMinuten) / 60; }
     // The net contribution of all intervals (each hourly value for its
     // interval's length); nullopt beyond the money range.
     std::optional<Geld> Netto() const;
     // The interval with the most TSRs (the first of equals), counted from 0;
     // -1 before the first.
-    std::int64_t Spitze() const { return spitze_; }
+    std::int64_t Spitze() const { return m_spitze; }
 
 private:
-    std::int64_t intervalle_ = 0, anrufe_ = 0, tsrMinuten_ = 0, kopfMinuten_ = 0;
-    double verloren_ = 0, slGewicht_ = 0;
-    __int128 nettoMinuten_ = 0;  // ten-thousandths × minutes
-    std::int64_t spitze_ = -1;
-    std::int32_t spitzeTSR_ = -1;
+    std::int64_t m_intervalle = 0, m_anrufe = 0, m_tsrMinuten = 0, m_kopfMinuten = 0;
+    double m_verloren = 0, m_slGewicht = 0;
+    __int128 m_nettoMinuten = 0;  // ten-thousandths × minutes
+    std::int64_t m_spitze = -1;
+    std::int32_t m_spitzeTSR = -1;
 };
 
 }  // namespace telidor::calc

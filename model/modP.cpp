@@ -84,13 +84,13 @@ double P(double A, std::int32_t N) {
 }
 
 double PFolge::naechstes() {
-    if (N_ >= 1 && term_ != 0) {  // step N of the series (a zero term stays zero)
-        term_ = term_ * A_ / N_;
-        summe_ = summe_ + term_;
+    if (m_tsr >= 1 && m_term != 0) {  // step N of the series (a zero term stays zero)
+        m_term = m_term * m_last / m_tsr;
+        m_summe = m_summe + m_term;
     }
-    ++N_;
-    if (!(A_ < N_)) return 1;
-    return Abschluss(A_, N_, term_, summe_);
+    ++m_tsr;
+    if (!(m_last < m_tsr)) return 1;
+    return Abschluss(m_last, m_tsr, m_term, m_summe);
 }
 
 void PMehrere(const double* A, const std::int32_t* N, std::size_t anzahl, double* ergebnis) {

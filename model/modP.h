@@ -20,14 +20,14 @@ void PMehrere(const double* A, const std::int32_t* N, std::size_t anzahl, double
 // every value is bit for bit P(A, N).
 class PFolge {
 public:
-    explicit PFolge(double A) : A_(A) {}
+    explicit PFolge(double A) : m_last(A) {}
     // P(A, N) for the next N, starting at N = 1.
     double naechstes();
 
 private:
-    double A_;
-    double term_ = 1, summe_ = 1;  // after the steps 1..N−1 of the current N
-    std::int32_t N_ = 0;
+    double m_last;  // A, the load in Erlangs
+    double m_term = 1, m_summe = 1;  // after the steps 1..N−1 of the current N
+    std::int32_t m_tsr = 0;  // N, the TSR count of the value last returned
 };
 
 }  // namespace telidor

@@ -43,63 +43,63 @@ std::string Aufgeloest(const std::string& pfad) {
 
 }  // namespace
 
-DateiErsetzer::DateiErsetzer(std::string pfad) : pfad_(Aufgeloest(pfad)) {}
+DateiErsetzer::DateiErsetzer(std::string pfad) : m_pfad(Aufgeloest(pfad)) {}
 
 DateiErsetzer::~DateiErsetzer() { Verwerfen(); }
 
 bool DateiErsetzer::Fehlschlag(int fehler) {
-    if (!fehler_) grund_ = std::strerror(fehler);
-    fehler_ = true;
+    if (!m_fehler) m_grund = std::strerror(fehler);
+    m_fehler = true;
     Verwerfen();
     return false;
 }
 
 void DateiErsetzer::Verwerfen() {
-    if (fd_ >= 0) ::close(fd_);
-    fd_ = -1;
-    if (!temp_.empty()) ::unlink(temp_.c_str());
-    temp_.clear();
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = -1;
+    if (!m_temp.empty()) ::unlink(m_temp.c_str());
+    m_temp.clear();
 }
 
 bool DateiErsetzer::Oeffnen() {
-    if (fehler_) return false;
+    if (m_fehler) return false;
     struct stat alt {};
-    const bool vorhanden = ::stat(pfad_.c_str(), &alt) == 0;
+    const bool vorhanden = ::stat(m_pfad.c_str(), &alt) == 0;
     if (vorhanden && S_ISDIR(alt.st_mode)) return Fehlschlag(EISDIR);
-    direkt_ = vorhanden && !S_ISREG(alt.st_mode);
-    if (direkt_) {
+    m_direkt = vorhanden && !S_ISREG(alt.st_mode);
+    if (m_direkt) {
         // Non-blocking, so that a named pipe nobody reads fails at once
         // (ENXIO) instead of stalling; the writes then block as usual.
-        do fd_ = ::open(pfad_.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-        while (fd_ < 0 && errno == EINTR);
-        if (fd_ < 0) return Fehlschlag(errno);
-        const int flags = ::fcntl(fd_, F_GETFL);
-        if (flags < 0 || ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK) != 0) return Fehlschlag(errno);
+        do m_fd = ::open(m_pfad.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        while (m_fd < 0 && errno == EINTR);
+        if (m_fd < 0) return Fehlschlag(errno);
+        const int flags = ::fcntl(m_fd, F_GETFL);
+        if (flags < 0 || ::fcntl(m_fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return Fehlschlag(errno);
         return true;
     }
-    const auto [ordner, name] = OrdnerUndName(pfad_);
-    for (int versuch = 0; versuch < 100 && fd_ < 0; ++versuch) {
-        temp_ = TemporaererName(ordner, name);
-        fd_ = ::open(temp_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        if (fd_ < 0 && errno != EEXIST && errno != EINTR) {
+    const auto [ordner, name] = OrdnerUndName(m_pfad);
+    for (int versuch = 0; versuch < 100 && m_fd < 0; ++versuch) {
+        m_temp = TemporaererName(ordner, name);
+        m_fd = ::open(m_temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        if (m_fd < 0 && errno != EEXIST && errno != EINTR) {
             const int e = errno;
-            temp_.clear();
+            m_temp.clear();
             return Fehlschlag(e);
         }
     }
-    if (fd_ < 0) {
-        temp_.clear();
+    if (m_fd < 0) {
+        m_temp.clear();
         return Fehlschlag(EEXIST);
     }
     // The new file keeps the permissions of the one it replaces.
-    if (vorhanden && ::fchmod(fd_, alt.st_mode & 07777) != 0) return Fehlschlag(errno);
+    if (vorhanden && ::fchmod(m_fd, alt.st_mode & 07777) != 0) return Fehlschlag(errno);
     return true;
 }
 
 bool DateiErsetzer::Schreiben(std::string_view bytes) {
-    if (fehler_ || fd_ < 0) return fehler_ ? false : Fehlschlag(EBADF);
+    if (m_fehler || m_fd < 0) return m_fehler ? false : Fehlschlag(EBADF);
     while (!bytes.empty()) {
-        const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+        const ssize_t n = ::write(m_fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return Fehlschlag(n < 0 ? errno : EIO);
         bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -108,19 +108,19 @@ bool DateiErsetzer::Schreiben(std::string_view bytes) {
 }
 
 bool DateiErsetzer::Abschliessen() {
-    if (fehler_ || fd_ < 0) return fehler_ ? false : Fehlschlag(EBADF);
+    if (m_fehler || m_fd < 0) return m_fehler ? false : Fehlschlag(EBADF);
     // The content must be on disk before the rename makes it the file's.
     // (EINVAL: a file system or device that cannot sync; the content is written anyway.)
-    if (::fsync(fd_) != 0 && errno != EINVAL && errno != EROFS) return Fehlschlag(errno);
-    const int fd = fd_;
-    fd_ = -1;
+    if (::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS) return Fehlschlag(errno);
+    const int fd = m_fd;
+    m_fd = -1;
     if (::close(fd) != 0) return Fehlschlag(errno);
-    if (direkt_) return true;
-    if (std::rename(temp_.c_str(), pfad_.c_str()) != 0) return Fehlschlag(errno);
-    temp_.clear();
+    if (m_direkt) return true;
+    if (std::rename(m_temp.c_str(), m_pfad.c_str()) != 0) return Fehlschlag(errno);
+    m_temp.clear();
     // Make the rename itself durable; the new content is complete either way,
     // so a failure here does not fail the write.
-    const int ordner = ::open(OrdnerUndName(pfad_).first.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int ordner = ::open(OrdnerUndName(m_pfad).first.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (ordner >= 0) {
         ::fsync(ordner);
         ::close(ordner);

@@ -28,17 +28,17 @@ public:
     [[nodiscard]] bool Abschliessen();
 
     // The system's text for the first failure ("No space left on device").
-    const std::string& Grund() const { return grund_; }
+    const std::string& Grund() const { return m_grund; }
 
 private:
     bool Fehlschlag(int fehler);
     void Verwerfen();
 
-    std::string pfad_, temp_;
-    int fd_ = -1;
-    bool direkt_ = false;  // a device or pipe, written in place
-    bool fehler_ = false;
-    std::string grund_;
+    std::string m_pfad, m_temp;  // the file, and the temporary file beside it
+    int m_fd = -1;
+    bool m_direkt = false;  // a device or pipe, written in place
+    bool m_fehler = false;
+    std::string m_grund;
 };
 
 // The whole content at once; `grund` (when given) receives the reason of a failure.

@@ -72,12 +72,12 @@ bool DateiInhaltErsetzen(const char* name, std::string_view inhalt) {
 }
 
 std::optional<std::string_view> FeldLeser::Bytes(std::size_t n) {
-    if (abgebrochen_ || rest_.size() < n) {
-        abgebrochen_ = true;
+    if (m_abgebrochen || m_rest.size() < n) {
+        m_abgebrochen = true;
         return std::nullopt;
     }
-    const std::string_view teil = rest_.substr(0, n);
-    rest_.remove_prefix(n);
+    const std::string_view teil = m_rest.substr(0, n);
+    m_rest.remove_prefix(n);
     return teil;
 }
 
@@ -108,8 +108,8 @@ std::optional<std::string> FeldLeser::Text() {
     if (!n) return std::nullopt;
     // A negative count, or one beyond the end of the file, is damage: the
     // file holds no more usable fields.
-    if (*n < 0 || static_cast<std::size_t>(*n) > rest_.size()) {
-        abgebrochen_ = true;
+    if (*n < 0 || static_cast<std::size_t>(*n) > m_rest.size()) {
+        m_abgebrochen = true;
         return std::nullopt;
     }
     const auto b = Bytes(static_cast<std::size_t>(*n));
@@ -118,13 +118,13 @@ std::optional<std::string> FeldLeser::Text() {
 
 void FeldSchreiber::Wert16(std::int16_t v) {
     const auto u = static_cast<std::uint16_t>(v);
-    daten_.push_back(static_cast<char>(u & 0xFFu));
-    daten_.push_back(static_cast<char>(u >> 8));
+    m_daten.push_back(static_cast<char>(u & 0xFFu));
+    m_daten.push_back(static_cast<char>(u >> 8));
 }
 
 void FeldSchreiber::Wert32(std::int32_t v) {
     const auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) daten_.push_back(static_cast<char>((u >> (8 * i)) & 0xFFu));
+    for (int i = 0; i < 4; ++i) m_daten.push_back(static_cast<char>((u >> (8 * i)) & 0xFFu));
 }
 
 bool FeldSchreiber::Text(std::string_view utf8) {
@@ -132,7 +132,7 @@ bool FeldSchreiber::Text(std::string_view utf8) {
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         return false;
     Wert32(static_cast<std::int32_t>(bytes.size()));
-    daten_ += bytes;
+    m_daten += bytes;
     return true;
 }
 

@@ -45,7 +45,7 @@ std::optional<std::string> DateiInhaltLesen(const char* name);
 class FeldLeser {
 public:
     // The reader keeps a view of the bytes, not a copy: they must outlive it.
-    explicit FeldLeser(std::string_view daten) : rest_(daten) {}
+    explicit FeldLeser(std::string_view daten) : m_rest(daten) {}
     // A temporary string would be gone before the first field is read.
     explicit FeldLeser(std::string&&) = delete;
 
@@ -56,13 +56,13 @@ public:
     std::optional<std::string> Text();
 
     // True once a field could not be read.
-    bool Abgebrochen() const { return abgebrochen_; }
+    bool Abgebrochen() const { return m_abgebrochen; }
 
 private:
     std::optional<std::string_view> Bytes(std::size_t n);
 
-    std::string_view rest_;
-    bool abgebrochen_ = false;
+    std::string_view m_rest;
+    bool m_abgebrochen = false;
 };
 
 // Collects fields in order for writing a file.
@@ -75,10 +75,10 @@ public:
     // not fit a 32-bit count (nothing is appended then).
     bool Text(std::string_view utf8);
 
-    const std::string& Daten() const { return daten_; }
+    const std::string& Daten() const { return m_daten; }
 
 private:
-    std::string daten_;
+    std::string m_daten;
 };
 
 // Assigns a field that was read to its destination; a field not read leaves

@@ -40,11 +40,11 @@ public:
     // The next record; false at the end of the file. Throws CsvFehler.
     // The separator is taken from the first record read (the header row).
     bool naechster(CsvDatensatz& d);
-    char trenner() const { return trenner_; }
+    char trenner() const { return m_trenner; }
     // The input began with a UTF-8 byte order mark (known once a record was read).
-    bool bom() const { return bom_; }
+    bool bom() const { return m_bom; }
     // Bytes taken from the source so far.
-    long long gelesen() const { return gelesen_; }
+    long long gelesen() const { return m_gelesen; }
 
 private:
     struct Zustand;
@@ -54,19 +54,19 @@ private:
     static void Feld(void* s, std::size_t n, void* selbst);
     static void Ende(int c, void* selbst);
 
-    QIODevice& quelle_;
-    char trenner_ = 0;
-    char ersatz_;
-    long long zeile_ = 0;       // lines read so far
-    long long beginn_ = 0;      // the line the record in progress starts on
-    bool erste_ = true;
-    bool bom_ = false;
-    QByteArray puffer_;
-    qsizetype pos_ = 0;
-    long long gelesen_ = 0;
-    std::unique_ptr<Zustand> z_;
-    std::vector<std::string> felder_;
-    std::deque<CsvDatensatz> fertig_;
+    QIODevice& m_quelle;
+    char m_trenner = 0;
+    char m_ersatzTrenner;
+    long long m_zeile = 0;       // lines read so far
+    long long m_beginn = 0;      // the line the record in progress starts on
+    bool m_ersteZeile = true;    // no line read yet
+    bool m_bom = false;
+    QByteArray m_puffer;
+    qsizetype m_pos = 0;
+    long long m_gelesen = 0;
+    std::unique_ptr<Zustand> m_zustand;
+    std::vector<std::string> m_felder;
+    std::deque<CsvDatensatz> m_fertig;
 };
 
 // A field as written into a CSV file with separator `trenner`: in quotes

@@ -36,10 +36,10 @@ public:
 private:
     std::string zeile(const std::vector<std::string>& felder) const;
 
-    char trenner_;
-    calc::PlanVorgabe v_;
-    calc::ZahlFormat f_;
-    bool erlangC_;
+    char m_trenner;
+    calc::PlanVorgabe m_vorgabe;
+    calc::ZahlFormat m_format;
+    bool m_erlangC;
 };
 
 // The whole plan of rows already planned (Plane), with their totals.

@@ -26,29 +26,29 @@ public:
         double lpSchranke;
         Uhr::time_point frist;
     };
-    explicit Beobachter(std::shared_ptr<Gemeinsam> g) : g_(std::move(g)) {}
+    explicit Beobachter(std::shared_ptr<Gemeinsam> g) : m_gemeinsam(std::move(g)) {}
     CbcEventHandler* clone() const override { return new Beobachter(*this); }
 
     CbcAction event(CbcEvent ereignis) override {
-        const Einstellungen& e = *g_->e;
-        if ((e.abbrechen && e.abbrechen->load()) || Uhr::now() > g_->frist) return stop;
+        const Einstellungen& e = *m_gemeinsam->e;
+        if ((e.abbrechen && e.abbrechen->load()) || Uhr::now() > m_gemeinsam->frist) return stop;
         if (!e.fortschritt || !model_) return noAction;
         const bool loesung = ereignis == solution || ereignis == heuristicSolution;
-        std::lock_guard<std::mutex> sperre(g_->m);
+        std::lock_guard<std::mutex> sperre(m_gemeinsam->m);
         const auto jetzt = Uhr::now();
-        if (!loesung && jetzt - g_->zuletzt < std::chrono::milliseconds(200)) return noAction;
-        g_->zuletzt = jetzt;
+        if (!loesung && jetzt - m_gemeinsam->zuletzt < std::chrono::milliseconds(200)) return noAction;
+        m_gemeinsam->zuletzt = jetzt;
         // With threads each has a model of its own: the cost reported is the
         // best any of them has found, and the bound the LP's, since a
         // thread's own bound covers only its part of the tree. The final
         // bound comes from the whole search when it ends.
-        g_->bekannt = std::min(g_->bekannt, model_->getMinimizationObjValue());
-        e.fortschritt(g_->bekannt, std::min(g_->bekannt, g_->lpSchranke));
+        m_gemeinsam->bekannt = std::min(m_gemeinsam->bekannt, model_->getMinimizationObjValue());
+        e.fortschritt(m_gemeinsam->bekannt, std::min(m_gemeinsam->bekannt, m_gemeinsam->lpSchranke));
         return noAction;
     }
 
 private:
-    std::shared_ptr<Gemeinsam> g_;
+    std::shared_ptr<Gemeinsam> m_gemeinsam;
 };
 
 bool Abgebrochen(const Einstellungen& e) { return e.abbrechen && e.abbrechen->load(); }

@@ -43,23 +43,25 @@ public:
     Plan vollende(Uhr::time_point frist);
 
 private:
-    const Bedarf& bedarf_;
-    const std::vector<Regel>& regeln_;
-    const Einstellungen& e_;
-    Uhr::time_point start_;
-    int n_ = 0, m_ = 0, schlupf_ = 0;
-    double fehlKosten_ = kUnendlich;
-    std::vector<Spalte> spalten_;
-    std::vector<int> zeileVon_;
-    std::unique_ptr<OsiClpSolverInterface> lp_;
-    std::unique_ptr<Suche> suche_;
-    std::vector<int> beste_;
-    Plan plan_;
-    bool fertig_ = false;  // unloesbar: nothing to search
+    const Bedarf& m_bedarf;
+    const std::vector<Regel>& m_regeln;
+    const Einstellungen& m_einstellungen;
+    Uhr::time_point m_start;
+    int m_anzahlIntervalle = 0;  // intervals of the requirement
+    int m_anzahlSpalten = 0;     // shifts that may be planned: the program's integer columns
+    int m_schlupf = 0;           // slack columns, one per row when missing heads are allowed
+    double m_fehlKosten = kUnendlich;
+    std::vector<Spalte> m_spalten;
+    std::vector<int> m_zeileVon;
+    std::unique_ptr<OsiClpSolverInterface> m_lp;
+    std::unique_ptr<Suche> m_suche;
+    std::vector<int> m_beste;
+    Plan m_plan;
+    bool m_fertig = false;  // unloesbar: nothing to search
 };
 
 Aufgabe::Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e)
-    : bedarf_(bedarf), regeln_(regeln), e_(e), start_(Uhr::now()) {
+    : m_bedarf(bedarf), m_regeln(regeln), m_einstellungen(e), m_start(Uhr::now()) {
     PruefeRegeln(regeln, bedarf);
     const long long horizont = static_cast<long long>(bedarf.intervalle()) * bedarf.minuten;
     if (e.umlaufend && horizont != kMinutenTag && horizont != kMinutenWoche)
@@ -68,44 +70,44 @@ Aufgabe::Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const E
 }
 
 void Aufgabe::bereite(Uhr::time_point bis) {
-    spalten_ = BildeSpalten(bedarf_, regeln_, e_.umlaufend);
-    n_ = bedarf_.intervalle();
-    m_ = static_cast<int>(spalten_.size());
-    const auto koepfe = [&](int t) { return bedarf_.koepfe[static_cast<std::size_t>(t)]; };
-    plan_.spalten = m_;
-    plan_.geplant.assign(static_cast<std::size_t>(n_), 0);
+    m_spalten = BildeSpalten(m_bedarf, m_regeln, m_einstellungen.umlaufend);
+    m_anzahlIntervalle = m_bedarf.intervalle();
+    m_anzahlSpalten = static_cast<int>(m_spalten.size());
+    const auto koepfe = [&](int t) { return m_bedarf.koepfe[static_cast<std::size_t>(t)]; };
+    m_plan.spalten = m_anzahlSpalten;
+    m_plan.geplant.assign(static_cast<std::size_t>(m_anzahlIntervalle), 0);
 
     // An interval that needs heads and that no shift reaches makes the rules
     // unable to cover the requirement; no search is needed to say so.
-    if (!e_.unterdeckung) {
-        std::vector<char> erreicht(static_cast<std::size_t>(n_), 0);
-        for (const auto& s : spalten_)
+    if (!m_einstellungen.unterdeckung) {
+        std::vector<char> erreicht(static_cast<std::size_t>(m_anzahlIntervalle), 0);
+        for (const auto& s : m_spalten)
             for (const int t : s.zeilen) erreicht[static_cast<std::size_t>(t)] = 1;
-        for (int t = 0; t < n_; ++t)
+        for (int t = 0; t < m_anzahlIntervalle; ++t)
             if (koepfe(t) > 0 && !erreicht[static_cast<std::size_t>(t)]) {
-                plan_.status = Status::unloesbar;
-                plan_.ersteUngedeckt = t;
-                fertig_ = true;
+                m_plan.status = Status::unloesbar;
+                m_plan.ersteUngedeckt = t;
+                m_fertig = true;
                 return;
             }
     }
 
     // Rows: one per interval with heads to cover; columns: the shifts, then
     // one slack per row when missing heads are allowed.
-    fehlKosten_ = e_.unterdeckung ? *e_.unterdeckung : kUnendlich;
-    zeileVon_.assign(static_cast<std::size_t>(n_), -1);
+    m_fehlKosten = m_einstellungen.unterdeckung ? *m_einstellungen.unterdeckung : kUnendlich;
+    m_zeileVon.assign(static_cast<std::size_t>(m_anzahlIntervalle), -1);
     int zeilen = 0;
-    for (int t = 0; t < n_; ++t)
-        if (koepfe(t) > 0) zeileVon_[static_cast<std::size_t>(t)] = zeilen++;
-    schlupf_ = e_.unterdeckung ? zeilen : 0;
+    for (int t = 0; t < m_anzahlIntervalle; ++t)
+        if (koepfe(t) > 0) m_zeileVon[static_cast<std::size_t>(t)] = zeilen++;
+    m_schlupf = m_einstellungen.unterdeckung ? zeilen : 0;
     std::vector<CoinBigIndex> anfang;
     std::vector<int> index;
     std::vector<double> wert, kosten, unten, oben;
-    for (const auto& s : spalten_) {
+    for (const auto& s : m_spalten) {
         anfang.push_back(static_cast<CoinBigIndex>(index.size()));
         for (const int t : s.zeilen)
-            if (zeileVon_[static_cast<std::size_t>(t)] >= 0) {
-                index.push_back(zeileVon_[static_cast<std::size_t>(t)]);
+            if (m_zeileVon[static_cast<std::size_t>(t)] >= 0) {
+                index.push_back(m_zeileVon[static_cast<std::size_t>(t)]);
                 wert.push_back(1.0);
             }
         kosten.push_back(s.kosten);
@@ -113,107 +115,109 @@ void Aufgabe::bereite(Uhr::time_point bis) {
         oben.push_back(kUnendlich);
     }
     std::vector<double> zeileUnten, zeileOben;
-    for (int t = 0; t < n_; ++t)
-        if (zeileVon_[static_cast<std::size_t>(t)] >= 0) {
+    for (int t = 0; t < m_anzahlIntervalle; ++t)
+        if (m_zeileVon[static_cast<std::size_t>(t)] >= 0) {
             zeileUnten.push_back(koepfe(t));
             zeileOben.push_back(kUnendlich);
         }
-    for (int r = 0; r < schlupf_; ++r) {
+    for (int r = 0; r < m_schlupf; ++r) {
         anfang.push_back(static_cast<CoinBigIndex>(index.size()));
         index.push_back(r);
         wert.push_back(1.0);
-        kosten.push_back(fehlKosten_);
+        kosten.push_back(m_fehlKosten);
         unten.push_back(0);
         oben.push_back(zeileUnten[static_cast<std::size_t>(r)]);
     }
     anfang.push_back(static_cast<CoinBigIndex>(index.size()));
 
-    lp_ = std::make_unique<OsiClpSolverInterface>();
-    lp_->messageHandler()->setLogLevel(0);
-    lp_->loadProblem(m_ + schlupf_, zeilen, anfang.data(), index.data(), wert.data(), unten.data(), oben.data(),
-                     kosten.data(), zeileUnten.data(), zeileOben.data());
-    for (int j = 0; j < m_; ++j) lp_->setInteger(j);
-    lp_->initialSolve();
+    m_lp = std::make_unique<OsiClpSolverInterface>();
+    m_lp->messageHandler()->setLogLevel(0);
+    m_lp->loadProblem(m_anzahlSpalten + m_schlupf, zeilen, anfang.data(), index.data(), wert.data(), unten.data(),
+                      oben.data(), kosten.data(), zeileUnten.data(), zeileOben.data());
+    for (int j = 0; j < m_anzahlSpalten; ++j) m_lp->setInteger(j);
+    m_lp->initialSolve();
     // The LP of a requirement that shifts (or slack) can cover is never infeasible.
-    plan_.lpSchranke = lp_->isProvenOptimal() ? lp_->getObjValue() : 0.0;
+    m_plan.lpSchranke = m_lp->isProvenOptimal() ? m_lp->getObjValue() : 0.0;
 
     // Start: the LP rounded (a shift the LP uses k + f times taken k + 1
     // times when f reaches the threshold), repaired, then improved by local
     // search; several thresholds, the cheapest plan kept.
     std::vector<int> bedarf;
-    for (int t = 0; t < n_; ++t) bedarf.push_back(koepfe(t));
-    suche_ = std::make_unique<Suche>(spalten_, bedarf, fehlKosten_);
-    const std::vector<double> lpWerte(lp_->getColSolution(), lp_->getColSolution() + m_);
+    for (int t = 0; t < m_anzahlIntervalle; ++t) bedarf.push_back(koepfe(t));
+    m_suche = std::make_unique<Suche>(m_spalten, bedarf, m_fehlKosten);
+    const std::vector<double> lpWerte(m_lp->getColSolution(), m_lp->getColSolution() + m_anzahlSpalten);
     double besteKosten = kUnendlich;
     const double schwellen[] = {0.5, 0.65, 0.35, 0.8, 1.0};
     for (std::size_t i = 0; i < std::size(schwellen); ++i) {
-        if (i > 0 && (Uhr::now() > bis || Abgebrochen(e_))) break;
+        if (i > 0 && (Uhr::now() > bis || Abgebrochen(m_einstellungen))) break;
         std::vector<double> gerundet = lpWerte;
         for (auto& v : gerundet)
             if (v - std::floor(v) >= schwellen[i] - 1e-9) v = std::ceil(v);
-        suche_->setze(gerundet);
-        suche_->repariere();
-        suche_->entferneUeberfluessige();
+        m_suche->setze(gerundet);
+        m_suche->repariere();
+        m_suche->entferneUeberfluessige();
         const auto anteil = (bis - Uhr::now()) / static_cast<int>(std::size(schwellen) - i);
-        suche_->verbessere(Uhr::now() + std::max(anteil, Uhr::duration::zero()), e_.abbrechen);
-        if (suche_->kosten() < besteKosten) {
-            besteKosten = suche_->kosten();
-            beste_ = suche_->anzahl();
+        m_suche->verbessere(Uhr::now() + std::max(anteil, Uhr::duration::zero()), m_einstellungen.abbrechen);
+        if (m_suche->kosten() < besteKosten) {
+            besteKosten = m_suche->kosten();
+            m_beste = m_suche->anzahl();
         }
     }
-    suche_->setze(std::vector<double>(beste_.begin(), beste_.end()));
-    if (e_.fortschritt) e_.fortschritt(suche_->kosten(), plan_.lpSchranke);
+    m_suche->setze(std::vector<double>(m_beste.begin(), m_beste.end()));
+    if (m_einstellungen.fortschritt) m_einstellungen.fortschritt(m_suche->kosten(), m_plan.lpSchranke);
 }
 
 Plan Aufgabe::vollende(Uhr::time_point frist) {
-    if (fertig_) {
-        plan_.sekunden = Sekunden(start_);
-        return plan_;
+    if (m_fertig) {
+        m_plan.sekunden = Sekunden(m_start);
+        return m_plan;
     }
-    Suche& suche = *suche_;
+    Suche& suche = *m_suche;
     bool bewiesen = false;
-    double cbcSchranke = plan_.lpSchranke;
+    double cbcSchranke = m_plan.lpSchranke;
     const auto rest = std::chrono::duration<double>(frist - Uhr::now()).count();
-    if (suche.kosten() > plan_.lpSchranke + Genauigkeit(plan_.lpSchranke) && rest > 0.05 && !Abgebrochen(e_)) {
-        std::vector<double> startWerte(beste_.begin(), beste_.end());
-        for (int t = 0; t < n_ && schlupf_; ++t)
-            if (zeileVon_[static_cast<std::size_t>(t)] >= 0)
-                startWerte.push_back(std::max(0, bedarf_.koepfe[static_cast<std::size_t>(t)] -
+    if (suche.kosten() > m_plan.lpSchranke + Genauigkeit(m_plan.lpSchranke) && rest > 0.05 &&
+        !Abgebrochen(m_einstellungen)) {
+        std::vector<double> startWerte(m_beste.begin(), m_beste.end());
+        for (int t = 0; t < m_anzahlIntervalle && m_schlupf; ++t)
+            if (m_zeileVon[static_cast<std::size_t>(t)] >= 0)
+                startWerte.push_back(std::max(0, m_bedarf.koepfe[static_cast<std::size_t>(t)] -
                                                      suche.geplant()[static_cast<std::size_t>(t)]));
-        const CbcErgebnis r = LoeseMitCbc(*lp_, m_, schlupf_, startWerte, frist, e_, suche.kosten(), plan_.lpSchranke);
+        const CbcErgebnis r = LoeseMitCbc(*m_lp, m_anzahlSpalten, m_schlupf, startWerte, frist, m_einstellungen,
+                                          suche.kosten(), m_plan.lpSchranke);
         // A plan from the solver is taken when it is cheaper; the repair only
         // acts when rounding its values lost a head.
         if (!r.werte.empty() && r.kosten < suche.kosten() - Genauigkeit(suche.kosten())) {
             suche.setze(r.werte);
             suche.repariere();
-            beste_ = suche.anzahl();
+            m_beste = suche.anzahl();
         }
         bewiesen = r.bewiesen;
-        cbcSchranke = std::max(plan_.lpSchranke, r.schranke);
+        cbcSchranke = std::max(m_plan.lpSchranke, r.schranke);
     }
 
     // The result, its cost and coverage counted anew from the shifts.
-    Plan& plan = plan_;
+    Plan& plan = m_plan;
     plan.kosten = 0;
-    for (int j = 0; j < m_; ++j) {
-        const int a = beste_[static_cast<std::size_t>(j)];
+    for (int j = 0; j < m_anzahlSpalten; ++j) {
+        const int a = m_beste[static_cast<std::size_t>(j)];
         if (a == 0) continue;
-        const Spalte& s = spalten_[static_cast<std::size_t>(j)];
+        const Spalte& s = m_spalten[static_cast<std::size_t>(j)];
         plan.schichten.push_back({s.regel, s.beginn, s.pause, a});
         plan.kosten += a * s.kosten;
-        plan.bezahlteStunden += a * regeln_[static_cast<std::size_t>(s.regel)].bezahlteStunden();
+        plan.bezahlteStunden += a * m_regeln[static_cast<std::size_t>(s.regel)].bezahlteStunden();
         for (const int t : s.zeilen) plan.geplant[static_cast<std::size_t>(t)] += a;
     }
-    for (int t = 0; t < n_; ++t)
+    for (int t = 0; t < m_anzahlIntervalle; ++t)
         plan.kosten +=
-            std::max(0, bedarf_.koepfe[static_cast<std::size_t>(t)] - plan.geplant[static_cast<std::size_t>(t)]) *
-            (e_.unterdeckung ? *e_.unterdeckung : 0.0);
+            std::max(0, m_bedarf.koepfe[static_cast<std::size_t>(t)] - plan.geplant[static_cast<std::size_t>(t)]) *
+            (m_einstellungen.unterdeckung ? *m_einstellungen.unterdeckung : 0.0);
     plan.schranke = std::min(plan.kosten, cbcSchranke);
     const bool geschlossen = plan.kosten <= plan.schranke + Genauigkeit(plan.kosten);
     plan.status = bewiesen || geschlossen ? Status::optimal : Status::zeitlimit;
     if (plan.status == Status::optimal) plan.schranke = plan.kosten;
-    plan.sekunden = Sekunden(start_);
-    if (e_.fortschritt) e_.fortschritt(plan.kosten, plan.schranke);
+    plan.sekunden = Sekunden(m_start);
+    if (m_einstellungen.fortschritt) m_einstellungen.fortschritt(plan.kosten, plan.schranke);
     return plan;
 }
 

@@ -26,21 +26,21 @@ public:
     // Improves until nothing improves or the time is up.
     void verbessere(std::chrono::steady_clock::time_point bis, const std::atomic<bool>* abbrechen);
 
-    double kosten() const { return kosten_ + (fehlend_ > 0 ? fehlKosten_ * fehlend_ : 0.0); }
-    const std::vector<int>& anzahl() const { return x_; }
-    const std::vector<int>& geplant() const { return abdeckung_; }
+    double kosten() const { return m_kosten + (m_fehlend > 0 ? m_fehlKosten * m_fehlend : 0.0); }
+    const std::vector<int>& anzahl() const { return m_anzahl; }
+    const std::vector<int>& geplant() const { return m_abdeckung; }
 
 private:
     void hinzu(int j);
     void weg(int j);
 
-    const std::vector<Spalte>& spalten_;
-    std::vector<int> bedarf_;
-    double fehlKosten_;
-    std::vector<std::vector<int>> proZeile_;
-    std::vector<int> x_, abdeckung_;
-    double kosten_ = 0;
-    long long fehlend_ = 0;
+    const std::vector<Spalte>& m_spalten;
+    std::vector<int> m_bedarf;
+    double m_fehlKosten;
+    std::vector<std::vector<int>> m_proZeile;
+    std::vector<int> m_anzahl, m_abdeckung;  // shifts taken per column, heads planned per interval
+    double m_kosten = 0;
+    long long m_fehlend = 0;
 };
 
 }  // namespace telidor::schichten

@@ -19,20 +19,20 @@ namespace telidor::datafiles::test {
 class Arbeitsordner : public ::testing::Test {
 protected:
     void SetUp() override {
-        vorher_ = std::filesystem::current_path();
+        m_vorher = std::filesystem::current_path();
         std::string muster = (std::filesystem::temp_directory_path() / "telidor-files-XXXXXX").string();
         ASSERT_NE(::mkdtemp(muster.data()), nullptr);
-        ordner_ = muster;
-        std::filesystem::current_path(ordner_);
+        m_ordner = muster;
+        std::filesystem::current_path(m_ordner);
     }
 
     void TearDown() override {
-        std::filesystem::current_path(vorher_);
+        std::filesystem::current_path(m_vorher);
         // A test may have taken the write permission away.
         std::error_code ec;
-        std::filesystem::permissions(ordner_, std::filesystem::perms::owner_all,
-                                     std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(ordner_, ec);
+        std::filesystem::permissions(m_ordner, std::filesystem::perms::owner_all,
+                                      std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(m_ordner, ec);
     }
 
     static void Schreibe(const std::string& name, const std::string& bytes) {
@@ -49,16 +49,16 @@ protected:
     // temporary file was left behind.
     std::vector<std::string> Eintraege() const {
         std::vector<std::string> namen;
-        for (const auto& e : std::filesystem::directory_iterator(ordner_))
+        for (const auto& e : std::filesystem::directory_iterator(m_ordner))
             namen.push_back(e.path().filename().string());
         std::sort(namen.begin(), namen.end());
         return namen;
     }
 
-    std::filesystem::path ordner_;
+    std::filesystem::path m_ordner;
 
 private:
-    std::filesystem::path vorher_;
+    std::filesystem::path m_vorher;
 };
 
 // Bytes from a list of byte values, for golden files.

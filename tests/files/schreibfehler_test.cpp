@@ -70,8 +70,8 @@ TEST_F(Schreibfehler, ReadOnlyDirectory) {
     // files_ohne_rechte runs this one again as the user nobody.
     if (::geteuid() == 0) GTEST_SKIP() << "the superuser may write into read-only directories; see files_ohne_rechte";
     for (const auto& s : AlleSchreiber()) Schreibe(s.name, "alt");
-    std::filesystem::permissions(ordner_, std::filesystem::perms::owner_read |
-                                              std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(m_ordner, std::filesystem::perms::owner_read |
+                                               std::filesystem::perms::owner_exec);
     for (const auto& s : AlleSchreiber()) {
         EXPECT_FALSE(s.schreibe()) << s.name;
         EXPECT_EQ(Lies(s.name), "alt") << s.name;

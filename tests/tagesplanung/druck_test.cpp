@@ -45,15 +45,15 @@ TagesplanDruck Plan(std::vector<PlanPunkt> punkte) {
 class TagesplanDruckTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        pdftotext_ = QStandardPaths::findExecutable("pdftotext");
-        if (pdftotext_.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
-        ASSERT_TRUE(ordner_.isValid());
+        m_pdftotext = QStandardPaths::findExecutable("pdftotext");
+        if (m_pdftotext.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+        ASSERT_TRUE(m_ordner.isValid());
     }
 
     // The text of one page (counted from 1).
     QString Seite(const QString& pdf, int seite) const {
         QProcess p;
-        p.start(pdftotext_, {"-f", QString::number(seite), "-l", QString::number(seite), pdf, "-"});
+        p.start(m_pdftotext, {"-f", QString::number(seite), "-l", QString::number(seite), pdf, "-"});
         EXPECT_TRUE(p.waitForFinished(30000));
         EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         return QString::fromUtf8(p.readAllStandardOutput());
@@ -66,13 +66,13 @@ protected:
         return static_cast<int>(QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page\\b")));
     }
 
-    QString pdftotext_;
-    QTemporaryDir ordner_;
+    QString m_pdftotext;
+    QTemporaryDir m_ordner;
 };
 
 TEST_F(TagesplanDruckTest, ALongTableRunsOverPagesWithItsHeaderOnEach) {
     const TagesplanDruck d = Plan(test::Woche());
-    const QString pdf = ordner_.filePath("woche.pdf");
+    const QString pdf = m_ordner.filePath("woche.pdf");
     QString fehler;
     ASSERT_TRUE(PdfSpeichern(pdf, d, &fehler)) << fehler.toStdString();
 
@@ -109,7 +109,7 @@ TEST_F(TagesplanDruckTest, PageCountAndPageRange) {
         auto punkte = test::Woche();
         punkte.resize(f.intervalle);
         const TagesplanDruck d = Plan(punkte);
-        const QString pdf = ordner_.filePath("seiten.pdf");
+        const QString pdf = m_ordner.filePath("seiten.pdf");
         int gesamt = 0;
         {
             QPdfWriter schreiber(pdf);
@@ -130,25 +130,25 @@ TEST_F(TagesplanDruckTest, PrintingIntoAFileChosenInThePrintDialog) {
     const TagesplanDruck d = Plan(test::Woche());
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(ordner_.filePath("druck.pdf"));
+    drucker.setOutputFileName(m_ordner.filePath("druck.pdf"));
     drucker.setFromTo(2, 3);
     QString fehler;
     ASSERT_TRUE(Drucken(drucker, d, &fehler)) << fehler.toStdString();
     EXPECT_EQ(Seiten(drucker.outputFileName()), 2);
     EXPECT_TRUE(Seite(drucker.outputFileName(), 1).contains("Seite 2 von"));
 
-    drucker.setOutputFileName(ordner_.filePath("fehlt/druck.pdf"));
+    drucker.setOutputFileName(m_ordner.filePath("fehlt/druck.pdf"));
     EXPECT_FALSE(Drucken(drucker, d, &fehler));
     EXPECT_TRUE(fehler.contains(QString::fromLocal8Bit(std::strerror(ENOENT)))) << fehler.toStdString();
-    EXPECT_EQ(QDir(ordner_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"druck.pdf"});
+    EXPECT_EQ(QDir(m_ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"druck.pdf"});
 }
 
 TEST_F(TagesplanDruckTest, AFailedPdfWriteIsTold) {
     QString fehler;
-    const QString pfad = ordner_.filePath("fehlt/plan.pdf");
+    const QString pfad = m_ordner.filePath("fehlt/plan.pdf");
     EXPECT_FALSE(PdfSpeichern(pfad, Plan(test::ZweiTage()), &fehler));
     EXPECT_TRUE(fehler.contains(QString::fromLocal8Bit(std::strerror(ENOENT)))) << fehler.toStdString();
-    EXPECT_TRUE(QDir(ordner_.path()).isEmpty());
+    EXPECT_TRUE(QDir(m_ordner.path()).isEmpty());
 }
 
 }  // namespace

@@ -2,24 +2,24 @@
 
 namespace telidor::tool {
 
-Fortschritt::Fortschritt(std::ostream& err, bool an, long long gesamt) : err_(err), an_(an), gesamt_(gesamt) {
-    uhr_.start();
+Fortschritt::Fortschritt(std::ostream& err, bool an, long long gesamt) : m_err(err), m_aktiv(an), m_gesamt(gesamt) {
+    m_uhr.start();
 }
 
 void Fortschritt::melde(long long gelesen, long long zeilen) {
-    if (!an_ || uhr_.elapsed() < 200) return;
-    uhr_.restart();
+    if (!m_aktiv || m_uhr.elapsed() < 200) return;
+    m_uhr.restart();
     std::string text = "plan: " + std::to_string(zeilen) + " Intervalle";
-    if (gesamt_ > 0) text += ", " + std::to_string(gelesen * 100 / gesamt_) + " %";
-    if (text.size() < breite_) text += std::string(breite_ - text.size(), ' ');
-    breite_ = text.size();
-    err_ << '\r' << text << std::flush;
+    if (m_gesamt > 0) text += ", " + std::to_string(gelesen * 100 / m_gesamt) + " %";
+    if (text.size() < m_breite) text += std::string(m_breite - text.size(), ' ');
+    m_breite = text.size();
+    m_err << '\r' << text << std::flush;
 }
 
 void Fortschritt::ende() {
-    if (!an_ || breite_ == 0) return;
-    err_ << '\r' << std::string(breite_, ' ') << '\r' << std::flush;
-    breite_ = 0;
+    if (!m_aktiv || m_breite == 0) return;
+    m_err << '\r' << std::string(m_breite, ' ') << '\r' << std::flush;
+    m_breite = 0;
 }
 
 }  // namespace telidor::tool

@@ -19,11 +19,11 @@ public:
     void ende();
 
 private:
-    std::ostream& err_;
-    bool an_;
-    long long gesamt_;
-    std::size_t breite_ = 0;  // characters of the line shown
-    QElapsedTimer uhr_;
+    std::ostream& m_err;
+    bool m_aktiv;        // standard error is a terminal
+    long long m_gesamt;  // bytes to read, 0 when unknown
+    std::size_t m_breite = 0;  // characters of the line shown
+    QElapsedTimer m_uhr;
 };
 
 }  // namespace telidor::tool

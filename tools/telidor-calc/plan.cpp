@@ -88,21 +88,21 @@ class Ausgabe {
 public:
     using Senke = std::function<void(const std::string&)>;
     Ausgabe(Senke senke, bool json, char trenner, const calc::PlanVorgabe& v, const calc::ZahlFormat& f)
-        : senke_(std::move(senke)), json_(json), csv_(trenner, v, f), v_(v) {}
+        : m_senke(std::move(senke)), m_json(json), m_csv(trenner, v, f), m_vorgabe(v) {}
 
     void kopf() {
-        if (!json_) {
-            puffer_ += csv_.Kopf();
+        if (!m_json) {
+            m_puffer += m_csv.Kopf();
             return;
         }
-        std::string k = JsonKompakt({{"command", "plan"}, {"mode", v_.ziel ? "staff" : "optimize"}});
+        std::string k = JsonKompakt({{"command", "plan"}, {"mode", m_vorgabe.ziel ? "staff" : "optimize"}});
         k.pop_back();
-        puffer_ += k + ",\"rows\":[";
+        m_puffer += k + ",\"rows\":[";
     }
 
     void intervall(const PlanZeile& z) {
-        if (!json_) {
-            puffer_ += csv_.Zeile(z);
+        if (!m_json) {
+            m_puffer += m_csv.Zeile(z);
             return;
         }
         const calc::PlanIntervall& r = z.ergebnis;
@@ -113,21 +113,21 @@ public:
                       {"TSRErlangC", r.TSRErlangC ? JsonGanz(*r.TSRErlangC) : QJsonValue()},
                       {"Koepfe", JsonGanz(r.Koepfe)}};
         LeistungsFelder(j, r.werte);
-        if (v_.ziel)
+        if (m_vorgabe.ziel)
             j["writeBack"] = JsonText(r.verfehlt);
         else
             j["netto"] = JsonText(calc::GeldDezimal(*r.netto));
         const auto& t = r.texte;
         j["texts"] = QJsonObject{{"SL", JsonText(t.SL)},     {"LC", JsonText(t.LC)},   {"OCC", JsonText(t.OCC)},
                                  {"TKLD", JsonText(t.TKLD)}, {"ASA", JsonText(t.ASA)}, {"P0", JsonText(t.P0)}};
-        if (!erste_) puffer_ += ',';
-        puffer_ += JsonKompakt(j);
-        erste_ = false;
+        if (!m_ersteZeile) m_puffer += ',';
+        m_puffer += JsonKompakt(j);
+        m_ersteZeile = false;
     }
 
     void summen(const calc::PlanSumme& s, const PlanZeile* spitze) {
-        if (!json_) {
-            puffer_ += csv_.Summen(s, spitze);
+        if (!m_json) {
+            m_puffer += m_csv.Summen(s, spitze);
             return;
         }
         const auto netto = s.Netto();
@@ -137,27 +137,27 @@ public:
                       {"ServiceLevel", JsonZahl(s.ServiceLevel())},
                       {"TSRStunden", JsonZahl(s.TSRStunden())},
                       {"KopfStunden", JsonZahl(s.KopfStunden())}};
-        if (!v_.ziel) t["Netto"] = netto ? JsonText(calc::GeldDezimal(*netto)) : QJsonValue();
+        if (!m_vorgabe.ziel) t["Netto"] = netto ? JsonText(calc::GeldDezimal(*netto)) : QJsonValue();
         t["Spitze"] = spitze ? QJsonObject{{"line", JsonGanz(spitze->zeile)},
                                            {"Intervall", JsonText(spitze->intervall)},
                                            {"TSR", JsonGanz(spitze->ergebnis.TSR)}}
                              : QJsonValue();
-        puffer_ += "],\"totals\":" + JsonKompakt(t) + "}\n";
+        m_puffer += "],\"totals\":" + JsonKompakt(t) + "}\n";
     }
 
     // Writes what has been collected.
     void schreiben() {
-        senke_(puffer_);
-        puffer_.clear();
+        m_senke(m_puffer);
+        m_puffer.clear();
     }
 
 private:
-    Senke senke_;
-    bool json_;
-    plan::PlanCsv csv_;
-    const calc::PlanVorgabe& v_;
-    bool erste_ = true;
-    std::string puffer_;
+    Senke m_senke;
+    bool m_json;
+    plan::PlanCsv m_csv;
+    const calc::PlanVorgabe& m_vorgabe;
+    bool m_ersteZeile = true;  // no JSON row written yet: the next one needs no comma before it
+    std::string m_puffer;
 };
 
 
@@ -167,17 +167,17 @@ class Zwischendatei {
 public:
     Zwischendatei() {
         std::string muster = QDir::tempPath().toStdString() + "/telidor-plan-XXXXXX";
-        fd_ = ::mkstemp(muster.data());
-        if (fd_ < 0) throw Fehlschlag();
+        m_fd = ::mkstemp(muster.data());
+        if (m_fd < 0) throw Fehlschlag();
         ::unlink(muster.c_str());
     }
-    ~Zwischendatei() { ::close(fd_); }
+    ~Zwischendatei() { ::close(m_fd); }
     Zwischendatei(const Zwischendatei&) = delete;
     Zwischendatei& operator=(const Zwischendatei&) = delete;
 
     void schreiben(std::string_view bytes) {
         while (!bytes.empty()) {
-            const ssize_t n = ::write(fd_, bytes.data(), bytes.size());
+            const ssize_t n = ::write(m_fd, bytes.data(), bytes.size());
             if (n < 0 && errno == EINTR) continue;
             if (n <= 0) throw Fehlschlag();
             bytes.remove_prefix(static_cast<std::size_t>(n));
@@ -186,10 +186,10 @@ public:
 
     // Copies everything written to `aus`.
     void ausgeben(std::ostream& aus) {
-        if (::lseek(fd_, 0, SEEK_SET) != 0) throw Fehlschlag();
+        if (::lseek(m_fd, 0, SEEK_SET) != 0) throw Fehlschlag();
         char bytes[65536];
         for (;;) {
-            const ssize_t n = ::read(fd_, bytes, sizeof bytes);
+            const ssize_t n = ::read(m_fd, bytes, sizeof bytes);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0) throw Fehlschlag();
             if (n == 0) return;
@@ -202,7 +202,7 @@ private:
         return Fehler("die Zwischendatei in \"" + QDir::tempPath().toStdString() +
                       "\" lässt sich nicht schreiben: " + std::strerror(errno));
     }
-    int fd_ = -1;
+    int m_fd = -1;
 };
 
 }  // namespace

@@ -139,36 +139,36 @@ Kennzahlen Zaehle(const Bedarf& b, const Plan& p) {
 class Ausgabe {
 public:
     Ausgabe(const Bedarf& b, const std::vector<Regel>& r, const Plan& p, bool umlaufend, const calc::ZahlFormat& f)
-        : b_(b), r_(r), p_(p), umlaufend_(umlaufend), f_(f) {}
+        : m_bedarf(b), m_regeln(r), m_plan(p), m_umlaufend(umlaufend), m_format(f) {}
 
     // The label of the moment `i` intervals after the first one.
-    std::string zeit(long long i) const { return b_.label(umlaufend_ ? i % b_.intervalle() : i); }
+    std::string zeit(long long i) const { return m_bedarf.label(m_umlaufend ? i % m_bedarf.intervalle() : i); }
 
     std::string json() const {
         QJsonArray schichten, abdeckung;
-        for (const auto& s : p_.schichten) {
-            const Regel& r = r_[static_cast<std::size_t>(s.regel)];
+        for (const auto& s : m_plan.schichten) {
+            const Regel& r = m_regeln[static_cast<std::size_t>(s.regel)];
             QJsonArray pausen;
             if (s.pause >= 0)
                 pausen.append(QJsonObject{{"beginn", JsonText(zeit(s.beginn + s.pause))},
-                                          {"ende", JsonText(zeit(s.beginn + s.pause + r.pause / b_.minuten))}});
+                                          {"ende", JsonText(zeit(s.beginn + s.pause + r.pause / m_bedarf.minuten))}});
             schichten.append(QJsonObject{{"schicht", JsonText(r.name)},
                                          {"beginn", JsonText(zeit(s.beginn))},
-                                         {"ende", JsonText(zeit(s.beginn + r.dauer / b_.minuten))},
+                                         {"ende", JsonText(zeit(s.beginn + r.dauer / m_bedarf.minuten))},
                                          {"pausen", pausen},
                                          {"anzahl", JsonGanz(s.anzahl)}});
         }
-        for (std::size_t t = 0; t < b_.koepfe.size(); ++t)
-            abdeckung.append(QJsonObject{{"intervall", JsonText(b_.labels[t])},
-                                         {"bedarf", JsonGanz(b_.koepfe[t])},
-                                         {"geplant", JsonGanz(p_.geplant[t])}});
-        const bool plan = p_.status != Status::unloesbar;
-        const Kennzahlen k = Zaehle(b_, p_);
-        const QJsonObject o{{"status", StatusText(p_.status)},
-                            {"kosten", plan ? JsonZahl(p_.kosten) : QJsonValue()},
-                            {"schranke", plan ? JsonZahl(p_.schranke) : QJsonValue()},
-                            {"luecke_prozent", plan ? JsonZahl(p_.lueckeProzent()) : QJsonValue()},
-                            {"bezahlte_stunden", JsonZahl(p_.bezahlteStunden)},
+        for (std::size_t t = 0; t < m_bedarf.koepfe.size(); ++t)
+            abdeckung.append(QJsonObject{{"intervall", JsonText(m_bedarf.labels[t])},
+                                         {"bedarf", JsonGanz(m_bedarf.koepfe[t])},
+                                         {"geplant", JsonGanz(m_plan.geplant[t])}});
+        const bool plan = m_plan.status != Status::unloesbar;
+        const Kennzahlen k = Zaehle(m_bedarf, m_plan);
+        const QJsonObject o{{"status", StatusText(m_plan.status)},
+                            {"kosten", plan ? JsonZahl(m_plan.kosten) : QJsonValue()},
+                            {"schranke", plan ? JsonZahl(m_plan.schranke) : QJsonValue()},
+                            {"luecke_prozent", plan ? JsonZahl(m_plan.lueckeProzent()) : QJsonValue()},
+                            {"bezahlte_stunden", JsonZahl(m_plan.bezahlteStunden)},
                             {"effizienz", plan ? JsonZahl(k.effizienz()) : QJsonValue()},
                             {"schichten", schichten},
                             {"abdeckung", abdeckung}};
@@ -177,35 +177,36 @@ public:
 
     std::string text() const {
         std::string s = "Schicht;Beginn;Ende;Pausen;Anzahl\n";
-        for (const auto& x : p_.schichten) {
-            const Regel& r = r_[static_cast<std::size_t>(x.regel)];
-            const std::string pause =
-                x.pause < 0 ? "" : zeit(x.beginn + x.pause) + "-" + zeit(x.beginn + x.pause + r.pause / b_.minuten);
-            s += plan::CsvFeld(r.name, ';') + ";" + zeit(x.beginn) + ";" + zeit(x.beginn + r.dauer / b_.minuten) + ";" +
-                 pause + ";" + calc::GanzText(x.anzahl) + "\n";
+        for (const auto& x : m_plan.schichten) {
+            const Regel& r = m_regeln[static_cast<std::size_t>(x.regel)];
+            const std::string pause = x.pause < 0 ? ""
+                                                  : zeit(x.beginn + x.pause) + "-" +
+                                                        zeit(x.beginn + x.pause + r.pause / m_bedarf.minuten);
+            s += plan::CsvFeld(r.name, ';') + ";" + zeit(x.beginn) + ";" +
+                 zeit(x.beginn + r.dauer / m_bedarf.minuten) + ";" + pause + ";" + calc::GanzText(x.anzahl) + "\n";
         }
         s += "\nIntervall;Bedarf;Geplant;Über\n";
-        for (std::size_t t = 0; t < b_.koepfe.size(); ++t) {
-            const int bedarf = b_.koepfe[t], geplant = p_.geplant[t];
-            s += b_.labels[t] + ";" + calc::GanzText(bedarf) + ";" + calc::GanzText(geplant) + ";" +
+        for (std::size_t t = 0; t < m_bedarf.koepfe.size(); ++t) {
+            const int bedarf = m_bedarf.koepfe[t], geplant = m_plan.geplant[t];
+            s += m_bedarf.labels[t] + ";" + calc::GanzText(bedarf) + ";" + calc::GanzText(geplant) + ";" +
                  calc::GanzText(geplant - bedarf) + "\n";
         }
-        const Kennzahlen k = Zaehle(b_, p_);
-        s += "\nBezahlte Stunden: " + calc::FestKomma(p_.bezahlteStunden, 2, false, f_) + "\n";
-        s += "Effizienz: " + calc::FestKomma(100 * k.effizienz(), 1, false, f_) + " %\n";
-        s += std::string("Status: ") + StatusText(p_.status) + "\n";
-        s += "Kosten: " + calc::FestKomma(p_.kosten, 2, false, f_) + "\n";
-        s += "Schranke: " + calc::FestKomma(p_.schranke, 2, false, f_) + "\n";
-        s += "Lücke: " + calc::FestKomma(p_.lueckeProzent(), 2, false, f_) + " %\n";
+        const Kennzahlen k = Zaehle(m_bedarf, m_plan);
+        s += "\nBezahlte Stunden: " + calc::FestKomma(m_plan.bezahlteStunden, 2, false, m_format) + "\n";
+        s += "Effizienz: " + calc::FestKomma(100 * k.effizienz(), 1, false, m_format) + " %\n";
+        s += std::string("Status: ") + StatusText(m_plan.status) + "\n";
+        s += "Kosten: " + calc::FestKomma(m_plan.kosten, 2, false, m_format) + "\n";
+        s += "Schranke: " + calc::FestKomma(m_plan.schranke, 2, false, m_format) + "\n";
+        s += "Lücke: " + calc::FestKomma(m_plan.lueckeProzent(), 2, false, m_format) + " %\n";
         return s;
     }
 
 private:
-    const Bedarf& b_;
-    const std::vector<Regel>& r_;
-    const Plan& p_;
-    bool umlaufend_;
-    const calc::ZahlFormat& f_;
+    const Bedarf& m_bedarf;
+    const std::vector<Regel>& m_regeln;
+    const Plan& m_plan;
+    bool m_umlaufend;
+    const calc::ZahlFormat& m_format;
 };
 
 // The number of threads given with --threads.
