@@ -329,6 +329,7 @@ TEST_F(SchichtenSeiteTest, AbbrechenZeigtDenBestenPlanBisDahin) {
     zweite->findChild<QLineEdit*>("txtZeitlimit")->setText("600");
     zweite->Planen();
     ASSERT_TRUE(zweite->PlanungLaeuft());
+    // Time passes on purpose: the search is well under way when the page goes.
     QTest::qWait(300);
     zweite.reset();
 }
