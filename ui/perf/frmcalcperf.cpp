@@ -27,7 +27,6 @@ using platform::SetzeGeometrie;
 // Geometry in twips, inside the window's area below the menu. The count box
 // and "Berechne" at the top; the frame with two columns of results and the
 // probability of waiting across its bottom; the two follow-on commands below.
-
 constexpr int kZeilenhoehe = 315;
 constexpr int kRahmenOben = 540;
 constexpr int kRahmenHoehe = 1650;

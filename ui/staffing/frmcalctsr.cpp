@@ -26,7 +26,6 @@ using platform::SetzeGeometrie;
 // kind and the target value in two rows with "Berechne" beside them; the
 // frame with two columns of three results and the probability of waiting
 // across its bottom; the two follow-on commands below.
-
 constexpr int kZeilenhoehe = 315;
 constexpr int kZielLinks = 1320;    // the list and the target box
 constexpr int kZielZeilen[2] = {45, 420};
