@@ -3,14 +3,18 @@
 // window opens, clears, resets and closes.
 //
 // A window plugs in by registering itself under its name with the role the
-// name asks for (rollen.h): Anschliessen<Fenster::CalcPerf>(fenster). Its
-// public members (the state other windows read) live in the window's own
-// object, apart from its widget; the widget is created when the window is
-// first shown and destroyed when it is closed. Every duty must therefore work
-// whether or not the widget exists: InitializeData and DateiSchreiben on a
-// closed window work on the stored inputs, Schliessen on a closed window does
-// nothing. Asking an unregistered window for a duty is a programming error:
-// the program and every test register all windows.
+// name asks for (rollen.h): Anschliessen<Fenster::CalcPerf>(fenster); a window
+// the main window does not know by name is added with the menu command that
+// shows it: Hinzufuegen(fenster, befehl). Each window group's registration is
+// called once at start-up (FensterAnschliessen, made from the list of groups
+// in ui/CMakeLists.txt). Its public members (the state other windows read)
+// live in the window's own object, apart from its widget; the widget is
+// created when the window is first shown and destroyed when it is closed.
+// Every duty must therefore work whether or not the widget exists:
+// InitializeData and DateiSchreiben on a closed window work on the stored
+// inputs, Schliessen on a closed window does nothing. Asking an unregistered
+// window for a duty is a programming error: the program and every test
+// register all windows.
 #pragma once
 
 #include <QPointer>
