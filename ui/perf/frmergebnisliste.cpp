@@ -1,5 +1,6 @@
 #include "ui/perf/frmergebnisliste.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -124,6 +125,11 @@ bool FrmErgebnisListe::eventFilter(QObject* objekt, QEvent* event) {
     return QMainWindow::eventFilter(objekt, event);
 }
 
+void FrmErgebnisListe::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit geschlossen();
+}
+
 void FrmErgebnisListe::Anordnen() {
     const Bauart& b = BauartVon(m_art);
     const int innen = platform::PixelZuTwipsY(m_flaeche->height());
@@ -139,10 +145,11 @@ void FrmErgebnisListe::Anordnen() {
 }
 
 void ErgebnisListeFenster::Zeigen(const std::string& kopf, const std::string& zeilen) {
-    // A window closed a moment ago is hidden until it is deleted: it counts
-    // as closed.
-    if (!m_fenster || !m_fenster->isVisible()) {
+    if (!m_fenster) {
         m_fenster = new FrmErgebnisListe(m_art, m_app.Haupt());
+        // A closed window counts as closed, though deleted only once its
+        // closing event has been handled.
+        QObject::connect(m_fenster, &FrmErgebnisListe::geschlossen, m_fenster, [this] { m_fenster = nullptr; });
         const Bauart& b = BauartVon(m_art);
         platform::PlatziereFenster(m_fenster, b.links, b.oben);
     }

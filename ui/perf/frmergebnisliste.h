@@ -30,8 +30,13 @@ public:
     // CR LF as the list builders write them.
     void Fuellen(const std::string& kopf, const std::string& zeilen);
 
+signals:
+    // The window closes; it deletes itself once the closing is handled.
+    void geschlossen();
+
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The resize rule: the list keeps its top and fills the height.

@@ -1,5 +1,6 @@
 #include "ui/perf/frmergebnisseerlang.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 
 #include "calc/leistung.h"
@@ -74,10 +75,18 @@ void FrmErgebnisseErlang::Anzeigen(const calc::ErlangCTexte& t) {
     m_lblOutP0Erlang->setText(Q(t.P0));
 }
 
+void FrmErgebnisseErlang::closeEvent(QCloseEvent* event) {
+    event->accept();
+    emit geschlossen();
+}
+
 void ErgebnisseErlangFenster::ErgebnisseErlangZeigen(std::int32_t N, const QWidget* aufrufer, ErlangQuelle quelle) {
-    // A window closed a moment ago is hidden until it is deleted: it counts
-    // as closed.
-    if (!m_fenster || !m_fenster->isVisible()) m_fenster = new FrmErgebnisseErlang(m_app.Haupt());
+    if (!m_fenster) {
+        m_fenster = new FrmErgebnisseErlang(m_app.Haupt());
+        // A closed window counts as closed, though deleted only once its
+        // closing event has been handled.
+        QObject::connect(m_fenster, &FrmErgebnisseErlang::geschlossen, m_fenster, [this] { m_fenster = nullptr; });
+    }
     m_fenster->Anzeigen(calc::ErlangCErgebnisse(N, m_app.Grundparameter, platform::Zahlformat()));
     // The height is set each time the window is filled.
     platform::SetzeFenstergroesse(m_fenster, kBreite, kHoehe);

@@ -26,6 +26,13 @@ public:
     // ASA, LC, P(0).
     void Anzeigen(const calc::ErlangCTexte& texte);
 
+signals:
+    // The window closes; it deletes itself once the closing is handled.
+    void geschlossen();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     QLabel* m_lblOutTSRErlang = nullptr;
     QLabel* m_lblOutSLErlang = nullptr;
