@@ -27,6 +27,34 @@ QWidget* Rechenansicht::Ergebnisrahmen(QWidget* flaeche, const char* name, int o
     return rahmen;
 }
 
+QLabel* Rechenansicht::Ergebniszeile(QWidget* rahmen, const Kennzahllage& lage, int zeile, int captionLinks,
+                                     int ausgabeLinks, const QString& caption, const QString& text,
+                                     const QString& ausgabe) {
+    const QByteArray c = caption.toLatin1();
+    const QByteArray a = ausgabe.toLatin1();
+    return platform::Ergebniszeile(
+        rahmen, c.constData(), text, captionLinks, a.constData(),
+        QRect(ausgabeLinks, lage.zeilenOben[static_cast<std::size_t>(zeile)], kAusgabeBreite, lage.ausgabeHoehe));
+}
+
+Rechenansicht::Kennzahlfelder Rechenansicht::Kennzahlzeilen(QWidget* rahmen, const Kennzahllage& lage,
+                                                            const char* suffix,
+                                                            const calc::KennzahlBeschriftungen& texte) {
+    auto Zeile = [&](const char* kennzahl, const char* text, int zeile, int captionLinks, int ausgabeLinks) {
+        const QString k = QLatin1String(kennzahl) + QLatin1String(suffix);
+        return Ergebniszeile(rahmen, lage, zeile, captionLinks, ausgabeLinks, QStringLiteral("conOut") + k,
+                             QString::fromUtf8(text), QStringLiteral("lblOut") + k);
+    };
+    Kennzahlfelder f{};
+    f.SL = Zeile("SL", texte.SL, lage.linksAb, kLinksCaption, kLinksAusgabe);
+    f.LC = Zeile("LC", texte.LC, lage.linksAb + 1, kLinksCaption, kLinksAusgabe);
+    f.OCC = Zeile("OCC", texte.OCC, 0, kRechtsCaption, kRechtsAusgabe);
+    f.TKLD = Zeile("TKLD", texte.TKLD, 1, kRechtsCaption, kRechtsAusgabe);
+    f.ASA = Zeile("ASA", texte.ASA, 2, lage.asaCaptionLinks, kRechtsAusgabe);
+    f.P0 = Zeile("P0", texte.P0, 3, kLinksCaption, kRechtsAusgabe);
+    return f;
+}
+
 void Rechenansicht::Einrichten(QPushButton* berechnen, QPushButton* vergleich, QPushButton* grafik,
                                const Kennzahlfelder& felder, std::initializer_list<QLabel*> weitere) {
     m_cmdBerechnen = berechnen;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <initializer_list>
 #include <vector>
 
@@ -62,9 +63,6 @@ protected:
     static constexpr int kRechtsAusgabe = 3540;
     static constexpr int kAusgabeBreite = 735;
 
-    // The frame "Ergebnisse", named `name`, from `oben` down `hoehe` twips.
-    QWidget* Ergebnisrahmen(QWidget* flaeche, const char* name, int oben, int hoehe);
-
     // The output boxes of the six metrics.
     struct Kennzahlfelder {
         QLabel* SL;
@@ -74,6 +72,29 @@ protected:
         QLabel* ASA;
         QLabel* P0;
     };
+
+    // The frame "Ergebnisse", named `name`, from `oben` down `hoehe` twips.
+    QWidget* Ergebnisrahmen(QWidget* flaeche, const char* name, int oben, int hoehe);
+
+    // Where the six metrics lie in the frame: the tops of its four rows and
+    // the outputs' height; service level and lost calls in the left column
+    // from row `linksAb`, occupancy and trunk load in the right column, the
+    // mean wait in the right column's third row with its caption from
+    // `asaCaptionLinks`, the probability of waiting across the bottom row.
+    struct Kennzahllage {
+        std::array<int, 4> zeilenOben;
+        int ausgabeHoehe;
+        int linksAb;
+        int asaCaptionLinks;
+    };
+    // One result row in row `zeile`: its caption `caption` from
+    // `captionLinks`, its output `ausgabe` at `ausgabeLinks`.
+    QLabel* Ergebniszeile(QWidget* rahmen, const Kennzahllage& lage, int zeile, int captionLinks, int ausgabeLinks,
+                          const QString& caption, const QString& text, const QString& ausgabe);
+    // The six metrics' rows, their controls named "conOut<metric><suffix>"
+    // and "lblOut<metric><suffix>" (such as conOutSLPerf, lblOutSLPerf).
+    Kennzahlfelder Kennzahlzeilen(QWidget* rahmen, const Kennzahllage& lage, const char* suffix,
+                                  const calc::KennzahlBeschriftungen& texte);
 
     // Run by the window once its controls are built: the menus, the three
     // command buttons with their menu entries, the metrics' boxes and any

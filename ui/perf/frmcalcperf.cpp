@@ -31,7 +31,7 @@ constexpr int kZeilenhoehe = 315;
 constexpr int kRahmenOben = 540;
 constexpr int kRahmenHoehe = 1650;
 // Inside the frame: the rows.
-constexpr int kZeilenOben[4] = {255, 585, 915, 1245};
+constexpr std::array<int, 4> kZeilenOben{255, 585, 915, 1245};
 constexpr int kKnopfOben = 2280;
 
 // The count box takes 8 characters for the first key after it gains the
@@ -71,19 +71,8 @@ void FrmCalcPerf::Aufbauen() {
     // A caption reaches left as far as the row leaves room: the left column
     // has two rows, so the third row's caption and the bottom row's run
     // further.
-    auto Zeile = [&](int links, int zeile, int ausgabeLinks, const char* caption, const char* text,
-                     const char* ausgabe) {
-        return platform::Ergebniszeile(rahmen, caption, QString::fromUtf8(text), links, ausgabe,
-                                       QRect(ausgabeLinks, kZeilenOben[zeile], kAusgabeBreite, kZeilenhoehe));
-    };
-    const calc::KennzahlBeschriftungen& b = calc::kBeschriftungenLeistung;
-    Kennzahlfelder felder{};
-    felder.SL = Zeile(kLinksCaption, 0, kLinksAusgabe, "conOutSLPerf", b.SL, "lblOutSLPerf");
-    felder.LC = Zeile(kLinksCaption, 1, kLinksAusgabe, "conOutLCPerf", b.LC, "lblOutLCPerf");
-    felder.OCC = Zeile(kRechtsCaption, 0, kRechtsAusgabe, "conOutOCCPerf", b.OCC, "lblOutOCCPerf");
-    felder.TKLD = Zeile(kRechtsCaption, 1, kRechtsAusgabe, "conOutTKLDPerf", b.TKLD, "lblOutTKLDPerf");
-    felder.ASA = Zeile(kLinksAusgabe, 2, kRechtsAusgabe, "conOutASAPerf", b.ASA, "lblOutASAPerf");
-    felder.P0 = Zeile(kLinksCaption, 3, kRechtsAusgabe, "conOutP0Perf", b.P0, "lblOutP0Perf");
+    const Kennzahlfelder felder = Kennzahlzeilen(rahmen, {kZeilenOben, kZeilenhoehe, 0, kLinksAusgabe}, "Perf",
+                                                 calc::kBeschriftungenLeistung);
 
     QPushButton* vergleich = platform::Knopf(flaeche, "cmdVglErlangCPerf", QStringLiteral("Vergleich mit Erlang C"),
                                              QRect(120, kKnopfOben, 2130, 360));

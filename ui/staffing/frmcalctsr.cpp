@@ -33,7 +33,7 @@ constexpr int kRahmenOben = 780;
 constexpr int kRahmenHoehe = 1530;
 // Inside the frame: the rows.
 constexpr int kAusgabeHoehe = 285;
-constexpr int kZeilenOben[4] = {255, 555, 855, 1155};
+constexpr std::array<int, 4> kZeilenOben{255, 555, 855, 1155};
 constexpr int kKnopfOben = 2370;
 constexpr int kKnopfHoehe = 330;
 
@@ -94,20 +94,11 @@ void FrmCalcTSR::Aufbauen() {
                                    QRect(3300, kZielZeilen[0], 1215, kZielZeilen[1] + kZeilenhoehe - kZielZeilen[0]));
 
     QWidget* rahmen = Ergebnisrahmen(flaeche, "frmErgebnisseKap", kRahmenOben, kRahmenHoehe);
-    auto Zeile = [&](int links, int zeile, int ausgabeLinks, const char* caption, const char* text,
-                     const char* ausgabe) {
-        return platform::Ergebniszeile(rahmen, caption, QString::fromUtf8(text), links, ausgabe,
-                                       QRect(ausgabeLinks, kZeilenOben[zeile], kAusgabeBreite, kAusgabeHoehe));
-    };
+    const Kennzahllage lage{kZeilenOben, kAusgabeHoehe, 1, kRechtsCaption};
     const calc::KennzahlBeschriftungen& b = calc::kBeschriftungen;
-    m_lblOutTSRKap = Zeile(kLinksCaption, 0, kLinksAusgabe, "conOutTSRKap", b.TSR, "lblOutTSRKap");
-    Kennzahlfelder felder{};
-    felder.SL = Zeile(kLinksCaption, 1, kLinksAusgabe, "conOutSLKap", b.SL, "lblOutSLKap");
-    felder.LC = Zeile(kLinksCaption, 2, kLinksAusgabe, "conOutLCKap", b.LC, "lblOutLCKap");
-    felder.OCC = Zeile(kRechtsCaption, 0, kRechtsAusgabe, "conOutOCCKap", b.OCC, "lblOutOCCKap");
-    felder.TKLD = Zeile(kRechtsCaption, 1, kRechtsAusgabe, "conOutTKLDKap", b.TKLD, "lblOutTKLDKap");
-    felder.ASA = Zeile(kRechtsCaption, 2, kRechtsAusgabe, "conOutASAKap", b.ASA, "lblOutASAKap");
-    felder.P0 = Zeile(kLinksCaption, 3, kRechtsAusgabe, "conOutP0Kap", b.P0, "lblOutP0Kap");
+    m_lblOutTSRKap = Ergebniszeile(rahmen, lage, 0, kLinksCaption, kLinksAusgabe, QStringLiteral("conOutTSRKap"),
+                                   QString::fromUtf8(b.TSR), QStringLiteral("lblOutTSRKap"));
+    const Kennzahlfelder felder = Kennzahlzeilen(rahmen, lage, "Kap", b);
 
     QPushButton* vergleich = platform::Knopf(flaeche, "cmdVglErlangCTSR", QStringLiteral("Vergleich mit Erlang C"),
                                              QRect(120, kKnopfOben, 2130, kKnopfHoehe));
