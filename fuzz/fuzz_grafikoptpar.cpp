@@ -1,24 +1,12 @@
 // GrafikOptPar.dat: any bytes give settings within their ranges; what was read
 // is written (58 bytes) and read back alike.
-#include "fuzz_umgebung.h"
-#include "params/grafik_darstellung.h"
+#include "fuzz_grafik.h"
 #include "params/grafikoptpar_file.h"
 
 using namespace telidor::datafiles;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::DateiAnlegen("GrafikOptPar.dat", data, size);
-    const GrafikOptParDaten r = GrafikOptParLesen();
-    for (const KurvenDarstellung& k : r.Kurven) {
-        FUZZ_PRUEFE(IstFarbe(k.Color));
-        FUZZ_PRUEFE(IstBreite(k.Breite));
-        FUZZ_PRUEFE(IstStyle(k.Style));
-        FUZZ_PRUEFE(IstZeichne(k.Zeichne));
-    }
-    for (std::int32_t c : {r.ColorRaster, r.ColorKS, r.ColorSchrift, r.ColorHintergrund}) FUZZ_PRUEFE(IstFarbe(c));
-    FUZZ_PRUEFE(IstDrawMode(r.DrawModeIndex));
-    FUZZ_PRUEFE(GrafikOptParSchreiben(r));
-    FUZZ_PRUEFE(std::filesystem::file_size("GrafikOptPar.dat") == 58);
-    FUZZ_PRUEFE(GrafikOptParLesen() == r);
+    fuzz::GrafikdateiPruefen(GrafikOptParLesen, GrafikOptParSchreiben, "GrafikOptPar.dat", 58);
     return 0;
 }
