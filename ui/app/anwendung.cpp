@@ -74,38 +74,36 @@ Kostengrafik& Anwendung::KostenGrafik() const { return Vorhanden(m_kostengrafik,
 ErlangErgebnisse& Anwendung::ErgebnisseErlang() const { return Vorhanden(m_erlang, "Ergebnisse Erlang C"); }
 
 void Anwendung::Ausfuehren(const Schritt& s, const Eintrag& e) {
+    // A window without the duty is passed over: the named windows' tables are
+    // checked against their roles when compiled, a further window is asked
+    // only for the duties it has.
     switch (s.haken) {
-        case Haken::ErgebnisseLeeren: e.ergebnisse->ErgebnisseLeeren(); break;
-        case Haken::FolgebefehleSperren: e.rechnen->FolgebefehleSperren(); break;
-        case Haken::Schliessen: e.schliessbar->Schliessen(); break;
-        case Haken::InitializeData: e.eingaben->InitializeData(); break;
-        case Haken::InitializeSettings: e.aussehen->InitializeSettings(); break;
-        case Haken::DateiSchreiben: e.datei->DateiSchreiben(s.erzwingen); break;
+        case Haken::ErgebnisseLeeren: if (e.ergebnisse) e.ergebnisse->ErgebnisseLeeren(); break;
+        case Haken::FolgebefehleSperren: if (e.rechnen) e.rechnen->FolgebefehleSperren(); break;
+        case Haken::Schliessen: if (e.schliessbar) e.schliessbar->Schliessen(); break;
+        case Haken::InitializeData: if (e.eingaben) e.eingaben->InitializeData(); break;
+        case Haken::InitializeSettings: if (e.aussehen) e.aussehen->InitializeSettings(); break;
+        case Haken::DateiSchreiben: if (e.datei) e.datei->DateiSchreiben(s.erzwingen); break;
     }
 }
 
 void Anwendung::Ablauf(std::span<const Schritt> schritte) const {
     for (const Schritt& s : schritte) {
-        if (s.fenster != Fenster::Weitere) {
-            // The tables are checked against the roles when they are
-            // compiled, so the duty is there.
+        if (s.fenster != Fenster::Weitere)
             Ausfuehren(s, Registriert(s.fenster));
-            continue;
-        }
-        // A further window is asked only for the duties it has.
-        for (const auto& [befehl, e] : m_weitere) {
-            const bool hat = s.haken == Haken::ErgebnisseLeeren     ? e.ergebnisse != nullptr
-                             : s.haken == Haken::FolgebefehleSperren ? e.rechnen != nullptr
-                             : s.haken == Haken::InitializeData      ? e.eingaben != nullptr
-                             : s.haken == Haken::InitializeSettings  ? e.aussehen != nullptr
-                             : s.haken == Haken::DateiSchreiben      ? e.datei != nullptr
-                                                                     : true;
-            if (hat) Ausfuehren(s, e);
-        }
+        else
+            for (const auto& [befehl, e] : m_weitere) Ausfuehren(s, e);
     }
 }
 
+const Anwendung::Eintrag* Anwendung::Weiteres(const char* name) const {
+    for (const auto& [befehl, e] : m_weitere)
+        if (std::strcmp(befehl.name, name) == 0) return &e;
+    return nullptr;
+}
+
 void Anwendung::WeiteresEintragen(const Menuebefehl& befehl, Eintrag e) {
+    // A later addition replaces the earlier one in its place in the menu.
     for (auto& [b, alt] : m_weitere) {
         if (std::strcmp(b.name, befehl.name) == 0) {
             b = befehl;
@@ -123,11 +121,9 @@ std::vector<Menuebefehl> Anwendung::WeitereBefehle() const {
 }
 
 void Anwendung::WeiteresAnzeigen(const char* name) const {
-    for (const auto& [befehl, e] : m_weitere) {
-        if (std::strcmp(befehl.name, name) == 0) {
-            e.anzeigbar->Anzeigen();
-            return;
-        }
+    if (const Eintrag* e = Weiteres(name)) {
+        e->anzeigbar->Anzeigen();
+        return;
     }
     std::fprintf(stderr, "Telidor: das Fenster des Befehls %s ist nicht angeschlossen\n", name);
     std::abort();

@@ -212,9 +212,11 @@ private:
     // The entry of a registered window; a window asked for before it was
     // registered ends the program with its name.
     const Eintrag& Registriert(Fenster fenster) const;
-    // The step's duty run on one window; the duty is there.
+    // The step's duty run on one window, when it has the duty.
     static void Ausfuehren(const Schritt& schritt, const Eintrag& e);
     void WeiteresEintragen(const Menuebefehl& befehl, Eintrag e);
+    // The further window of the command named `name`; null when none.
+    const Eintrag* Weiteres(const char* name) const;
     template <typename P>
     static P& Vorhanden(P* p, const char* was);
 

@@ -28,12 +28,10 @@ QWidget* Rechenansicht::Ergebnisrahmen(QWidget* flaeche, const char* name, int o
 }
 
 QLabel* Rechenansicht::Ergebniszeile(QWidget* rahmen, const Kennzahllage& lage, int zeile, int captionLinks,
-                                     int ausgabeLinks, const QString& caption, const QString& text,
-                                     const QString& ausgabe) {
-    const QByteArray c = caption.toLatin1();
-    const QByteArray a = ausgabe.toLatin1();
+                                     int ausgabeLinks, const char* caption, const QString& text,
+                                     const char* ausgabe) {
     return platform::Ergebniszeile(
-        rahmen, c.constData(), text, captionLinks, a.constData(),
+        rahmen, caption, text, captionLinks, ausgabe,
         QRect(ausgabeLinks, lage.zeilenOben[static_cast<std::size_t>(zeile)], kAusgabeBreite, lage.ausgabeHoehe));
 }
 
@@ -41,9 +39,9 @@ Rechenansicht::Kennzahlfelder Rechenansicht::Kennzahlzeilen(QWidget* rahmen, con
                                                             const char* suffix,
                                                             const calc::KennzahlBeschriftungen& texte) {
     auto Zeile = [&](const char* kennzahl, const char* text, int zeile, int captionLinks, int ausgabeLinks) {
-        const QString k = QLatin1String(kennzahl) + QLatin1String(suffix);
-        return Ergebniszeile(rahmen, lage, zeile, captionLinks, ausgabeLinks, QStringLiteral("conOut") + k,
-                             QString::fromUtf8(text), QStringLiteral("lblOut") + k);
+        const QByteArray k = QByteArray(kennzahl) + suffix;
+        return Ergebniszeile(rahmen, lage, zeile, captionLinks, ausgabeLinks, ("conOut" + k).constData(),
+                             QString::fromUtf8(text), ("lblOut" + k).constData());
     };
     Kennzahlfelder f{};
     f.SL = Zeile("SL", texte.SL, lage.linksAb, kLinksCaption, kLinksAusgabe);

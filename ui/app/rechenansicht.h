@@ -90,7 +90,7 @@ protected:
     // One result row in row `zeile`: its caption `caption` from
     // `captionLinks`, its output `ausgabe` at `ausgabeLinks`.
     QLabel* Ergebniszeile(QWidget* rahmen, const Kennzahllage& lage, int zeile, int captionLinks, int ausgabeLinks,
-                          const QString& caption, const QString& text, const QString& ausgabe);
+                          const char* caption, const QString& text, const char* ausgabe);
     // The six metrics' rows, their controls named "conOut<metric><suffix>"
     // and "lblOut<metric><suffix>" (such as conOutSLPerf, lblOutSLPerf).
     Kennzahlfelder Kennzahlzeilen(QWidget* rahmen, const Kennzahllage& lage, const char* suffix,

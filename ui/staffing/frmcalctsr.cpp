@@ -96,8 +96,8 @@ void FrmCalcTSR::Aufbauen() {
     QWidget* rahmen = Ergebnisrahmen(flaeche, "frmErgebnisseKap", kRahmenOben, kRahmenHoehe);
     const Kennzahllage lage{kZeilenOben, kAusgabeHoehe, 1, kRechtsCaption};
     const calc::KennzahlBeschriftungen& b = calc::kBeschriftungen;
-    m_lblOutTSRKap = Ergebniszeile(rahmen, lage, 0, kLinksCaption, kLinksAusgabe, QStringLiteral("conOutTSRKap"),
-                                   QString::fromUtf8(b.TSR), QStringLiteral("lblOutTSRKap"));
+    m_lblOutTSRKap = Ergebniszeile(rahmen, lage, 0, kLinksCaption, kLinksAusgabe, "conOutTSRKap",
+                                   QString::fromUtf8(b.TSR), "lblOutTSRKap");
     const Kennzahlfelder felder = Kennzahlzeilen(rahmen, lage, "Kap", b);
 
     QPushButton* vergleich = platform::Knopf(flaeche, "cmdVglErlangCTSR", QStringLiteral("Vergleich mit Erlang C"),
