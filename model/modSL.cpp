@@ -8,9 +8,11 @@ namespace telidor {
 
 double SLMitLost(double A, double Pw, std::int32_t N, std::int32_t SLO, double T, double L) {
     if (!(A < N)) return 0;
-    if (T > 0 && SLO / T < 100) {
-        // e^x beyond the double range is infinite, and Pw ÷ ∞ = 0 drops the
-        // waiting term just as the rule for large exponents asks.
+    if (T > 0) {
+        // The waiting term counts however long the acceptable wait is beside
+        // the time constant: a queue with a mean wait of an hour still leaves
+        // callers waiting beyond 1000 s. Only where e^x is beyond the double
+        // range does it vanish, as Pw ÷ ∞ = 0.
         const double E = std::exp(SLO / T * (N - A));
         return (1 - Pw / E) * (1 - L);
     }

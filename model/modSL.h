@@ -12,7 +12,8 @@ namespace telidor {
 enum class LostFaktor { Ja, Nein };
 
 // 0 when A ≥ N. Otherwise (1 − Pw ÷ e^(SLO ÷ T × (N − A))) × (1 − L), the
-// waiting term dropped when T ≤ 0 or SLO ÷ T ≥ 100. L is the record's own
+// waiting term dropped only when T ≤ 0 (it vanishes by itself where e^x
+// overflows). L is the record's own
 // lost fraction for N TSRs with the factor, 0 without.
 double SL(double A, double Pw, std::int32_t N, std::int32_t SLO, double T, LostFaktor faktor,
           const Grundparameter& gp);

@@ -135,7 +135,7 @@ inline double SL(double A, double Pw, std::int32_t N, std::int32_t SLO, double T
                  const Grundparameter& gp) {
     if (!(A < N)) return 0;
     const double L = lostFaktor ? literal::Lost(gp, N) : 0;
-    if (T > 0 && SLO / T < 100) {
+    if (T > 0) {
         const double E = std::exp(SLO / T * (N - A));
         return (1 - Pw / E) * (1 - L);
     }
