@@ -21,6 +21,8 @@ struct ErlangCWerte {
 };
 
 ErlangCWerte CalcErlangCMetrics(std::int32_t N, double Talkanteil, const Grundparameter& gp);
+// The same when P(A0, N) is at hand already (a search walking up the counts).
+ErlangCWerte CalcErlangCMetricsAus(std::int32_t N, double P0, double Talkanteil, const Grundparameter& gp);
 
 // The seven labels of the Erlang C results window.
 struct ErlangCTexte {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "calc/erlang_c_ziel.h"
 #include "calc/optimum.h"
 #include "calc/personalbedarf.h"
 
@@ -36,7 +37,8 @@ PlanIntervall PlaneIntervall(const Grundparameter& gp, const PlanVorgabe& v, con
     if (v.ziel) {
         auto p = SuchePersonalbedarf(v.ziel, v.zielwert, gp, f);
         r.TSR = p.TSR;
-        if (p.vergleichMoeglich) r.TSRErlangC = SuchePersonalbedarfErlangC(p.grenzen, p.Talkanteil, gp, f).TSR;
+        // The smallest Erlang C count that meets the target; none when no count does.
+        if (p.vergleichMoeglich) r.TSRErlangC = KleinsteErlangCAnzahl(*v.ziel, p.grenzen, p.Talkanteil, gp, f);
         r.werte = p.werte;
         r.texte = std::move(p.texte);
         r.verfehlt = std::move(p.writeBack);

@@ -42,7 +42,9 @@ std::optional<Meldung> PruefeVorgabe(const PlanVorgabe& v);
 // One interval planned.
 struct PlanIntervall {
     std::int32_t TSR = 0;                    // TSRs found under the abandonment model
-    std::optional<std::int32_t> TSRErlangC;  // plain Erlang C for the same target, where the kind has one
+    // The smallest count that meets the same target under plain Erlang C;
+    // nullopt for a kind Erlang C has no count for, or when no count meets it.
+    std::optional<std::int32_t> TSRErlangC;
     LeistungsWerte werte;                    // metrics at the count found
     KennzahlTexte texte;                     // as the staffing (or optimisation) window shows them
     std::optional<std::string> verfehlt;     // target missed: the value reached, as written into the target box

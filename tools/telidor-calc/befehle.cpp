@@ -5,6 +5,7 @@
 
 #include "calc/ergebnisliste.h"
 #include "calc/erlang_c.h"
+#include "calc/erlang_c_ziel.h"
 #include "calc/leistung.h"
 #include "calc/optimum.h"
 #include "calc/personalbedarf.h"
@@ -94,27 +95,38 @@ void Liste(std::ostream& out, const Aufruf& a, const std::string& kopf, const st
     for (const auto& z : Zeilen(zeilen)) out << z << '\n';
 }
 
+// The target of a staffing search beside its Erlang C count: the kind, and
+// the value reached when the count misses it.
+struct ErlangCZielvorgabe {
+    ZielArt art;
+    std::optional<std::string> writeBack;
+};
+
 void ErlangCAusgabe(std::ostream& out, bool json, std::int32_t N, const calc::ErlangCWerte& w,
-                    const calc::ErlangCTexte& t) {
+                    const calc::ErlangCTexte& t, const ErlangCZielvorgabe* ziel = nullptr) {
     if (json) {
         QJsonObject texte = TexteJson({t.SL, t.LC, t.OCC, t.TKLD, t.ASA, t.P0});
         texte["TSR"] = JsonText(t.TSR);
         const auto wennStabil = [&](double v) { return w.stable ? std::optional<double>(v) : std::nullopt; };
-        JsonAusgabe(out, {{"command", "erlang"},
-                          {"TSR", JsonGanz(N)},
-                          {"A", JsonZahl(w.A0)},
-                          {"P0", JsonZahl(w.P0)},
-                          {"b", JsonGanz(w.b0)},
-                          {"SL", JsonZahl(w.SL)},
-                          {"OCC", JsonZahl(w.OCC)},
-                          {"stable", w.stable},
-                          {"TKLD", JsonZahl(wennStabil(w.TKLD))},
-                          {"ASA", JsonZahl(wennStabil(w.ASA))},
-                          {"Lost", JsonZahl(wennStabil(0.0))},
-                          {"texts", texte}});
+        QJsonObject j{{"command", "erlang"},
+                      {"TSR", JsonGanz(N)},
+                      {"A", JsonZahl(w.A0)},
+                      {"P0", JsonZahl(w.P0)},
+                      {"b", JsonGanz(w.b0)},
+                      {"SL", JsonZahl(w.SL)},
+                      {"OCC", JsonZahl(w.OCC)},
+                      {"stable", w.stable},
+                      {"TKLD", JsonZahl(wennStabil(w.TKLD))},
+                      {"ASA", JsonZahl(wennStabil(w.ASA))},
+                      {"Lost", JsonZahl(wennStabil(0.0))},
+                      {"texts", texte}};
+        if (ziel) j["writeBack"] = JsonText(ziel->writeBack);
+        JsonAusgabe(out, j);
         return;
     }
     Ergebniszeilen(out, t.TSR, {t.SL, t.LC, t.OCC, t.TKLD, t.ASA, t.P0});
+    if (ziel && ziel->writeBack)
+        Zeile(out, "Zielvorgabe für " + std::string(ZielArtText(ziel->art)) + ":", *ziel->writeBack);
 }
 
 }  // namespace
@@ -229,8 +241,10 @@ int Personal(const Aufruf& a, Umgebung& u) {
         if (!r.vergleichMoeglich)
             throw Abgelehnt{"Eingabefehler",
                             "Erlang C kennt keine Lost Calls: für diese Zielvorgabe gibt es keinen Vergleich."};
+        // The window's count, which may stop short of the target at the 1 % bound: say so.
         const auto e = calc::SuchePersonalbedarfErlangC(r.grenzen, r.Talkanteil, gp, u.format);
-        ErlangCAusgabe(u.out, a.json, e.TSR, e.werte, e.texte);
+        const ErlangCZielvorgabe ziel{*art, calc::ErlangCVerfehlt(*art, r.grenzen, e.werte, u.format)};
+        ErlangCAusgabe(u.out, a.json, e.TSR, e.werte, e.texte, &ziel);
         return 0;
     }
     if (a.json) {
