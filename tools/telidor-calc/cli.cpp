@@ -15,6 +15,7 @@
 #include "params/windows1252.h"
 #include "bildprogramm.h"
 #include "plan.h"
+#include "raster.h"
 #include "schichtbefehl.h"
 #include "platform/regional.h"
 #include "telidor_version.h"
@@ -102,6 +103,16 @@ const std::vector<Befehl>& Befehle() {
           {"out", "DATEI", "den Plan in DATEI schreiben (Vorgabe und \"-\": Standardausgabe)"},
           {"bom", nullptr, "den CSV-Plan mit einer UTF-8-Byte-Order-Mark beginnen (wie wenn die Prognose eine hat)"}},
          static_cast<int (*)(const Aufruf&, Umgebung&)>(Plane)},
+        {"raster", "Ein Szenarioraster: eine Zeile je Kombination von Listen (150,180) und Bereichen (80:120:10, "
+                   "VON:BIS:SCHRITT) der Grundparameter und der Anzahl TSRs oder des Zielwerts",
+         {{"tsr", "T", "Anzahl TSRs: Liste oder Bereich (5:20); die Kennzahlen jeder Anzahl"},
+          kZiel,
+          {"wert", "T", "Zielwert (Prozent bei den Prozentgrößen): Liste oder Bereich; der Personalbedarf je Wert. "
+                        "Einträge mit Dezimalkomma durch \";\" trennen (\"80,5;90\")"},
+          {"modell", "NAME", "das Warteschlangenmodell: abandonment (Vorgabe, wie perf und staff) oder erlang-c "
+                             "(wie erlang und staff --erlang)"},
+          {"out", "DATEI", "das Raster in DATEI schreiben (Vorgabe und \"-\": Standardausgabe)"}},
+         Raster},
         {"schichten", "Die günstigsten Schichten, die die Köpfe jedes Intervalls nach Schichtregeln abdecken (CSV-Dateien)",
          {{"bedarf", "DATEI",
            "der Bedarf: Spalten Intervall (hh:mm oder Mo hh:mm) und Köpfe (oder Bedarf). Mehrfach angegeben "
