@@ -24,6 +24,7 @@ TEST_PACKAGES=(
   xvfb xauth
   poppler-utils  # pdftotext: the printout tests read the pages of a PDF
   hyperfine  # scripts/startzeit.sh: start-up time of whole processes
+  time  # bench/raster_speicher.sh: peak memory of a whole process
 )
 
 for arg in "$@"; do

@@ -65,7 +65,13 @@ RasterAchse RasterAchse::Lies(const std::string& option, const std::string& text
     r.m_option = option;
     r.m_format = f;
     const char trenner = text.find(';') != std::string::npos ? ';' : ',';
-    for (const std::string& item : Teile(text, trenner)) {
+    // "80,5" with a decimal comma is one value or two: the planner says which.
+    if (trenner == ',' && art == WertArt::Dezimal && f.dezimal == "," && text.find(',') != std::string::npos)
+        throw Fehler(option, "\"" + text + "\" ist mehrdeutig: Einträge mit Dezimalkomma durch \";\" trennen (\"80,5;90\"), "
+                             "einen einzelnen mit \";\" am Ende (\"80,5;\")");
+    std::vector<std::string> items = Teile(text, trenner);
+    if (trenner == ';' && items.size() > 1 && items.back().empty()) items.pop_back();
+    for (const std::string& item : items) {
         if (item.empty()) throw Fehler(option, "\"" + text + "\" enthält einen leeren Eintrag");
         Teil t;
         if (art == WertArt::Text || item.find(':') == std::string::npos) {

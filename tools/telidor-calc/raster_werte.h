@@ -2,7 +2,9 @@
 // ("150,180"), a range ("80:120:10": from, to, step; the step 1 when left
 // out), or a list of both ("80:100:10,150"). Items are separated by ",", or
 // by ";" when the option's text holds one, so that a decimal comma can stand
-// in an item ("10,5;12"). A range is kept as its bounds, not as its values,
+// in an item ("10,5;12"; a single one "10,5;"). Where the decimal sign is a
+// comma, a decimal option's "80,5" would be one value or two: it is refused
+// until written with ";". A range is kept as its bounds, not as its values,
 // so that a long one costs no memory.
 #pragma once
 
