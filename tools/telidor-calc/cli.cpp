@@ -228,7 +228,10 @@ std::string BefehlsHilfe(const Befehl& b) {
     h += OptionenText(b.optionen);
     if (MitGrundparametern(b)) {
         h += "\nGrundparameter";
-        h += std::string(b.name) == "plan" ? " (Vorgaben für leere Zellen):\n" : ":\n";
+        const std::string name = b.name;
+        h += name == "plan"     ? " (Vorgaben für leere Zellen):\n"
+             : name == "raster" ? " (je ein Wert, eine Liste oder ein Bereich VON:BIS[:SCHRITT]):\n"
+                                : ":\n";
         h += OptionenText({std::begin(kGrundparameter), std::end(kGrundparameter)});
     }
     h += "\nAllgemeine Optionen:\n" + OptionenText({std::begin(kAllgemein), std::end(kAllgemein)});
