@@ -193,91 +193,126 @@ struct Aufgabe {
     std::optional<Abgelehnt> fehler;
 };
 
+// Where the grid goes: the file of --out through a temporary file beside it,
+// or standard output, each write checked.
+class Ziel {
+public:
+    Ziel(const Aufruf& a, std::ostream& out)
+        : m_name(a.wert("--out") == "-" ? std::string() : a.wert("--out")), m_out(out) {
+        if (m_name.empty()) return;
+        m_datei.emplace(m_name);
+        if (!m_datei->Oeffnen()) throw Fehler();
+    }
+    void schreiben(const std::string& bytes) {
+        if (m_datei) {
+            if (!m_datei->Schreiben(bytes)) throw Fehler();
+        } else if (!m_out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+            throw AusgabeFehler(errno);
+        }
+    }
+    void abschliessen() {
+        if (m_datei && !m_datei->Abschliessen()) throw Fehler();
+        m_out.flush();
+    }
+
+private:
+    Abgelehnt Fehler() const {
+        return {"raster", "\"" + m_name + "\" lässt sich nicht schreiben: " + m_datei->Grund()};
+    }
+    std::string m_name;
+    std::ostream& m_out;
+    std::optional<datafiles::DateiErsetzer> m_datei;
+};
+
+// The rows as text: CSV with ";" in the notation `csv`, or JSON objects.
+class Format {
+public:
+    Format(bool json, std::vector<RasterSpalte> spalten) : m_json(json), m_spalten(std::move(spalten)) {}
+
+    std::string kopf(const char* modell) const {
+        if (m_json) {
+            std::string k = JsonKompakt({{"command", "raster"}, {"modell", modell}});
+            k.pop_back();
+            return k + ",\"zeilen\":[";
+        }
+        std::string k;
+        for (const auto& s : m_spalten)
+            if (s.titel) k += (k.empty() ? "" : ";") + plan::CsvFeld(s.titel, ';');
+        return k + "\r\n";
+    }
+    std::string zeile(const std::vector<RasterZelle>& z) const {
+        if (m_json) {
+            QJsonObject j;
+            for (std::size_t k = 0; k < m_spalten.size(); ++k) j[QLatin1String(m_spalten[k].schluessel)] = z[k].wert;
+            return JsonKompakt(j);
+        }
+        std::string text;
+        for (std::size_t k = 0; k < m_spalten.size(); ++k)
+            if (m_spalten[k].titel) text += (text.empty() ? "" : ";") + plan::CsvFeld(z[k].text, ';');
+        return text + "\r\n";
+    }
+    // What goes between the rows and after the last.
+    std::string trenner() const { return m_json ? "," : ""; }
+    std::string ende() const { return m_json ? "]}\n" : ""; }
+    std::size_t spalten() const { return m_spalten.size(); }
+
+private:
+    bool m_json;
+    std::vector<RasterSpalte> m_spalten;
+};
+
+const RasterModell& ModellAus(const Aufruf& a) {
+    const std::string name = a.hat("--modell") ? a.wert("--modell") : RasterModelle().front().name;
+    if (const RasterModell* m = RasterModellNamens(name)) return *m;
+    std::string namen;
+    for (const auto& m : RasterModelle()) namen += (namen.empty() ? "" : ", ") + std::string(m.name);
+    throw Nutzungsfehler{"--modell ist eines von " + namen};
+}
+
 }  // namespace
 
 int Raster(const Aufruf& a, Umgebung& u) {
-    const std::string name = a.hat("--modell") ? a.wert("--modell") : RasterModelle().front().name;
-    const RasterModell* modell = RasterModellNamens(name);
-    if (!modell) {
-        std::string namen;
-        for (const auto& m : RasterModelle()) namen += (namen.empty() ? "" : ", ") + std::string(m.name);
-        throw Nutzungsfehler{"--modell ist eines von " + namen};
-    }
-    const Gitter gitter(a, *modell);
+    const RasterModell& modell = ModellAus(a);
+    const Gitter gitter(a, modell);
     gitter.Pruefe();
 
     // CSV in the notation plan writes a ";"-separated table in.
     const calc::ZahlFormat csv = plan::SchreibweiseFuer(';', a.hat("--locale")).format;
     std::vector<RasterSpalte> spalten = gitter.Spalten();
-    for (const auto& s : modell->spalten(gitter.MitZiel())) spalten.push_back(s);
-    const auto zeile = [&](std::int64_t i) {
-        std::vector<RasterZelle> z;
-        z.reserve(spalten.size());
-        modell->zeile(gitter.Punkt(i, z, csv), csv, z);
-        if (a.json) {
-            QJsonObject j;
-            for (std::size_t k = 0; k < spalten.size(); ++k) j[QLatin1String(spalten[k].schluessel)] = z[k].wert;
-            return JsonKompakt(j);
-        }
-        std::string text;
-        for (std::size_t k = 0; k < spalten.size(); ++k)
-            if (spalten[k].titel) text += (text.empty() ? "" : ";") + plan::CsvFeld(z[k].text, ';');
-        return text + "\r\n";
-    };
-
-    const std::string ausName = a.wert("--out") == "-" ? std::string() : a.wert("--out");
-    std::optional<datafiles::DateiErsetzer> datei;
-    const auto nichtSchreibbar = [&] {
-        return Abgelehnt{"raster", "\"" + ausName + "\" lässt sich nicht schreiben: " + datei->Grund()};
-    };
-    if (!ausName.empty()) {
-        datei.emplace(ausName);
-        if (!datei->Oeffnen()) throw nichtSchreibbar();
-    }
-    const auto schreibe = [&](const std::string& bytes) {
-        if (datei) {
-            if (!datei->Schreiben(bytes)) throw nichtSchreibbar();
-        } else if (!u.out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-            throw AusgabeFehler(errno);
+    for (const auto& s : modell.spalten(gitter.MitZiel())) spalten.push_back(s);
+    const Format format(a.json, std::move(spalten));
+    const auto zeile = [&](Aufgabe& g) {
+        try {
+            std::vector<RasterZelle> z;
+            z.reserve(format.spalten());
+            modell.zeile(gitter.Punkt(g.index, z, csv), csv, z);
+            g.text = format.zeile(z);
+        } catch (const Abgelehnt& e) {
+            g.fehler = e;
         }
     };
 
-    if (a.json) {
-        std::string k = JsonKompakt({{"command", "raster"}, {"modell", modell->name}});
-        k.pop_back();
-        schreibe(k + ",\"zeilen\":[");
-    } else {
-        std::string kopf;
-        for (const auto& s : spalten)
-            if (s.titel) kopf += (kopf.empty() ? "" : ";") + plan::CsvFeld(s.titel, ';');
-        schreibe(kopf + "\r\n");
-    }
+    Ziel ziel(a, u.out);
+    ziel.schreiben(format.kopf(modell.name));
     Fortschritt fortschritt(u.err, u.fortschritt, gitter.Zeilen(), "raster", "Zeilen");
     std::vector<Aufgabe> block;
     for (std::int64_t start = 0; start < gitter.Zeilen(); start += static_cast<std::int64_t>(kRasterBlock)) {
         const std::int64_t ende = std::min(gitter.Zeilen(), start + static_cast<std::int64_t>(kRasterBlock));
-        block.resize(static_cast<std::size_t>(ende - start));
-        for (std::int64_t i = start; i < ende; ++i) block[static_cast<std::size_t>(i - start)] = {i, {}, {}};
-        QtConcurrent::blockingMap(block, [&](Aufgabe& g) {
-            try {
-                g.text = zeile(g.index);
-            } catch (const Abgelehnt& e) {
-                g.fehler = e;
-            }
-        });
+        block.assign(static_cast<std::size_t>(ende - start), {});
+        for (std::int64_t i = start; i < ende; ++i) block[static_cast<std::size_t>(i - start)].index = i;
+        QtConcurrent::blockingMap(block, zeile);
         std::string text;
         for (const Aufgabe& g : block) {
             if (g.fehler) throw *g.fehler;
-            if (a.json && g.index > 0) text += ',';
+            if (g.index > 0) text += format.trenner();
             text += g.text;
         }
-        schreibe(text);
+        ziel.schreiben(text);
         fortschritt.melde(ende, ende);
     }
-    if (a.json) schreibe("]}\n");
+    ziel.schreiben(format.ende());
     fortschritt.ende();
-    if (datei && !datei->Abschliessen()) throw nichtSchreibbar();
-    u.out.flush();
+    ziel.abschliessen();
     return 0;
 }
 
