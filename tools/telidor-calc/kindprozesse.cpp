@@ -105,9 +105,12 @@ pid_t Starte(const std::string& programm, const std::vector<std::string>& args, 
         };
         if (::prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) scheitern();
         if (::getppid() != eltern) ::_exit(127);  // the parent has ended already
-        sigset_t leer;
-        sigemptyset(&leer);
-        ::sigprocmask(SIG_SETMASK, &leer, nullptr);
+        // SIGINT waits until the run has set up its answer to it (a run
+        // ends with its best plan): the mask outlives exec, a handler does not.
+        sigset_t maske;
+        sigemptyset(&maske);
+        sigaddset(&maske, SIGINT);
+        ::sigprocmask(SIG_SETMASK, &maske, nullptr);
         const int ein = ::open("/dev/null", O_RDONLY);
         const int aus = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int fehler = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

@@ -6,6 +6,7 @@
 #include <QTemporaryFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -134,6 +135,12 @@ struct Unterbrechung {
     Unterbrechung() {
         gAbbruch.store(false);
         vorher = std::signal(SIGINT, BeiUnterbrechung);
+        // A run started for one of several requirements comes with SIGINT
+        // held back until now; one that arrived meanwhile is answered here.
+        sigset_t sigint;
+        sigemptyset(&sigint);
+        sigaddset(&sigint, SIGINT);
+        ::sigprocmask(SIG_UNBLOCK, &sigint, nullptr);
     }
     ~Unterbrechung() { std::signal(SIGINT, vorher); }
     void (*vorher)(int);
