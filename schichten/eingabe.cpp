@@ -146,9 +146,11 @@ Bedarf LiesBedarf(const std::vector<Datensatz>& zeilen, int intervallMinuten) {
     for (std::size_t z = 1; z < zeilen.size(); ++z) {
         const Datensatz& d = zeilen[z];
         const std::string label = Feld(d, stelle[0]);
-        // A day plan ends its rows with a blank line and the totals, whose
-        // header row has no label: the requirement ends there.
-        if (label.empty() && z > 1 && d.zeile > zeilen[z - 1].zeile + 1) break;
+        // A day plan ends its rows with a blank line and the totals: a header
+        // row without label and the row "Summe". The requirement ends there.
+        if (label.empty() && z > 1 && d.zeile > zeilen[z - 1].zeile + 1 && z + 2 == zeilen.size() &&
+            Feld(zeilen[z + 1], stelle[0]) == "Summe")
+            break;
         bool woche = false;
         const auto m = LiesLabel(label, woche);
         if (!m)

@@ -315,13 +315,14 @@ TEST(Schichtplanung, BeschriftungenImFalschenAbstand) {
 }
 
 // A day plan written by the calculator ends its rows with a blank line and
-// the totals; they are not intervals. A label left empty among the rows is
+// the totals; they are not intervals. A label left empty anywhere else is
 // still refused.
 TEST(Schichtplanung, SummenDesTagesplansBeendenDenBedarf) {
     const std::string zeilen = "Intervall;TSR;Köpfe\n08:00;2;3\n08:15;3;4\n";
     const Bedarf b = LiesBedarf(Datensaetze(zeilen + "\n;Anrufe;TSR-Stunden\nSumme;30;1,25\n"), 0);
     EXPECT_EQ(b.koepfe, (std::vector<int>{3, 4}));
-    EXPECT_THROW(LiesBedarf(Datensaetze(zeilen + ";1;1\n08:45;1;1\n"), 0), Eingabefehler);
+    for (const char* danach : {";1;1\n08:45;1;1\n", "\n;1;1\n08:45;1;1\n", "\n;1;1\nSumme;1;1\n08:45;1;1\n"})
+        EXPECT_THROW(LiesBedarf(Datensaetze(zeilen + danach), 0), Eingabefehler) << danach;
 }
 
 // Costs up to the limit are planned with the right status, cost and bound,
