@@ -215,13 +215,13 @@ public:
         const bool plan = m_plan.status != Status::unloesbar;
         const Kennzahlen k = Zaehle(m_bedarf, m_regeln, m_plan, m_unterdeckung);
         QJsonObject o{{"status", StatusText(m_plan.status)},
-                            {"kosten", plan ? JsonZahl(m_plan.kosten) : QJsonValue()},
-                            {"schranke", plan ? JsonZahl(m_plan.schranke) : QJsonValue()},
-                            {"luecke_prozent", plan ? JsonZahl(m_plan.lueckeProzent()) : QJsonValue()},
-                            {"bezahlte_stunden", JsonZahl(m_plan.bezahlteStunden)},
-                            {"effizienz", plan ? JsonZahl(k.effizienz()) : QJsonValue()},
-                            {"schichten", schichten},
-                            {"abdeckung", abdeckung}};
+                      {"kosten", plan ? JsonZahl(m_plan.kosten) : QJsonValue()},
+                      {"schranke", plan ? JsonZahl(m_plan.schranke) : QJsonValue()},
+                      {"luecke_prozent", plan ? JsonZahl(m_plan.lueckeProzent()) : QJsonValue()},
+                      {"bezahlte_stunden", JsonZahl(m_plan.bezahlteStunden)},
+                      {"effizienz", plan ? JsonZahl(k.effizienz()) : QJsonValue()},
+                      {"schichten", schichten},
+                      {"abdeckung", abdeckung}};
         // With missing heads allowed, the heads short and their cost apart
         // from the shifts' cost.
         if (m_unterdeckung) {
