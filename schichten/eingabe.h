@@ -46,9 +46,12 @@ struct Bedarf {
 };
 
 // The header row and the rows of the requirement: columns "Intervall" and
-// "Köpfe" (or "Bedarf"); other columns are ignored, so that a day plan written
-// by the calculator is read as it is. `intervallMinuten` 0 takes the length
-// from the first two labels (60 when there is only one).
+// "Köpfe" (or "Bedarf"); other columns are ignored, and the totals block at
+// the end of a day plan (a blank line, a row without label, the row "Summe")
+// is not read, so that a day plan written by the calculator is read as it is.
+// `intervallMinuten` 0 takes the length from the first two labels (60 when
+// there is only one); labels in other steps than a length given are refused
+// as such.
 Bedarf LiesBedarf(const std::vector<Datensatz>& zeilen, int intervallMinuten);
 
 // One shift rule; times in minutes.
