@@ -32,7 +32,30 @@ std::optional<Meldung> PruefeVorgabe(const PlanVorgabe& v) {
     return PruefeGeldEingaben(v.deckungsbeitrag, v.kosten, db, kosten);
 }
 
+namespace {
+
+// An interval without calls (a quiet night hour): no TSRs, nobody waits or is
+// lost. The service level counts as met, the occupancy of no TSRs is not
+// defined; in the totals the interval weighs nothing.
+PlanIntervall OhneAnrufe(const PlanVorgabe& v, const ZahlFormat& f) {
+    PlanIntervall r;
+    r.werte.SL = 1;
+    r.werte.Q = 0;
+    r.werte.TKLD = 0;
+    r.werte.ASA = 0;
+    r.texte = {ProzentText(1, f), ProzentText(0, f), kNichtDef, ZahlText(0, f), AsaText(0, f), ProzentText(0, f)};
+    if (v.ziel) {
+        if (*v.ziel != ZielArt::LostCalls) r.TSRErlangC = 0;
+    } else {
+        r.netto = Geld{};
+    }
+    return r;
+}
+
+}  // namespace
+
 PlanIntervall PlaneIntervall(const Grundparameter& gp, const PlanVorgabe& v, const ZahlFormat& f) {
+    if (gp.Anzahl == 0) return OhneAnrufe(v, f);
     PlanIntervall r;
     if (v.ziel) {
         auto p = SuchePersonalbedarf(v.ziel, v.zielwert, gp, f);

@@ -53,7 +53,8 @@ struct PlanIntervall {
 };
 
 // Plans one interval; the record must have been accepted by the base-parameter
-// check and the money inputs by PruefeVorgabe.
+// check (or differ from an accepted one only by a call count of 0: such an
+// interval gets 0 TSRs) and the money inputs by PruefeVorgabe.
 PlanIntervall PlaneIntervall(const Grundparameter& gp, const PlanVorgabe& v, const ZahlFormat& f);
 
 // The intervals one after another, in their order.

@@ -177,6 +177,7 @@ PlanZeile LiesZeile(const CsvDatensatz& d, const Kopf& k, const GrundparameterTe
             if (s == kAnzahl) {
                 const double v = *leser(text);
                 if (v != std::nearbyint(v)) throw Fehler{d.zeile, art.name, "\"" + Echo(text) + "\" ist keine ganze Zahl"};
+                if (v < 0) throw Fehler{d.zeile, art.name, "\"" + Echo(text) + "\" ist negativ: 0 Anrufe oder mehr"};
             }
             *ziel[s] = text;
         } else if (ziel[s]->empty()) {
@@ -186,7 +187,11 @@ PlanZeile LiesZeile(const CsvDatensatz& d, const Kopf& k, const GrundparameterTe
         }
     }
     GrundparameterEinlesen(t, leser, z.gp);
-    if (const auto code = OverflowIndex(z.gp); code != 0)
+    // An interval without calls is planned with 0 TSRs; its other parameters
+    // are checked as for one call.
+    Grundparameter geprueft = z.gp;
+    if (geprueft.Anzahl == 0) geprueft.Anzahl = 1;
+    if (const auto code = OverflowIndex(geprueft); code != 0)
         throw Fehler{d.zeile, "", std::string(OverflowMeldungFuer(code)->text)};
     return z;
 }
@@ -229,11 +234,95 @@ GrundparameterTexte VorgabenIn(const GrundparameterTexte& t, const ZahlLeser& re
     return aus;
 }
 
+namespace {
+
+const std::array<const char*, 7> kWochentage = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+
+// The time at the end of a label ("07:15", "Mo 07:15", "14.12.2026 7:15")
+// and what stands before it; nullopt when it ends in no time of day.
+std::optional<std::pair<std::string, int>> LabelZeit(const std::string& label) {
+    const auto blank = label.find_last_of(' ');
+    const std::string zeit = blank == std::string::npos ? label : label.substr(blank + 1);
+    const auto doppelpunkt = zeit.find(':');
+    if (doppelpunkt == std::string::npos || doppelpunkt == 0 || doppelpunkt > 2 || zeit.size() != doppelpunkt + 3)
+        return std::nullopt;
+    int h = 0, m = 0;
+    for (std::size_t i = 0; i < zeit.size(); ++i) {
+        if (i == doppelpunkt) continue;
+        if (zeit[i] < '0' || zeit[i] > '9') return std::nullopt;
+        int& ziel = i < doppelpunkt ? h : m;
+        ziel = ziel * 10 + (zeit[i] - '0');
+    }
+    if (h > 23 || m > 59) return std::nullopt;
+    std::string tag = blank == std::string::npos ? std::string() : label.substr(0, blank);
+    while (!tag.empty() && tag.back() == ' ') tag.pop_back();
+    return std::pair{tag, h * 60 + m};
+}
+
+// Minutes from `a` to `b`, the labels of a day wrapping at midnight and those
+// of a week at Sunday's end; 0 when they cannot be compared.
+int Abstand(const std::string& tagA, int a, const std::string& tagB, int b) {
+    constexpr int kTag = 24 * 60;
+    const auto wochentag = [](const std::string& t) {
+        for (std::size_t i = 0; i < kWochentage.size(); ++i)
+            if (t == kWochentage[i]) return static_cast<int>(i);
+        return -1;
+    };
+    if (tagA.empty() && tagB.empty()) return (b - a + kTag) % kTag;
+    const int wa = wochentag(tagA), wb = wochentag(tagB);
+    if (wa >= 0 && wb >= 0) return ((wb * kTag + b) - (wa * kTag + a) + 7 * kTag) % (7 * kTag);
+    if (tagA == tagB && b > a) return b - a;
+    return 0;
+}
+
+}  // namespace
+
+void LabelAbstand::pruefe(const PlanZeile& z) {
+    const auto zeit = LabelZeit(z.intervall);
+    if (!zeit) {
+        m_vorige.reset();
+        return;
+    }
+    const Zeit jetzt{zeit->first, zeit->second};
+    const std::optional<Zeit> vorige = m_vorige;
+    const std::string vorigesLabel = m_vorigesLabel;
+    m_vorige = jetzt;
+    m_vorigesLabel = z.intervall;
+    m_laenge = z.gp.Laenge;
+    if (!vorige) return;
+    const int abstand = Abstand(vorige->tag, vorige->minute, jetzt.tag, jetzt.minute);
+    if (abstand <= 0 || m_laenge <= 0) return;
+    const std::string paar = "\"" + Echo(z.intervall) + "\" folgt " + std::to_string(abstand) + " Minuten auf \"" +
+                             Echo(vorigesLabel) + "\"";
+    const std::string laenge = ", ein Intervall ist aber " + std::to_string(m_laenge) +
+                               " Minuten lang: die Beschriftungen passen nicht zum Intervall";
+    if (abstand % m_laenge != 0) throw Fehler{z.zeile, SpaltenName(kIntervall), paar + laenge};
+    if (m_abstand < 0) {
+        m_abstand = abstand;
+        m_zeile = z.zeile;
+        m_paar = paar + laenge;
+    } else if (m_abstand != abstand) {
+        m_abstand = 0;
+    }
+}
+
+void LabelAbstand::ende() const {
+    // A regular spacing of more than an interval: hourly figures planned as
+    // quarter hours. Spacings of a day or more are single intervals picked
+    // from several days.
+    if (m_abstand > m_laenge && m_abstand < 24 * 60) throw Fehler{m_zeile, SpaltenName(kIntervall), m_paar};
+}
+
 std::vector<PlanZeile> LiesZeilen(const Tabelle& t, const GrundparameterTexte& vorgabe, const ZahlLeser& leser) {
     const Kopf k = t.kopf.empty() ? StandardKopf() : LiesKopf(t.kopf, t.kopfZeile);
     std::vector<PlanZeile> zeilen;
     zeilen.reserve(t.zeilen.size());
-    for (const auto& d : t.zeilen) zeilen.push_back(LiesZeile(d, k, vorgabe, leser));
+    LabelAbstand abstand;
+    for (const auto& d : t.zeilen) {
+        zeilen.push_back(LiesZeile(d, k, vorgabe, leser));
+        abstand.pruefe(zeilen.back());
+    }
+    abstand.ende();
     return zeilen;
 }
 

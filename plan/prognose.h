@@ -15,6 +15,7 @@
 #include <QIODevice>
 #include <QString>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,7 +121,35 @@ struct PlanZeile {
 PlanZeile LiesZeile(const CsvDatensatz& d, const Kopf& k, const GrundparameterTexte& vorgabe,
                     const ZahlLeser& leser, bool optionen = false);
 
-// Every row of a table (its header, or StandardKopf when it has none).
+// The labels' spacing held against the interval length, row by row: a
+// forecast in 5-minute steps planned as quarter hours would give each
+// interval a third of its calls. Labels "hh:mm", "Mo hh:mm" … "So hh:mm" and
+// "DATE hh:mm" are read (others are passed over); two following labels must
+// lie a whole number of intervals apart (a gap over closed hours is fine),
+// and labels all the same distance apart must lie one interval apart.
+class LabelAbstand {
+public:
+    // Throws Fehler naming the row's line, both spacings and the label before.
+    void pruefe(const PlanZeile& z);
+    // Throws Fehler when every label followed the one before at the same
+    // distance, other than one interval.
+    void ende() const;
+
+private:
+    struct Zeit {
+        std::string tag;  // the part before the time: "", a weekday or a date
+        int minute = 0;
+    };
+    std::optional<Zeit> m_vorige;
+    std::string m_vorigesLabel;
+    int m_abstand = -1;  // the one distance seen so far; 0 once they differ
+    long long m_zeile = 0;  // the first line at that distance
+    std::string m_paar;     // its two labels, for the message
+    int m_laenge = 0;
+};
+
+// Every row of a table (its header, or StandardKopf when it has none), the
+// labels' spacing checked (LabelAbstand).
 std::vector<PlanZeile> LiesZeilen(const Tabelle& t, const GrundparameterTexte& vorgabe, const ZahlLeser& leser);
 
 // Plans the rows, in parallel unless `parallel` is false; the same results

@@ -1,5 +1,6 @@
 #include "eingabe.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -24,6 +25,32 @@ Eingabefehler Fehler(long long zeile, const std::string& spalte, const std::stri
     return {Ort(zeile, spalte) + ": " + text};
 }
 
+bool Steuerzeichen(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+// A cell as a message quotes it: control characters escaped ("\t", "\x1b"),
+// so that none reaches the terminal, and cut after 60 characters ("…").
+std::string Zitat(const std::string& text) {
+    constexpr std::size_t kZeichen = 60;
+    std::string aus = "\"";
+    std::size_t zeichen = 0;
+    for (const char z : text) {
+        const auto c = static_cast<unsigned char>(z);
+        if ((c & 0xC0) != 0x80 && zeichen++ == kZeichen) return aus + "…\"";  // at the start of a character
+        if (c == '\t')
+            aus += "\\t";
+        else if (c == '\r')
+            aus += "\\r";
+        else if (c == '\n')
+            aus += "\\n";
+        else if (Steuerzeichen(c)) {
+            static const char kZiffern[] = "0123456789abcdef";
+            aus += std::string("\\x") + kZiffern[c >> 4] + kZiffern[c & 15];
+        } else
+            aus += z;
+    }
+    return aus + "\"";
+}
+
 // Where the named columns stand in the header (-1 when missing); a name
 // given twice is refused.
 std::vector<int> Spalten(const Datensatz& kopf, const std::vector<std::vector<std::string>>& namen) {
@@ -32,7 +59,7 @@ std::vector<int> Spalten(const Datensatz& kopf, const std::vector<std::vector<st
         for (std::size_t s = 0; s < namen.size(); ++s)
             for (const auto& n : namen[s])
                 if (Klein(kopf.felder[i]) == Klein(n)) {
-                    if (stelle[s] >= 0) throw Fehler(kopf.zeile, kopf.felder[i], "kommt zweimal vor");
+                    if (stelle[s] >= 0) throw Fehler(kopf.zeile, n, "kommt zweimal vor");
                     stelle[s] = static_cast<int>(i);
                 }
     return stelle;
@@ -119,39 +146,60 @@ Bedarf LiesBedarf(const std::vector<Datensatz>& zeilen, int intervallMinuten) {
     for (std::size_t z = 1; z < zeilen.size(); ++z) {
         const Datensatz& d = zeilen[z];
         const std::string label = Feld(d, stelle[0]);
+        // A day plan ends its rows with a blank line and the totals: a header
+        // row without label and the row "Summe". The requirement ends there.
+        if (label.empty() && z > 1 && d.zeile > zeilen[z - 1].zeile + 1 && z + 2 == zeilen.size() &&
+            Feld(zeilen[z + 1], stelle[0]) == "Summe")
+            break;
         bool woche = false;
         const auto m = LiesLabel(label, woche);
         if (!m)
             throw Fehler(d.zeile, "Intervall",
-                         "\"" + label + "\" ist keine Uhrzeit hh:mm und kein Wochentag mit Uhrzeit (Mo hh:mm … So hh:mm)");
+                         Zitat(label) + " ist keine Uhrzeit hh:mm und kein Wochentag mit Uhrzeit (Mo hh:mm … So hh:mm)");
         if (z == 1) b.woche = woche;
         if (woche != b.woche)
-            throw Fehler(d.zeile, "Intervall", "\"" + label + "\" mischt Uhrzeiten mit und ohne Wochentag");
+            throw Fehler(d.zeile, "Intervall", Zitat(label) + " mischt Uhrzeiten mit und ohne Wochentag");
         const std::string text = Feld(d, stelle[1]);
         const auto k = Ganz(text);
-        if (!k || *k < 0 || *k > 1000000)
-            throw Fehler(d.zeile, spalteBedarf, "\"" + text + "\" ist keine ganze Zahl von Köpfen (0 oder mehr)");
+        if (!k || *k < 0 || *k > kHoechsteKoepfe)
+            throw Fehler(d.zeile, spalteBedarf,
+                         Zitat(text) + " ist keine ganze Zahl von Köpfen von 0 bis " + std::to_string(kHoechsteKoepfe));
         b.labels.push_back(label);
         b.koepfe.push_back(static_cast<int>(*k));
         b.zeilen.push_back(d.zeile);
         minute.push_back(*m);
     }
     const int periode = b.woche ? kMinutenWoche : kMinutenTag;
+    const auto abstand = [&](std::size_t i) { return (minute[i] - minute[i - 1] + periode) % periode; };
     b.minuten = intervallMinuten;
-    if (b.minuten <= 0) b.minuten = minute.size() > 1 ? (minute[1] - minute[0] + periode) % periode : 60;
+    if (b.minuten <= 0) b.minuten = minute.size() > 1 ? abstand(1) : 60;
+    const std::size_t zweite = std::min<std::size_t>(1, minute.size() - 1);
     if (b.minuten <= 0 || periode % b.minuten != 0)
-        throw Fehler(zeilen[2].zeile, "Intervall", "\"" + b.labels[1] + "\" folgt nicht im Abstand eines Intervalls");
+        throw Fehler(b.zeilen[zweite], "Intervall",
+                     Zitat(b.labels[zweite]) + " folgt nicht im Abstand eines Intervalls");
     b.beginn = minute[0];
     if (b.beginn % b.minuten != 0)
-        throw Fehler(zeilen[1].zeile, "Intervall",
-                     "\"" + b.labels[0] + "\" beginnt nicht auf einer Grenze von " + std::to_string(b.minuten) + " Minuten");
-    if (static_cast<long long>(minute.size()) * b.minuten > periode)
-        throw Fehler(zeilen[1].zeile, {}, std::string("mehr Intervalle als ") + (b.woche ? "eine Woche" : "ein Tag") + " hat");
-    for (std::size_t i = 1; i < minute.size(); ++i)
-        if (minute[i] != (minute[i - 1] + b.minuten) % periode)
-            throw Fehler(zeilen[i + 1].zeile, "Intervall",
-                         "\"" + b.labels[i] + "\" folgt nicht auf \"" + b.labels[i - 1] + "\" (Lücke oder falsche Reihenfolge; Intervall " +
-                             std::to_string(b.minuten) + " Minuten)");
+        throw Fehler(b.zeilen[0], "Intervall",
+                     Zitat(b.labels[0]) + " beginnt nicht auf einer Grenze von " + std::to_string(b.minuten) + " Minuten");
+    // The labels' own spacing is checked before their number, so that a
+    // forecast in 5-minute steps read as quarter hours is told as such.
+    const std::string laenge = std::to_string(b.minuten) + " Minuten";
+    for (std::size_t i = 1; i < minute.size(); ++i) {
+        if (abstand(i) == b.minuten) continue;
+        const std::string paar = Zitat(b.labels[i]) + " folgt " + std::to_string(abstand(i)) + " Minuten auf \"" +
+                                 b.labels[i - 1] + "\"";
+        if (i == 1)
+            throw Fehler(b.zeilen[i], "Intervall",
+                         paar + ", ein Intervall ist aber " + laenge + " lang: die Beschriftungen passen nicht zum Intervall");
+        throw Fehler(b.zeilen[i], "Intervall",
+                     Zitat(b.labels[i]) + " folgt nicht auf \"" + b.labels[i - 1] + "\" (" +
+                         std::to_string(abstand(i)) + " Minuten danach; Lücke oder falsche Reihenfolge; Intervall " +
+                         laenge + ")");
+    }
+    const std::size_t passen = static_cast<std::size_t>(periode / b.minuten);
+    if (minute.size() > passen)
+        throw Fehler(b.zeilen[passen], {}, std::string("mehr Intervalle als ") + (b.woche ? "eine Woche" : "ein Tag") +
+                                               " hat (" + std::to_string(passen) + " von " + laenge + ")");
     return b;
 }
 
@@ -172,6 +220,12 @@ std::vector<Regel> LiesRegeln(const std::vector<Datensatz>& zeilen) {
     std::vector<Regel> regeln;
     for (std::size_t z = 1; z < zeilen.size(); ++z) {
         const Datensatz& d = zeilen[z];
+        // A value where the header names no column means nothing to the
+        // planner, and was most likely meant for a column it does read.
+        for (std::size_t i = 0; i < d.felder.size(); ++i)
+            if (!d.felder[i].empty() && (i >= kopf.felder.size() || kopf.felder[i].empty()))
+                throw Fehler(d.zeile, std::to_string(i + 1),
+                             Zitat(d.felder[i]) + " steht in einer Spalte ohne Namen in der Kopfzeile");
         const auto feld = [&](int s) { return Feld(d, stelle[static_cast<std::size_t>(s)]); };
         const auto zeit = [&](int s, bool tag, bool leerIstNull) {
             const std::string t = feld(s);
@@ -179,16 +233,19 @@ std::vector<Regel> LiesRegeln(const std::vector<Datensatz>& zeilen) {
             const auto m = LiesUhrzeit(t, tag);
             if (!m)
                 throw Fehler(d.zeile, namen[static_cast<std::size_t>(s)][0],
-                             "\"" + t + "\" ist keine Uhrzeit hh:mm" + (tag ? " innerhalb des Tages" : ""));
+                             Zitat(t) + " ist keine Uhrzeit hh:mm" + (tag ? " innerhalb des Tages" : ""));
             return *m;
         };
         Regel r;
         r.zeile = d.zeile;
         r.name = feld(kSchicht);
         if (r.name.empty()) throw Fehler(d.zeile, "Schicht", "der Name fehlt");
+        // The name is written into the plan, the window and its printout.
+        if (std::any_of(r.name.begin(), r.name.end(), [](char c) { return Steuerzeichen(static_cast<unsigned char>(c)); }))
+            throw Fehler(d.zeile, "Schicht", Zitat(r.name) + " enthält ein Steuerzeichen");
         for (const auto& andere : regeln)
             if (andere.name == r.name)
-                throw Fehler(d.zeile, "Schicht", "\"" + r.name + "\" steht schon in Zeile " + std::to_string(andere.zeile));
+                throw Fehler(d.zeile, "Schicht", Zitat(r.name) + " steht schon in Zeile " + std::to_string(andere.zeile));
         r.beginnAb = zeit(kAb, true, false);
         r.beginnBis = zeit(kBis, true, false);
         r.dauer = zeit(kDauer, false, false);
@@ -197,10 +254,15 @@ std::vector<Regel> LiesRegeln(const std::vector<Datensatz>& zeilen) {
         const std::string pause = feld(kPause);
         if (!pause.empty()) {
             const auto p = Ganz(pause);
-            if (!p || *p < 0) throw Fehler(d.zeile, "Pause", "\"" + pause + "\" ist keine ganze Zahl von Minuten");
+            if (!p || *p < 0) throw Fehler(d.zeile, "Pause", Zitat(pause) + " ist keine ganze Zahl von Minuten");
             if (*p >= r.dauer) throw Fehler(d.zeile, "Pause", "die Pause ist nicht kürzer als die Schicht");
             r.pause = static_cast<int>(*p);
         }
+        if (r.pause == 0)
+            for (const int s : {kPauseAb, kPauseBis})
+                if (!feld(s).empty())
+                    throw Fehler(d.zeile, namen[static_cast<std::size_t>(s)][0],
+                                 Zitat(feld(s)) + " gilt keiner Pause: die Spalte Pause ist leer oder 0");
         if (r.pause > 0) {
             r.pauseAb = zeit(kPauseAb, false, false);
             r.pauseBis = zeit(kPauseBis, false, false);
@@ -211,34 +273,83 @@ std::vector<Regel> LiesRegeln(const std::vector<Datensatz>& zeilen) {
         }
         const std::string kosten = feld(kKosten);
         const auto k = Zahl(kosten);
-        if (!k) throw Fehler(d.zeile, "Kosten", "\"" + kosten + "\" ist keine Zahl");
-        if (*k < 0) throw Fehler(d.zeile, "Kosten", "die Kosten sind negativ");
+        if (!k) throw Fehler(d.zeile, "Kosten", Zitat(kosten) + " ist keine Zahl");
+        if (const auto mangel = KostenMangel(*k)) throw Fehler(d.zeile, "Kosten", "die Kosten " + *mangel);
         r.kosten = *k;
         const std::string bezahlt = Klein(feld(kBezahlt));
         if (bezahlt == "ja")
             r.pauseBezahlt = true;
         else if (!bezahlt.empty() && bezahlt != "nein")
-            throw Fehler(d.zeile, "Pause_bezahlt", "\"" + feld(kBezahlt) + "\" ist weder ja noch nein");
+            throw Fehler(d.zeile, "Pause_bezahlt", Zitat(feld(kBezahlt)) + " ist weder ja noch nein");
         regeln.push_back(r);
     }
     return regeln;
 }
 
+std::optional<std::string> KostenMangel(double kosten) {
+    if (std::isnan(kosten)) return "sind keine Zahl";
+    if (kosten < 0) return "sind negativ";
+    if (kosten > kHoechsteKosten) return "sind höher als 10^15, die höchsten Kosten, mit denen die Planung rechnet";
+    return std::nullopt;
+}
+
+void PruefeUnterdeckung(const std::optional<double>& unterdeckung) {
+    if (!unterdeckung) return;
+    if (const auto mangel = KostenMangel(*unterdeckung))
+        throw Eingabefehler{"Unterdeckung: die Kosten je fehlendem Kopf " + *mangel};
+}
+
+namespace {
+
+bool ImFenster(int uhr, int ab, int bis) { return ab <= bis ? uhr >= ab && uhr <= bis : uhr >= ab || uhr <= bis; }
+
+int Aufgerundet(int minuten, int takt) { return (minuten + takt - 1) / takt * takt; }
+int Abgerundet(int minuten, int takt) { return minuten / takt * takt; }
+
+}  // namespace
+
 void PruefeRegeln(const std::vector<Regel>& regeln, const Bedarf& b) {
     const std::string takt = "kein Vielfaches des Intervalls von " + std::to_string(b.minuten) + " Minuten";
+    const std::string grenze = "keine Intervallgrenze von " + std::to_string(b.minuten) + " Minuten";
     for (const Regel& r : regeln) {
+        if (const auto mangel = KostenMangel(r.kosten)) throw Fehler(r.zeile, "Kosten", "die Kosten " + *mangel);
         const auto vielfaches = [&](int m, const char* spalte, const std::string& text) {
             if (m % b.minuten != 0) throw Fehler(r.zeile, spalte, text + " ist " + takt);
         };
         vielfaches(r.dauer, "Dauer", Uhrzeit(r.dauer));
+        // Start and break are windows: the intervals that begin within them.
+        bool beginn = false;
+        for (int m = 0; m < kMinutenTag && !beginn; m += b.minuten) beginn = ImFenster(m, r.beginnAb, r.beginnBis);
+        if (!beginn)
+            throw Fehler(r.zeile, "Beginn_bis",
+                         "zwischen " + Uhrzeit(r.beginnAb) + " und " + Uhrzeit(r.beginnBis) + " liegt " + grenze);
         if (r.pause > 0) {
             vielfaches(r.pause, "Pause", std::to_string(r.pause) + " Minuten");
-            vielfaches(r.pauseAb, "Pause_ab", Uhrzeit(r.pauseAb));
-            vielfaches(r.pauseBis, "Pause_bis", Uhrzeit(r.pauseBis));
+            if (Aufgerundet(r.pauseAb, b.minuten) > Abgerundet(r.pauseBis, b.minuten))
+                throw Fehler(r.zeile, "Pause_bis",
+                             "zwischen " + Uhrzeit(r.pauseAb) + " und " + Uhrzeit(r.pauseBis) + " liegt " + grenze);
         }
         if (r.dauer > b.intervalle() * b.minuten)
             throw Fehler(r.zeile, "Dauer", Uhrzeit(r.dauer) + " ist länger als der ganze Bedarf");
     }
+}
+
+std::vector<std::string> RasterHinweise(const std::vector<Regel>& regeln, const Bedarf& b) {
+    std::vector<std::string> hinweise;
+    const std::string grenze = " ist keine Intervallgrenze von " + std::to_string(b.minuten) + " Minuten; ";
+    const auto pruefe = [&](const Regel& r, int m, const char* spalte, bool ab, const std::string& was) {
+        if (m % b.minuten == 0) return;
+        const int neu = ab ? Aufgerundet(m, b.minuten) % kMinutenTag : Abgerundet(m, b.minuten);
+        hinweise.push_back(Ort(r.zeile, spalte) + ": " + Uhrzeit(m) + grenze + was + (ab ? " ab " : " bis ") + Uhrzeit(neu));
+    };
+    for (const Regel& r : regeln) {
+        pruefe(r, r.beginnAb, "Beginn_ab", true, "die Schichten beginnen");
+        pruefe(r, r.beginnBis, "Beginn_bis", false, "die Schichten beginnen");
+        if (r.pause == 0) continue;
+        pruefe(r, r.pauseAb, "Pause_ab", true, "die Pause beginnt");
+        pruefe(r, r.pauseBis, "Pause_bis", false, "die Pause beginnt");
+    }
+    return hinweise;
 }
 
 }  // namespace telidor::schichten

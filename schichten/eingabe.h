@@ -24,6 +24,9 @@ struct Eingabefehler {
 inline constexpr int kMinutenTag = 24 * 60;
 inline constexpr int kMinutenWoche = 7 * kMinutenTag;
 
+// The most heads one interval may need.
+inline constexpr long long kHoechsteKoepfe = 1000000;
+
 // Heads per interval. `beginn` is the first label's minute within the day
 // (labels "hh:mm") or within the week from Monday 00:00 (labels "Mo hh:mm").
 struct Bedarf {
@@ -43,9 +46,12 @@ struct Bedarf {
 };
 
 // The header row and the rows of the requirement: columns "Intervall" and
-// "Köpfe" (or "Bedarf"); other columns are ignored, so that a day plan written
-// by the calculator is read as it is. `intervallMinuten` 0 takes the length
-// from the first two labels (60 when there is only one).
+// "Köpfe" (or "Bedarf"); other columns are ignored, and the totals block at
+// the end of a day plan (a blank line, a row without label, the row "Summe")
+// is not read, so that a day plan written by the calculator is read as it is.
+// `intervallMinuten` 0 takes the length from the first two labels (60 when
+// there is only one); labels in other steps than a length given are refused
+// as such.
 Bedarf LiesBedarf(const std::vector<Datensatz>& zeilen, int intervallMinuten);
 
 // One shift rule; times in minutes.
@@ -64,9 +70,32 @@ struct Regel {
 
 std::vector<Regel> LiesRegeln(const std::vector<Datensatz>& zeilen);
 
-// Whether every rule fits the intervals of the requirement (durations, breaks
-// and their window whole intervals). Throws Eingabefehler naming line and column.
+// The highest cost the planner takes, per paid hour of a rule and per missing
+// head and interval: 10^15. A plan's cost is a sum of such costs times hours
+// and heads; up to this limit it stays far below the range where the LP
+// solver's checks end the program (1e25), and the solver is handed the costs
+// scaled (an exact power of two) so that its tolerances still hold.
+inline constexpr double kHoechsteKosten = 1e15;
+
+// Why a cost cannot be planned with (negative, not finite, or above
+// kHoechsteKosten); empty when it can. The text follows the value's name:
+// "die Kosten sind negativ".
+std::optional<std::string> KostenMangel(double kosten);
+
+// The cost per missing head and interval checked as the rules' costs are;
+// throws Eingabefehler naming it "Unterdeckung".
+void PruefeUnterdeckung(const std::optional<double>& unterdeckung);
+
+// Whether every rule fits the intervals of the requirement: durations and
+// breaks whole intervals, and an interval starting within every start and
+// break window. Throws Eingabefehler naming line and column.
 void PruefeRegeln(const std::vector<Regel>& regeln, const Bedarf& b);
+
+// Start and break windows are met by the intervals that begin within them, so
+// a window bound off the intervals' grid moves inward to the next boundary
+// ("Beginn_ab 08:10" on half hours: the first shift starts 08:30). One note
+// per bound moved, "Zeile N, Spalte X: …", for the planner to be told.
+std::vector<std::string> RasterHinweise(const std::vector<Regel>& regeln, const Bedarf& b);
 
 // "hh:mm" as minutes; `tag`: must lie within the day (00:00 to 23:59).
 std::optional<int> LiesUhrzeit(const std::string& text, bool tag);

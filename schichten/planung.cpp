@@ -32,6 +32,37 @@ Uhr::duration Dauer(double sekunden) {
 
 double Genauigkeit(double kosten) { return 1e-9 * std::max(1.0, std::abs(kosten)); }
 
+// The factor the costs are multiplied by before Clp and CBC see them: an
+// exact power of two that brings the dearest column (a shift, or a missing
+// head) down to at most 2^20. Their tolerances are absolute and objective
+// values near 1e20 count as infinite to them, so a plan of very dear shifts
+// would end with a wrong status and bound, or in their assertions; 1 when the
+// costs are already that small, so that such plans are solved as they were.
+double Kostenfaktor(const std::vector<Spalte>& spalten, double fehlKosten) {
+    double hoechste = std::isfinite(fehlKosten) ? fehlKosten : 0.0;
+    for (const auto& s : spalten) hoechste = std::max(hoechste, s.kosten);
+    int exponent = 0;
+    std::frexp(hoechste, &exponent);  // hoechste < 2^exponent
+    return exponent > 20 ? std::ldexp(1.0, 20 - exponent) : 1.0;
+}
+
+// The search on the program whose costs carry `faktor`: the known cost and
+// bound go in scaled, the plan's cost, the bound and the progress come back
+// in the plan's own terms (exactly, the factor being a power of two).
+CbcErgebnis LoeseSkaliert(OsiClpSolverInterface& lp, int m, int schlupf, const std::vector<double>& start,
+                          Uhr::time_point frist, const Einstellungen& e, double bekannt, double lpSchranke,
+                          double faktor) {
+    Einstellungen skaliert = e;
+    if (e.fortschritt && faktor != 1)
+        skaliert.fortschritt = [&e, faktor](double kosten, double schranke) {
+            e.fortschritt(kosten / faktor, schranke / faktor);
+        };
+    CbcErgebnis r = LoeseMitCbc(lp, m, schlupf, start, frist, skaliert, bekannt * faktor, lpSchranke * faktor);
+    r.kosten /= faktor;
+    r.schranke /= faktor;
+    return r;
+}
+
 // One requirement planned in two steps: the program and a start plan (the
 // part that runs beside other requirements), then the branch-and-bound search.
 class Aufgabe {
@@ -51,6 +82,7 @@ private:
     int m_anzahlSpalten = 0;     // shifts that may be planned: the program's integer columns
     int m_schlupf = 0;           // slack columns, one per row when missing heads are allowed
     double m_fehlKosten = kUnendlich;
+    double m_faktor = 1;  // the solver's costs are the plan's times this (Kostenfaktor)
     std::vector<Spalte> m_spalten;
     std::vector<int> m_zeileVon;
     std::unique_ptr<OsiClpSolverInterface> m_lp;
@@ -63,6 +95,7 @@ private:
 Aufgabe::Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e)
     : m_bedarf(bedarf), m_regeln(regeln), m_einstellungen(e), m_start(Uhr::now()) {
     PruefeRegeln(regeln, bedarf);
+    PruefeUnterdeckung(e.unterdeckung);
     const long long horizont = static_cast<long long>(bedarf.intervalle()) * bedarf.minuten;
     if (e.umlaufend && horizont != kMinutenTag && horizont != kMinutenWoche)
         throw Eingabefehler{"umlaufend geht nur über einen ganzen Tag oder eine ganze Woche; der Bedarf umfasst " +
@@ -100,6 +133,7 @@ void Aufgabe::bereite(Uhr::time_point bis) {
     for (int t = 0; t < m_anzahlIntervalle; ++t)
         if (koepfe(t) > 0) m_zeileVon[static_cast<std::size_t>(t)] = zeilen++;
     m_schlupf = m_einstellungen.unterdeckung ? zeilen : 0;
+    m_faktor = Kostenfaktor(m_spalten, m_fehlKosten);
     std::vector<CoinBigIndex> anfang;
     std::vector<int> index;
     std::vector<double> wert, kosten, unten, oben;
@@ -110,7 +144,7 @@ void Aufgabe::bereite(Uhr::time_point bis) {
                 index.push_back(m_zeileVon[static_cast<std::size_t>(t)]);
                 wert.push_back(1.0);
             }
-        kosten.push_back(s.kosten);
+        kosten.push_back(s.kosten * m_faktor);
         unten.push_back(0);
         oben.push_back(kUnendlich);
     }
@@ -124,7 +158,7 @@ void Aufgabe::bereite(Uhr::time_point bis) {
         anfang.push_back(static_cast<CoinBigIndex>(index.size()));
         index.push_back(r);
         wert.push_back(1.0);
-        kosten.push_back(m_fehlKosten);
+        kosten.push_back(m_fehlKosten * m_faktor);
         unten.push_back(0);
         oben.push_back(zeileUnten[static_cast<std::size_t>(r)]);
     }
@@ -137,7 +171,7 @@ void Aufgabe::bereite(Uhr::time_point bis) {
     for (int j = 0; j < m_anzahlSpalten; ++j) m_lp->setInteger(j);
     m_lp->initialSolve();
     // The LP of a requirement that shifts (or slack) can cover is never infeasible.
-    m_plan.lpSchranke = m_lp->isProvenOptimal() ? m_lp->getObjValue() : 0.0;
+    m_plan.lpSchranke = m_lp->isProvenOptimal() ? m_lp->getObjValue() / m_faktor : 0.0;
 
     // Start: the LP rounded (a shift the LP uses k + f times taken k + 1
     // times when f reaches the threshold), repaired, then improved by local
@@ -183,8 +217,8 @@ Plan Aufgabe::vollende(Uhr::time_point frist) {
             if (m_zeileVon[static_cast<std::size_t>(t)] >= 0)
                 startWerte.push_back(std::max(0, m_bedarf.koepfe[static_cast<std::size_t>(t)] -
                                                      suche.geplant()[static_cast<std::size_t>(t)]));
-        const CbcErgebnis r = LoeseMitCbc(*m_lp, m_anzahlSpalten, m_schlupf, startWerte, frist, m_einstellungen,
-                                          suche.kosten(), m_plan.lpSchranke);
+        const CbcErgebnis r = LoeseSkaliert(*m_lp, m_anzahlSpalten, m_schlupf, startWerte, frist, m_einstellungen,
+                                            suche.kosten(), m_plan.lpSchranke, m_faktor);
         // A plan from the solver is taken when it is cheaper; the repair only
         // acts when rounding its values lost a head.
         if (!r.werte.empty() && r.kosten < suche.kosten() - Genauigkeit(suche.kosten())) {

@@ -43,7 +43,8 @@ std::vector<Spalte> BildeSpalten(const Bedarf& b, const std::vector<Regel>& rege
             if (!umlaufend && s + dauer > n) continue;
             std::vector<int> pausen;
             if (r.pause > 0)
-                for (int q = r.pauseAb / b.minuten; q <= r.pauseBis / b.minuten; ++q) pausen.push_back(q);
+                for (int q = (r.pauseAb + b.minuten - 1) / b.minuten; q <= r.pauseBis / b.minuten; ++q)
+                    pausen.push_back(q);
             else
                 pausen.push_back(-1);
             for (const int q : pausen) {

@@ -12,6 +12,7 @@
 
 #include "cli.h"
 #include "tests/tool/dateiordner.h"
+#include "tests/wochenprognose.h"
 #include "pruefer.h"
 
 namespace telidor::schichten {
@@ -147,24 +148,23 @@ TEST_F(SchichtBefehl, BedarfAusDerPrognose) {
 }
 
 // Refusals and plans that cannot be made: exit 2, the file, line and column,
-// and no output file left behind.
+// and no output left behind, with --json too.
 TEST_F(SchichtBefehl, AbgelehntMitDateiUndZeile) {
     const auto bedarf = Datei("bedarf.csv", "Intervall;Köpfe\n06:00;1\n07:00;1\n08:00;2\n");
     struct Fall {
         std::string regeln;
         std::vector<std::string> optionen;
         std::string meldung;
-        const char* json;
     };
     const Fall faelle[] = {
         {"Schicht;Beginn_ab;Beginn_bis;Dauer;Pause;Pause_ab;Pause_bis;Kosten\nA;06:00;06:00;02:00;;;;-3\n", {},
-         "regeln.csv: Zeile 2, Spalte Kosten: die Kosten sind negativ\n", nullptr},
+         "regeln.csv: Zeile 2, Spalte Kosten: die Kosten sind negativ\n"},
         {"Schicht;Beginn_ab;Beginn_bis;Dauer;Pause;Pause_ab;Pause_bis;Kosten\nA;06:00;06:00;02:00;;;;3\n", {"--json"},
-         "bedarf.csv: Zeile 4: das Intervall \"08:00\" braucht 2 Köpfe, aber keine Schicht der Regeln deckt es ab\n",
-         "unloesbar"},
+         "bedarf.csv: Zeile 4: das Intervall \"08:00\" braucht 2 Köpfe, aber keine Schicht der Regeln deckt es ab\n"},
+        {"Schicht;Beginn_ab;Beginn_bis;Dauer;Kosten\nA;06:00;06:00;02:00;3\n", {"--unterdeckung", "1e25"},
+         "--unterdeckung 1e25: die Kosten sind höher als 10^15, die höchsten Kosten, mit denen die Planung rechnet\n"},
         {"Schicht;Beginn_ab;Beginn_bis;Dauer;Pause;Pause_ab;Pause_bis;Kosten\nA;06:00;06:00;02:00;;;;3\n",
-         {"--umlaufend"}, "umlaufend geht nur über einen ganzen Tag oder eine ganze Woche; der Bedarf umfasst 180 Minuten\n",
-         nullptr},
+         {"--umlaufend"}, "umlaufend geht nur über einen ganzen Tag oder eine ganze Woche; der Bedarf umfasst 180 Minuten\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);
@@ -176,19 +176,130 @@ TEST_F(SchichtBefehl, AbgelehntMitDateiUndZeile) {
         const std::string ende = r.err.substr(r.err.size() - std::min(r.err.size(), f.meldung.size()));
         EXPECT_EQ(ende, f.meldung) << r.err;
         EXPECT_EQ(r.err.rfind("schichten: ", 0), 0u);
-        if (f.json) {
-            std::ifstream gelesen(Pfad("plan.json"), std::ios::binary);
-            const std::string j((std::istreambuf_iterator<char>(gelesen)), std::istreambuf_iterator<char>());
-            EXPECT_EQ(Json(j)["status"], f.json);
-            QFile::remove(QString::fromStdString(Pfad("plan.json")));
-        }
+        EXPECT_EQ(r.out, "");
         EXPECT_EQ(Inhalt(), (QStringList{"bedarf.csv", "regeln.csv"}));
     }
+    // Without --out, standard output stays empty too.
+    const Lauf ohneOut = Starte({"--json", "schichten", "--bedarf", bedarf, "--regeln", Pfad("regeln.csv")});
+    EXPECT_EQ(ohneOut.code, 2);
+    EXPECT_EQ(ohneOut.out, "");
     // A folder where the plan should go is told, and nothing is written.
     QDir(ordner.path()).mkdir("ziel");
     const Lauf r = Starte({"schichten", "--bedarf", bedarf, "--regeln", Datei("regeln.csv", "Schicht;Beginn_ab;Beginn_bis;Dauer;Kosten\nA;06:00;06:00;03:00;3\n"), "--out", Pfad("ziel")});
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("lässt sich nicht schreiben"), std::string::npos) << r.err;
+}
+
+// The file plan --out writes is a requirement as it stands: its blank line
+// and totals end the rows. A day and a week of quarter hours, each planned
+// for exactly the heads of the day plan's rows.
+TEST_F(SchichtBefehl, BedarfAusDemTagesplan) {
+    const std::vector<std::string> basis = {"--intervall", "15 Min.", "--talktime", "150", "--wrapup", "30",
+                                            "--slo", "20", "--ata", "60", "--sofortaufleger", "10", "--retry", "30"};
+    const std::string regeln = std::string(TELIDOR_QUELLEN) + "/examples/schichtregeln.csv";
+    const struct {
+        std::string prognose;
+        std::vector<std::string> optionen;
+    } faelle[] = {
+        {std::string(TELIDOR_QUELLEN) + "/examples/prognose_montag.csv", {}},
+        {Datei("woche.csv", testdaten::Wochenprognose()), {"--umlaufend", "--zeitlimit", "3"}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.prognose);
+        auto planArgs = basis;
+        planArgs.insert(planArgs.end(), {"plan", "--csv", f.prognose, "--ziel", "Service Level", "--wert", "80",
+                                         "--shrinkage", "30", "--out", Pfad("tagesplan.csv")});
+        ASSERT_EQ(Starte(planArgs).code, 0);
+        std::ifstream gelesen(Pfad("tagesplan.csv"), std::ios::binary);
+        const std::string tagesplan((std::istreambuf_iterator<char>(gelesen)), std::istreambuf_iterator<char>());
+        ASSERT_NE(tagesplan.find("\r\n\r\n;Anrufe;"), std::string::npos);
+
+        std::vector<std::string> args = {"--json", "schichten", "--bedarf", Pfad("tagesplan.csv"), "--regeln", regeln};
+        args.insert(args.end(), f.optionen.begin(), f.optionen.end());
+        const Lauf r = Starte(args);
+        ASSERT_EQ(r.code, 0) << r.err;
+        const QJsonObject o = Json(r.out);
+        // The heads column of the plan, row by row up to the blank line.
+        std::vector<int> koepfe;
+        std::istringstream zeilen(tagesplan);
+        std::string zeile;
+        std::getline(zeilen, zeile);
+        while (std::getline(zeilen, zeile) && zeile != "\r") {
+            std::vector<std::string> felder;
+            std::istringstream z(zeile);
+            for (std::string feld; std::getline(z, feld, ';');) felder.push_back(feld);
+            koepfe.push_back(std::stoi(felder.at(10)));
+        }
+        const QJsonArray abdeckung = o["abdeckung"].toArray();
+        ASSERT_EQ(abdeckung.size(), static_cast<qsizetype>(koepfe.size()));
+        for (std::size_t t = 0; t < koepfe.size(); ++t) {
+            EXPECT_EQ(abdeckung[static_cast<qsizetype>(t)]["bedarf"].toInt(), koepfe[t]) << t;
+            EXPECT_GE(abdeckung[static_cast<qsizetype>(t)]["geplant"].toInt(), koepfe[t]) << t;
+        }
+    }
+}
+
+// With missing heads allowed, heads short and their cost are reported apart
+// from the shifts' cost, and the efficiency counts only the heads covered.
+TEST_F(SchichtBefehl, FehlendeKoepfeGetrennt) {
+    const auto bedarf = Datei("bedarf.csv", "Intervall;Köpfe\n06:00;1\n07:00;1\n08:00;2\n");
+    const auto regeln = Datei("regeln.csv", "Schicht;Beginn_ab;Beginn_bis;Dauer;Kosten\nA;06:00;06:00;02:00;3\n");
+    const Lauf r = Starte({"--json", "schichten", "--bedarf", bedarf, "--regeln", regeln, "--unterdeckung", "100"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    const QJsonObject o = Json(r.out);
+    EXPECT_EQ(o["kosten"].toDouble(), 206.0);
+    EXPECT_EQ(o["kosten_schichten"].toDouble(), 6.0);
+    EXPECT_EQ(o["kosten_unterdeckung"].toDouble(), 200.0);
+    EXPECT_EQ(o["fehlende_koepfe"].toInt(), 2);
+    EXPECT_EQ(o["fehlende_kopfstunden"].toDouble(), 2.0);
+    EXPECT_EQ(o["effizienz"].toDouble(), 1.0);
+    const Lauf t = Starte({"schichten", "--bedarf", bedarf, "--regeln", regeln, "--unterdeckung", "100"});
+    ASSERT_EQ(t.code, 0) << t.err;
+    EXPECT_NE(t.out.find("Effizienz: 100,0 %\n"), std::string::npos) << t.out;
+    EXPECT_NE(t.out.find("Kosten: 206,00\n"), std::string::npos) << t.out;
+    EXPECT_NE(t.out.find("\nFehlende Köpfe: 2 (2,00 Kopf-Stunden)\nKosten der Schichten: 6,00\n"
+                         "Kosten der Unterdeckung: 200,00\n"),
+              std::string::npos)
+        << t.out;
+}
+
+// A start or break window between interval boundaries is met by the
+// boundaries within it, and each bound moved is told on standard error.
+TEST_F(SchichtBefehl, FensterAusserhalbDesRastersWerdenGenannt) {
+    const auto bedarf = Datei("bedarf.csv", "Intervall;Köpfe\n06:00;1\n07:00;1\n08:00;1\n09:00;1\n");
+    const auto regeln = Datei("regeln.csv", "Schicht;Beginn_ab;Beginn_bis;Dauer;Kosten\nA;05:30;06:10;02:00;3\n");
+    const Lauf r = Starte({"schichten", "--bedarf", bedarf, "--regeln", regeln, "--unterdeckung", "10"});
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_EQ(r.err, "schichten: Hinweis: " + regeln +
+                         ": Zeile 2, Spalte Beginn_ab: 05:30 ist keine Intervallgrenze von 60 Minuten; die Schichten "
+                         "beginnen ab 06:00\nschichten: Hinweis: " +
+                         regeln +
+                         ": Zeile 2, Spalte Beginn_bis: 06:10 ist keine Intervallgrenze von 60 Minuten; die Schichten "
+                         "beginnen bis 06:00\n");
+    EXPECT_NE(r.out.find("A;06:00;08:00;;1\n"), std::string::npos) << r.out;
+}
+
+// Usage errors name what is wrong.
+TEST_F(SchichtBefehl, Nutzungsfehler) {
+    const auto bedarf = Datei("bedarf.csv", "Intervall;Köpfe\n06:00;1\n");
+    const struct {
+        std::vector<std::string> args;
+        const char* meldung;
+    } faelle[] = {
+        {{"schichten", "--bedarf", bedarf, "--csv", bedarf, "--regeln", bedarf},
+         "schichten nimmt --bedarf DATEI oder --csv PROGNOSE, nicht beides"},
+        {{"schichten", "--regeln", bedarf}, "schichten braucht --bedarf DATEI oder --csv PROGNOSE"},
+        {{"schichten", "--bedarf", "-", "--regeln", "-"},
+         "nur eine der Eingaben --bedarf, --csv und --regeln kann \"-\" (die Standardeingabe) sein"},
+        {{"schichten", "--bedarf", "-", "--bedarf", bedarf, "--bedarf", "-", "--regeln", bedarf},
+         "nur eine der Eingaben --bedarf, --csv und --regeln kann \"-\" (die Standardeingabe) sein"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        const Lauf r = Starte(f.args);
+        EXPECT_EQ(r.code, 1);
+        EXPECT_EQ(r.err.rfind(std::string("telidor-calc: ") + f.meldung + "\n", 0), 0u) << r.err;
+    }
 }
 
 }  // namespace

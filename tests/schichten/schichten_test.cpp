@@ -252,6 +252,28 @@ TEST(Schichtplanung, EingabefehlerMitZeileUndSpalte) {
         {bedarf, "R;08:00;09:00;04:00;;;;10;\nR;10:00;11:00;04:00;;;;10;\n", "Zeile 3, Spalte Schicht: \"R\" steht schon in Zeile 2"},
         {bedarf, "R;08:00;09:00;04:10;;;;10;\n", "Zeile 2, Spalte Dauer: 04:10 ist kein Vielfaches des Intervalls von 30 Minuten"},
         {bedarf, "R;08:00;09:00;04:00;20;01:00;02:00;10;\n", "Zeile 2, Spalte Pause: 20 Minuten ist kein Vielfaches"},
+        // Costs the solver cannot reckon with.
+        {bedarf, "R;08:00;09:00;04:00;;;;1e25;\n", "Zeile 2, Spalte Kosten: die Kosten sind höher als 10^15"},
+        {bedarf, "R;08:00;09:00;04:00;;;;1000000000000001;\n", "Zeile 2, Spalte Kosten: die Kosten sind höher als 10^15"},
+        // The limit of heads named; control characters escaped, long cells cut.
+        {"Intervall;Köpfe\n08:00;1000001\n", regel,
+         "Zeile 2, Spalte Köpfe: \"1000001\" ist keine ganze Zahl von Köpfen von 0 bis 1000000"},
+        {"Intervall;Köpfe\n08:00;\x1b[2J\n", regel, "Zeile 2, Spalte Köpfe: \"\\x1b[2J\" ist keine ganze Zahl"},
+        {"Intervall;Köpfe\n08:00;1234567890123456789012345678901234567890123456789012345678901234567890\n", regel,
+         "Zeile 2, Spalte Köpfe: \"123456789012345678901234567890123456789012345678901234567890…\" ist"},
+        {"Intervall;Köpfe\n\t08:00\x07;1\n", regel, "Zeile 2, Spalte Intervall: \"\\t08:00\\x07\" ist keine Uhrzeit"},
+        {bedarf, "A\x01" "B;08:00;09:00;04:00;;;;10;\n", "Zeile 2, Spalte Schicht: \"A\\x01B\" enthält ein Steuerzeichen"},
+        // Values the reader would pass over.
+        {bedarf, "R;08:00;09:00;04:00;;;;10;;x\n", "Zeile 2, Spalte 10: \"x\" steht in einer Spalte ohne Namen"},
+        {bedarf, "R;08:00;09:00;04:00;;01:00;02:00;10;\n", "Zeile 2, Spalte Pause_ab: \"01:00\" gilt keiner Pause"},
+        {bedarf, "R;08:00;09:00;04:00;0;;02:00;10;\n", "Zeile 2, Spalte Pause_bis: \"02:00\" gilt keiner Pause"},
+        // Start and break windows that hold no interval boundary.
+        {bedarf, "R;08:10;08:20;01:00;;;;10;\n",
+         "Zeile 2, Spalte Beginn_bis: zwischen 08:10 und 08:20 liegt keine Intervallgrenze von 30 Minuten"},
+        {bedarf, "R;08:00;09:00;04:00;30;01:10;01:20;10;\n",
+         "Zeile 2, Spalte Pause_bis: zwischen 01:10 und 01:20 liegt keine Intervallgrenze von 30 Minuten"},
+        // More intervals than the day has: the first one too many is named.
+        {"Intervall;Köpfe\n00:00;1\n12:00;1\n00:00;1\n", regel, "Zeile 4: mehr Intervalle als ein Tag hat (2 von 720 Minuten)"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);
@@ -263,6 +285,110 @@ TEST(Schichtplanung, EingabefehlerMitZeileUndSpalte) {
         } catch (const Eingabefehler& e) {
             EXPECT_EQ(e.text.rfind(f.meldung, 0), 0u) << e.text;
         }
+    }
+}
+
+// Labels in other steps than the interval given are told as such, with the
+// line of the first label that does not follow one interval on.
+TEST(Schichtplanung, BeschriftungenImFalschenAbstand) {
+    const struct {
+        const char* bedarf;
+        int minuten;
+        const char* meldung;
+    } faelle[] = {
+        {"Intervall;Köpfe\n08:00;1\n08:05;1\n08:10;1\n", 15,
+         "Zeile 3, Spalte Intervall: \"08:05\" folgt 5 Minuten auf \"08:00\", ein Intervall ist aber 15 Minuten lang"},
+        {"Intervall;Köpfe\nMo 08:00;1\nMo 09:00;1\n", 15,
+         "Zeile 3, Spalte Intervall: \"Mo 09:00\" folgt 60 Minuten auf \"Mo 08:00\", ein Intervall ist aber 15"},
+        {"Intervall;Köpfe\n08:00;1\n08:15;1\n08:45;1\n", 15,
+         "Zeile 4, Spalte Intervall: \"08:45\" folgt nicht auf \"08:15\" (30 Minuten danach; Lücke"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        try {
+            LiesBedarf(Datensaetze(f.bedarf), f.minuten);
+            ADD_FAILURE() << "nicht abgelehnt";
+        } catch (const Eingabefehler& e) {
+            EXPECT_EQ(e.text.rfind(f.meldung, 0), 0u) << e.text;
+        }
+    }
+}
+
+// A day plan written by the calculator ends its rows with a blank line and
+// the totals; they are not intervals. A label left empty anywhere else is
+// still refused.
+TEST(Schichtplanung, SummenDesTagesplansBeendenDenBedarf) {
+    const std::string zeilen = "Intervall;TSR;Köpfe\n08:00;2;3\n08:15;3;4\n";
+    const Bedarf b = LiesBedarf(Datensaetze(zeilen + "\n;Anrufe;TSR-Stunden\nSumme;30;1,25\n"), 0);
+    EXPECT_EQ(b.koepfe, (std::vector<int>{3, 4}));
+    for (const char* danach : {";1;1\n08:45;1;1\n", "\n;1;1\n08:45;1;1\n", "\n;1;1\nSumme;1;1\n08:45;1;1\n"})
+        EXPECT_THROW(LiesBedarf(Datensaetze(zeilen + danach), 0), Eingabefehler) << danach;
+}
+
+// Costs up to the limit are planned with the right status, cost and bound,
+// also where the plan's cost passes 1e19; beyond it they are refused before
+// the solver sees them, the rules' and the missing heads' alike.
+TEST(Schichtplanung, HoheKosten) {
+    std::vector<int> koepfe;
+    for (int t = 0; t < 48; ++t) koepfe.push_back(200 + (t * 37) % 23 * 40);
+    const Bedarf b = Tag(koepfe, 30);
+    const auto regeln = [](double kosten) {
+        std::vector<Regel> r = LiesRegeln(Datensaetze(std::string(kKopf) +
+                                                      "Kurz;00:00;23:30;04:00;;;;1;\nLang;00:00;23:30;08:00;30;03:00;04:00;1;\n"));
+        r[0].kosten = kosten;
+        r[1].kosten = kosten * 0.75;
+        return r;
+    };
+    Einstellungen e;
+    e.umlaufend = true;
+    e.zeitlimit = 60;
+    const Plan eins = PlaneGeprueft(b, regeln(1), e);
+    ASSERT_EQ(eins.status, Status::optimal);
+    for (const double kosten : {1e6, 1e9, 1e12, 1e15}) {
+        SCOPED_TRACE(kosten);
+        const Plan p = PlaneGeprueft(b, regeln(kosten), e);
+        EXPECT_EQ(p.status, Status::optimal);
+        EXPECT_EQ(p.lueckeProzent(), 0.0);
+        EXPECT_NEAR(p.kosten / kosten, eins.kosten, 1e-9 * eins.kosten);
+    }
+    EXPECT_GT(PlaneGeprueft(b, regeln(1e15), e).kosten, 1e19);
+    for (const double kosten : {1.0000001e15, 1e19, 1e25, std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(kosten);
+        EXPECT_THROW(Plane(b, regeln(kosten), e), Eingabefehler);
+        Einstellungen u = e;
+        u.unterdeckung = kosten;
+        try {
+            Plane(b, regeln(1), u);
+            ADD_FAILURE() << "nicht abgelehnt";
+        } catch (const Eingabefehler& f) {
+            EXPECT_EQ(f.text, "Unterdeckung: die Kosten je fehlendem Kopf sind höher als 10^15, die höchsten Kosten, "
+                              "mit denen die Planung rechnet");
+        }
+    }
+    e.unterdeckung = 1e15;
+    const Plan mitFehlenden = PlaneGeprueft(b, regeln(1e14), e);
+    EXPECT_EQ(mitFehlenden.status, Status::optimal);
+}
+
+// A start or break window whose bounds lie between interval boundaries is met
+// by the boundaries within it, and each bound moved is told.
+TEST(Schichtplanung, FensterZwischenIntervallgrenzen) {
+    const Bedarf b = Tag({1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, 30, 8 * 60);  // 08:00 … 13:30
+    const auto regeln = LiesRegeln(Datensaetze(std::string(kKopf) + "R;08:10;08:10;03:00;30;01:10;01:40;10;\n"
+                                                                    "S;08:00;11:00;03:00;;;;10;\n"));
+    EXPECT_THROW(PruefeRegeln(regeln, b), Eingabefehler);  // no boundary from 08:10 to 08:10
+    const auto passend = LiesRegeln(Datensaetze(std::string(kKopf) + "R;08:10;09:00;03:00;30;01:10;01:40;10;\n"));
+    EXPECT_EQ(RasterHinweise(passend, b),
+              (std::vector<std::string>{
+                  "Zeile 2, Spalte Beginn_ab: 08:10 ist keine Intervallgrenze von 30 Minuten; die Schichten beginnen ab 08:30",
+                  "Zeile 2, Spalte Pause_ab: 01:10 ist keine Intervallgrenze von 30 Minuten; die Pause beginnt ab 01:30",
+                  "Zeile 2, Spalte Pause_bis: 01:40 ist keine Intervallgrenze von 30 Minuten; die Pause beginnt bis 01:30"}));
+    Einstellungen e;
+    e.unterdeckung = 100;
+    const Plan p = PlaneGeprueft(b, passend, e);
+    for (const Schicht& s : p.schichten) {
+        EXPECT_GE(s.beginn, 1);
+        EXPECT_EQ(s.pause, 3);
     }
 }
 

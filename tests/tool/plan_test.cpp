@@ -266,8 +266,15 @@ TEST_F(PlanTest, BadInputIsRefusedAndLeavesNoFile) {
          "plan: Zeile 1: die Datei ist in UTF-16 gespeichert; bitte als UTF-8 oder Windows-1252 (CSV) speichern"},
         {"no Anzahl column", "Intervall;Talktime\na;100\n", "plan: Zeile 1: die Spalte Anzahl fehlt"},
         {"column twice", "Anzahl;Intervall;anzahl\n", "plan: Zeile 1, Spalte Anzahl: kommt zweimal vor"},
-        {"refused by the check", "Intervall;Anzahl\na;10\n\nb;0\n",
-         "plan: Zeile 4: Die durchschnittliche Anzahl eingehender Gespräche muss mindestens 1 sein."},
+        {"negative count", "Intervall;Anzahl\na;10\n\nb;-1\n", "plan: Zeile 4, Spalte Anzahl: \"-1\" ist negativ: 0 Anrufe oder mehr"},
+        {"refused by the check", "Intervall;Anzahl;Talktime\na;10;\n\nb;0;0\n",
+         "plan: Zeile 4: Die durchschnittliche Gesprächsdauer muss größer als Null sein."},
+        {"labels closer than an interval", "Intervall;Anzahl\n07:00;10\n07:05;10\n",
+         "plan: Zeile 3, Spalte Intervall: \"07:05\" folgt 5 Minuten auf \"07:00\", ein Intervall ist aber 15 Minuten "
+         "lang: die Beschriftungen passen nicht zum Intervall"},
+        {"labels all farther apart", "Intervall;Anzahl\nMo 07:00;10\nMo 08:00;10\nMo 09:00;10\n",
+         "plan: Zeile 3, Spalte Intervall: \"Mo 08:00\" folgt 60 Minuten auf \"Mo 07:00\", ein Intervall ist aber 15 "
+         "Minuten lang: die Beschriftungen passen nicht zum Intervall"},
         {"load too high", "Intervall;Anzahl\na;3600\n",
          "plan: Zeile 2: Die eingegebenen Parameter für das Gesprächsaufkommen sind zu hoch. Bitte kleinere Werte "
          "eingeben."},
@@ -298,6 +305,40 @@ TEST_F(PlanTest, BadInputIsRefusedAndLeavesNoFile) {
     EXPECT_EQ(fehlt.code, 2);
     EXPECT_EQ(fehlt.err.rfind("plan: \"" + Pfad("fehlt.csv") + "\" lässt sich nicht lesen: ", 0), 0u) << fehlt.err;
     EXPECT_EQ(Inhalt(), QStringList{"in.csv"});
+}
+
+// A quiet interval (0 calls) is planned with 0 TSRs and 0 heads and weighs
+// nothing in the totals; labels may skip closed hours and days.
+TEST_F(PlanTest, QuietIntervalsAndGapsBetweenLabels) {
+    const std::string mit = "Intervall;Anzahl\nMo 07:00;40\nMo 07:15;0\nMo 07:30;60\nMo 19:00;0\nDi 07:00;50\n";
+    const std::string ohne = "Intervall;Anzahl\nMo 07:00;40\nMo 07:30;60\nDi 07:00;50\n";
+    for (const auto& ziel : std::vector<std::vector<std::string>>{{"--ziel", "Service Level", "--wert", "80"},
+                                                                   {"--ziel", "Lost Calls", "--wert", "5"},
+                                                                   {"--deckungsbeitrag", "5", "--kosten", "20"}}) {
+        SCOPED_TRACE(ziel[1]);
+        auto args = ziel;
+        args.insert(args.end(), {"--json", "--shrinkage", "30"});
+        const auto r = Starte(Plan(Datei("mit.csv", mit), args));
+        ASSERT_EQ(r.code, 0) << r.err;
+        const QJsonObject o = Json(r.out);
+        const QJsonArray zeilen = o["rows"].toArray();
+        ASSERT_EQ(zeilen.size(), 5);
+        for (const int i : {1, 3}) {
+            const QJsonObject z = zeilen[i].toObject();
+            EXPECT_EQ(z["TSR"], 0);
+            EXPECT_EQ(z["Koepfe"], 0);
+            EXPECT_EQ(z["TSRErlangC"], ziel[0] == "--ziel" && ziel[1] != "Lost Calls" ? QJsonValue(0) : QJsonValue());
+            EXPECT_EQ(z["texts"]["SL"], "100,0%");
+            EXPECT_EQ(z["texts"]["LC"], "0,0%");
+            EXPECT_EQ(z["texts"]["ASA"], "0,0s");
+        }
+        // The totals of the busy intervals alone, bit for bit.
+        const QJsonObject summe = Json(Starte(Plan(Datei("ohne.csv", ohne), args)).out)["totals"].toObject();
+        const QJsonObject mitSumme = o["totals"].toObject();
+        EXPECT_EQ(mitSumme.value("Intervalle"), 5);
+        for (const char* k : {"Anrufe", "VerloreneAnrufe", "ServiceLevel", "TSRStunden", "KopfStunden", "Netto"})
+            EXPECT_EQ(mitSumme.value(k), summe.value(k)) << k;
+    }
 }
 
 TEST_F(PlanTest, OutFileAndUsageErrors) {

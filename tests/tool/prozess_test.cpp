@@ -15,6 +15,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -176,6 +178,124 @@ TEST_F(ProzessTest, StandardInputAndFifo) {
     schreiber.join();
     EXPECT_EQ(f.code, 0) << f.err;
     EXPECT_EQ(f.out, erwartet);
+}
+
+// The shift planner reads any one of its inputs from standard input, also
+// when several requirements are planned in processes of their own, and
+// "--out -" writes to standard output, never to a file named "-".
+TEST_F(ProzessTest, ShiftInputsFromStandardInput) {
+    const std::string regeln = std::string(TELIDOR_QUELLEN) + "/examples/schichtregeln.csv";
+    const std::string bedarf = std::string(TELIDOR_QUELLEN) + "/examples/bedarf_tag.csv";
+    const std::vector<std::string> prognose = {"--csv", kBeispiel, "--ziel", "Service Level", "--wert", "80"};
+    const auto schichten = [&](std::vector<std::string> quelle, const std::string& regelDatei) {
+        auto a = Basis({"schichten", "--regeln", regelDatei});
+        a.insert(a.end(), quelle.begin(), quelle.end());
+        return a;
+    };
+    const struct {
+        std::vector<std::string> ausDateien, ausEingabe;
+        std::string eingabe;
+    } faelle[] = {
+        {schichten({"--bedarf", bedarf}, regeln), schichten({"--bedarf", "-", "--out", "-"}, regeln), Lies(bedarf)},
+        {schichten({"--bedarf", bedarf}, regeln), schichten({"--bedarf", bedarf, "--out", "-"}, "-"), Lies(regeln)},
+        {schichten(prognose, regeln),
+         schichten({"--csv", "-", "--ziel", "Service Level", "--wert", "80", "--out", "-"}, regeln), Lies(kBeispiel)},
+        {schichten({"--bedarf", bedarf, "--bedarf", bedarf}, regeln),
+         schichten({"--bedarf", bedarf, "--bedarf", "-", "--out", "-"}, regeln), Lies(bedarf)},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.ausEingabe.back());
+        const Lauf erwartet = Starte({f.ausDateien, "", "", -1});
+        ASSERT_EQ(erwartet.code, 0) << erwartet.err;
+        const Lauf l = Starte({f.ausEingabe, f.eingabe, "", -1});
+        EXPECT_EQ(l.code, 0) << l.err;
+        EXPECT_EQ(l.err, "");
+        std::string out = erwartet.out;
+        if (const auto p = out.rfind("Bedarf: " + bedarf); p != 0 && p != std::string::npos)
+            out.replace(p, 8 + bedarf.size(), "Bedarf: -");
+        EXPECT_EQ(l.out, out);
+        EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(Pfad("-"))));
+    }
+}
+
+// The processes of several requirements end with the calculator, however it
+// ends: on SIGINT each returns its best plan and the plans are written; on
+// SIGTERM and SIGKILL they end with it. The deadlines only catch a hang.
+TEST_F(ProzessTest, RunsEndWithTheCalculator) {
+    const auto kinder = [](pid_t eltern) {
+        std::vector<pid_t> k;
+        for (const auto& name : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            bool zahl = false;
+            const pid_t pid = name.toInt(&zahl);
+            if (!zahl) continue;
+            const std::string stat = Lies("/proc/" + name.toStdString() + "/stat");
+            const auto ende = stat.rfind(')');
+            if (ende == std::string::npos) continue;
+            std::istringstream rest(stat.substr(ende + 2));
+            char zustand = 0;
+            pid_t ppid = 0;
+            rest >> zustand >> ppid;
+            if (ppid == eltern) k.push_back(pid);
+        }
+        return k;
+    };
+    const auto lebt = [](pid_t pid) {
+        const std::string stat = Lies("/proc/" + std::to_string(pid) + "/stat");
+        const auto ende = stat.rfind(')');
+        return ende != std::string::npos && ende + 2 < stat.size() && stat[ende + 2] != 'Z';
+    };
+    const std::string bedarf = std::string(TELIDOR_QUELLEN) + "/examples/bedarf_woche.csv";
+    const std::string regeln = std::string(TELIDOR_QUELLEN) + "/examples/schichtregeln.csv";
+    using Uhr = std::chrono::steady_clock;
+    for (const int signal : {SIGINT, SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        const std::string aus = Pfad("aus.txt");
+        std::vector<std::string> args = {TELIDOR_CALC_PROGRAMM, "schichten", "--bedarf", bedarf, "--bedarf", bedarf,
+                                         "--regeln", regeln, "--umlaufend", "--zeitlimit", "600", "--threads", "1"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int o = open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (o < 0 || dup2(o, 1) < 0 || dup2(o, 2) < 0) _exit(127);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        std::vector<pid_t> laeufe;
+        for (const auto bis = Uhr::now() + std::chrono::seconds(60); laeufe.size() < 2 && Uhr::now() < bis;) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            laeufe = kinder(pid);
+        }
+        EXPECT_EQ(laeufe.size(), 2u);
+        kill(pid, signal);
+        int status = 0;
+        bool beendet = false;
+        for (const auto bis = Uhr::now() + std::chrono::seconds(180); !beendet && Uhr::now() < bis;) {
+            beendet = waitpid(pid, &status, WNOHANG) == pid;
+            if (!beendet) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (!beendet) {
+            ADD_FAILURE() << "der Rechner endet nicht";
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+        }
+        if (signal == SIGINT) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Lies(aus);
+            const std::string plaene = Lies(aus);
+            EXPECT_EQ(plaene.rfind("Bedarf: " + bedarf + "\n", 0), 0u) << plaene.substr(0, 300);
+            EXPECT_NE(plaene.find("\nBedarf: " + bedarf + "\n"), std::string::npos);
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+        }
+        for (const auto bis = Uhr::now() + std::chrono::seconds(30);
+             std::any_of(laeufe.begin(), laeufe.end(), lebt) && Uhr::now() < bis;)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        for (const pid_t lauf : laeufe) {
+            EXPECT_FALSE(lebt(lauf)) << lauf;
+            if (lebt(lauf)) kill(lauf, SIGKILL);
+        }
+    }
 }
 
 // The parser's own texts come from Qt's translations under a German locale.

@@ -115,21 +115,25 @@ const std::vector<Befehl>& Befehle() {
          Raster},
         {"schichten", "Die günstigsten Schichten, die die Köpfe jedes Intervalls nach Schichtregeln abdecken (CSV-Dateien)",
          {{"bedarf", "DATEI",
-           "der Bedarf: Spalten Intervall (hh:mm oder Mo hh:mm) und Köpfe (oder Bedarf). Mehrfach angegeben "
+           "der Bedarf (\"-\": Standardeingabe): Spalten Intervall (hh:mm oder Mo hh:mm) und Köpfe (oder Bedarf), "
+           "etwa die Datei von plan --out. Mehrfach angegeben "
            "(Warteschlangen, Wochen) wird jeder Bedarf für sich geplant, nebeneinander auf allen Kernen, jeder mit "
            "dem ganzen --zeitlimit",
            true},
-          {"csv", "DATEI", "statt --bedarf: eine Prognose, geplant mit den Optionen von plan; auch mehrfach", true},
+          {"csv", "DATEI",
+           "statt --bedarf: eine Prognose (\"-\": Standardeingabe), geplant mit den Optionen von plan; auch mehrfach",
+           true},
           kZiel, kWert, kDeckungsbeitrag, kKosten,
           {"shrinkage", "PROZENT", "mit --csv: Anteil bezahlter Zeit, die nicht am Telefon verbracht wird (Vorgabe 0)"},
-          {"regeln", "DATEI", "die Schichtregeln: Schicht, Beginn_ab, Beginn_bis, Dauer, Pause, Pause_ab, Pause_bis, "
-                              "Kosten, wahlweise Pause_bezahlt"},
+          {"regeln", "DATEI", "die Schichtregeln (\"-\": Standardeingabe): Schicht, Beginn_ab, Beginn_bis, Dauer, "
+                              "Pause, Pause_ab, Pause_bis, Kosten, wahlweise Pause_bezahlt"},
           {"umlaufend", nullptr, "Schichten laufen vom Ende des Tages oder der Woche über ihren Anfang"},
-          {"unterdeckung", "KOSTEN", "fehlende Köpfe zulassen, zu diesen Kosten je Kopf und Intervall"},
+          {"unterdeckung", "KOSTEN",
+           "fehlende Köpfe zulassen, zu diesen Kosten je Kopf und Intervall (höchstens 10^15)"},
           {"zeitlimit", "S", "Sekunden für die Suche (Vorgabe 30); der beste gefundene Plan wird ausgegeben"},
           {"threads", "N", "Threads der Suche (Vorgabe 2; bei mehreren Bedarfen die Kerne geteilt durch die "
                            "gleichzeitig geplanten)"},
-          {"out", "DATEI", "den Plan in DATEI schreiben (Vorgabe: Standardausgabe)"}},
+          {"out", "DATEI", "den Plan in DATEI schreiben (Vorgabe und \"-\": Standardausgabe)"}},
          Schichten},
 #ifdef TELIDOR_CALC_GRAFIK
         {"grafik", "Die Leistungsgrafik als PNG-Bild, mit den Kurveneinstellungen aus GrafikPar.dat",

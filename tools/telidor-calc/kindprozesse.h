@@ -34,6 +34,10 @@ struct KindLauf {
 // their order. `fertig` is called with the number of runs ended so far, each
 // time one ends. Throws Abgelehnt when a process cannot be started or its
 // output cannot be kept; the runs already started are waited for first.
+// The runs end with this process however it ends (the system kills each when
+// its parent goes); while they run, SIGINT and SIGTERM sent to this process
+// are passed on to them, then handled as before. A run starts with SIGINT
+// blocked, for it to unblock once it can answer it.
 std::vector<KindLauf> FuehreAus(const std::string& programm, std::size_t anzahl,
                                 const std::function<std::vector<std::string>(std::size_t)>& aufruf,
                                 int gleichzeitig, const std::function<void(int fertig)>& fertig);

@@ -279,11 +279,14 @@ int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
         Fortschritt fortschritt(u.err, u.fortschritt, quelle.size());
         std::vector<PlanZeile> zeilen;
         zeilen.reserve(block);
+        plan::LabelAbstand abstand;
         bool mehr = true;
         while (mehr) {
             zeilen.clear();
-            while (zeilen.size() < block && (mehr = csv.naechster(d)))
+            while (zeilen.size() < block && (mehr = csv.naechster(d))) {
                 zeilen.push_back(plan::LiesZeile(d, kopf, vorgabeTexte, leser, true));
+                abstand.pruefe(zeilen.back());
+            }
             plan::Plane(zeilen, vorgabe, format, parallel);
             for (const auto& z : zeilen) {
                 const auto vorher = summe.Spitze();
@@ -295,6 +298,7 @@ int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
             fortschritt.melde(csv.gelesen(), summe.Intervalle());
         }
         if (summe.Intervalle() == 0) throw Fehler("\"" + name + "\" enthält keine Zeilen, nur die Kopfzeile");
+        abstand.ende();
         aus.summen(summe, spitze ? &*spitze : nullptr);
         aus.schreiben();
         fortschritt.ende();

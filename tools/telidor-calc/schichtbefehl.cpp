@@ -1,10 +1,14 @@
 #include "schichtbefehl.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -35,13 +39,35 @@ using schichten::Status;
 
 Abgelehnt Fehler(const std::string& text) { return {"schichten", text}; }
 
+// Standard input, read once to its end the first time an input named "-"
+// asks for it: the plan may need it again for runs in processes of their own.
+const QByteArray& Standardeingabe() {
+    static const QByteArray bytes = [] {
+        QFile f;
+        if (!f.open(STDIN_FILENO, QIODevice::ReadOnly)) throw Fehler("die Standardeingabe lässt sich nicht lesen");
+        return f.readAll();
+    }();
+    return bytes;
+}
+
 std::vector<schichten::Datensatz> LiesCsv(const std::string& pfad) {
-    const QString name = QString::fromStdString(pfad);
-    if (QFileInfo(name).isDir()) throw Fehler("\"" + pfad + "\" ist ein Verzeichnis, keine CSV-Datei");
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Fehler("\"" + pfad + "\" lässt sich nicht lesen: " + f.errorString().toStdString());
-    plan::CsvLeser csv(f, ';');
+    QByteArray eingabe;
+    QBuffer puffer;
+    QFile f;
+    QIODevice* quelle = &f;
+    if (pfad == "-") {
+        eingabe = Standardeingabe();
+        puffer.setBuffer(&eingabe);
+        puffer.open(QIODevice::ReadOnly);
+        quelle = &puffer;
+    } else {
+        const QString name = QString::fromStdString(pfad);
+        if (QFileInfo(name).isDir()) throw Fehler("\"" + pfad + "\" ist ein Verzeichnis, keine CSV-Datei");
+        f.setFileName(name);
+        if (!f.open(QIODevice::ReadOnly))
+            throw Fehler("\"" + pfad + "\" lässt sich nicht lesen: " + f.errorString().toStdString());
+    }
+    plan::CsvLeser csv(*quelle, ';');
     std::vector<schichten::Datensatz> z;
     try {
         for (plan::CsvDatensatz d; csv.naechster(d);) z.push_back({std::move(d.felder), d.zeile});
@@ -61,7 +87,9 @@ std::vector<schichten::Datensatz> BedarfAusPrognose(const Aufruf& a, const Umgeb
     format.gruppe.clear();
     std::vector<schichten::Datensatz> z;
     try {
-        const plan::Tabelle t = plan::LiesTabelleAusDatei(QString::fromStdString(pfad), plan::ErsatzTrenner(format));
+        const char ersatz = plan::ErsatzTrenner(format);
+        const plan::Tabelle t = pfad == "-" ? plan::LiesTabelleAusText(Standardeingabe(), ersatz)
+                                            : plan::LiesTabelleAusDatei(QString::fromStdString(pfad), ersatz);
         std::vector<plan::PlanZeile> zeilen = plan::LiesZeilen(t, vorgabeTexte, leser);
         plan::Plane(zeilen, vorgabe, format);
         z.push_back({{"Intervall", "Köpfe"}, t.kopfZeile});
@@ -107,6 +135,12 @@ struct Unterbrechung {
     Unterbrechung() {
         gAbbruch.store(false);
         vorher = std::signal(SIGINT, BeiUnterbrechung);
+        // A run started for one of several requirements comes with SIGINT
+        // held back until now; one that arrived meanwhile is answered here.
+        sigset_t sigint;
+        sigemptyset(&sigint);
+        sigaddset(&sigint, SIGINT);
+        ::sigprocmask(SIG_UNBLOCK, &sigint, nullptr);
     }
     ~Unterbrechung() { std::signal(SIGINT, vorher); }
     void (*vorher)(int);
@@ -123,23 +157,39 @@ const char* StatusText(Status s) {
 
 // The plan's figures written out once for the text and the JSON.
 struct Kennzahlen {
-    double bedarfStunden = 0, geplantStunden = 0;
-    double effizienz() const { return geplantStunden > 0 ? bedarfStunden / geplantStunden : 0.0; }
+    // Required head hours the plan covers (all of them unless heads may be
+    // missing), and the head hours planned.
+    double gedecktStunden = 0, geplantStunden = 0;
+    long long fehlendeKoepfe = 0;  // missing heads, summed over the intervals
+    double fehlendStunden = 0;
+    double kostenSchichten = 0, kostenUnterdeckung = 0;
+    double effizienz() const { return geplantStunden > 0 ? gedecktStunden / geplantStunden : 0.0; }
 };
 
-Kennzahlen Zaehle(const Bedarf& b, const Plan& p) {
+Kennzahlen Zaehle(const Bedarf& b, const std::vector<Regel>& regeln, const Plan& p, std::optional<double> unterdeckung) {
     Kennzahlen k;
     for (std::size_t t = 0; t < b.koepfe.size(); ++t) {
-        k.bedarfStunden += b.koepfe[t] * b.minuten / 60.0;
-        k.geplantStunden += (t < p.geplant.size() ? p.geplant[t] : 0) * b.minuten / 60.0;
+        const int geplant = t < p.geplant.size() ? p.geplant[t] : 0;
+        const int fehlt = std::max(0, b.koepfe[t] - geplant);
+        k.gedecktStunden += (b.koepfe[t] - fehlt) * b.minuten / 60.0;
+        k.geplantStunden += geplant * b.minuten / 60.0;
+        k.fehlendeKoepfe += fehlt;
+        k.fehlendStunden += fehlt * b.minuten / 60.0;
+        if (unterdeckung) k.kostenUnterdeckung += fehlt * *unterdeckung;
+    }
+    // In the order and steps of the plan's own cost.
+    for (const auto& s : p.schichten) {
+        const Regel& r = regeln[static_cast<std::size_t>(s.regel)];
+        k.kostenSchichten += s.anzahl * (r.bezahlteStunden() * r.kosten);
     }
     return k;
 }
 
 class Ausgabe {
 public:
-    Ausgabe(const Bedarf& b, const std::vector<Regel>& r, const Plan& p, bool umlaufend, const calc::ZahlFormat& f)
-        : m_bedarf(b), m_regeln(r), m_plan(p), m_umlaufend(umlaufend), m_format(f) {}
+    Ausgabe(const Bedarf& b, const std::vector<Regel>& r, const Plan& p, const schichten::Einstellungen& e,
+            const calc::ZahlFormat& f)
+        : m_bedarf(b), m_regeln(r), m_plan(p), m_umlaufend(e.umlaufend), m_unterdeckung(e.unterdeckung), m_format(f) {}
 
     // The label of the moment `i` intervals after the first one.
     std::string zeit(long long i) const { return m_bedarf.label(m_umlaufend ? i % m_bedarf.intervalle() : i); }
@@ -163,15 +213,23 @@ public:
                                          {"bedarf", JsonGanz(m_bedarf.koepfe[t])},
                                          {"geplant", JsonGanz(m_plan.geplant[t])}});
         const bool plan = m_plan.status != Status::unloesbar;
-        const Kennzahlen k = Zaehle(m_bedarf, m_plan);
-        const QJsonObject o{{"status", StatusText(m_plan.status)},
-                            {"kosten", plan ? JsonZahl(m_plan.kosten) : QJsonValue()},
-                            {"schranke", plan ? JsonZahl(m_plan.schranke) : QJsonValue()},
-                            {"luecke_prozent", plan ? JsonZahl(m_plan.lueckeProzent()) : QJsonValue()},
-                            {"bezahlte_stunden", JsonZahl(m_plan.bezahlteStunden)},
-                            {"effizienz", plan ? JsonZahl(k.effizienz()) : QJsonValue()},
-                            {"schichten", schichten},
-                            {"abdeckung", abdeckung}};
+        const Kennzahlen k = Zaehle(m_bedarf, m_regeln, m_plan, m_unterdeckung);
+        QJsonObject o{{"status", StatusText(m_plan.status)},
+                      {"kosten", plan ? JsonZahl(m_plan.kosten) : QJsonValue()},
+                      {"schranke", plan ? JsonZahl(m_plan.schranke) : QJsonValue()},
+                      {"luecke_prozent", plan ? JsonZahl(m_plan.lueckeProzent()) : QJsonValue()},
+                      {"bezahlte_stunden", JsonZahl(m_plan.bezahlteStunden)},
+                      {"effizienz", plan ? JsonZahl(k.effizienz()) : QJsonValue()},
+                      {"schichten", schichten},
+                      {"abdeckung", abdeckung}};
+        // With missing heads allowed, the heads short and their cost apart
+        // from the shifts' cost.
+        if (m_unterdeckung) {
+            o["fehlende_koepfe"] = JsonGanz(k.fehlendeKoepfe);
+            o["fehlende_kopfstunden"] = JsonZahl(k.fehlendStunden);
+            o["kosten_schichten"] = JsonZahl(k.kostenSchichten);
+            o["kosten_unterdeckung"] = JsonZahl(k.kostenUnterdeckung);
+        }
         return JsonKompakt(o) + "\n";
     }
 
@@ -191,13 +249,19 @@ public:
             s += m_bedarf.labels[t] + ";" + calc::GanzText(bedarf) + ";" + calc::GanzText(geplant) + ";" +
                  calc::GanzText(geplant - bedarf) + "\n";
         }
-        const Kennzahlen k = Zaehle(m_bedarf, m_plan);
+        const Kennzahlen k = Zaehle(m_bedarf, m_regeln, m_plan, m_unterdeckung);
         s += "\nBezahlte Stunden: " + calc::FestKomma(m_plan.bezahlteStunden, 2, false, m_format) + "\n";
         s += "Effizienz: " + calc::FestKomma(100 * k.effizienz(), 1, false, m_format) + " %\n";
         s += std::string("Status: ") + StatusText(m_plan.status) + "\n";
         s += "Kosten: " + calc::FestKomma(m_plan.kosten, 2, false, m_format) + "\n";
         s += "Schranke: " + calc::FestKomma(m_plan.schranke, 2, false, m_format) + "\n";
         s += "Lücke: " + calc::FestKomma(m_plan.lueckeProzent(), 2, false, m_format) + " %\n";
+        if (m_unterdeckung) {
+            s += "Fehlende Köpfe: " + calc::GanzText(k.fehlendeKoepfe) + " (" +
+                 calc::FestKomma(k.fehlendStunden, 2, false, m_format) + " Kopf-Stunden)\n";
+            s += "Kosten der Schichten: " + calc::FestKomma(k.kostenSchichten, 2, false, m_format) + "\n";
+            s += "Kosten der Unterdeckung: " + calc::FestKomma(k.kostenUnterdeckung, 2, false, m_format) + "\n";
+        }
         return s;
     }
 
@@ -206,6 +270,7 @@ private:
     const std::vector<Regel>& m_regeln;
     const Plan& m_plan;
     bool m_umlaufend;
+    std::optional<double> m_unterdeckung;
     const calc::ZahlFormat& m_format;
 };
 
@@ -222,19 +287,20 @@ int Threads(const Aufruf& a) {
 // The plan must not replace one of its own inputs, by whatever path or link
 // it is named.
 void PruefeZiel(const Aufruf& a, const std::vector<std::string>& eingaben) {
-    if (!a.hat("--out")) return;
+    if (!a.hat("--out") || a.wert("--out") == "-") return;
     const std::string ziel = a.wert("--out");
     struct stat aus {};
     if (::stat(ziel.c_str(), &aus) != 0) return;
     for (const auto& pfad : eingaben) {
         struct stat ein {};
-        if (::stat(pfad.c_str(), &ein) == 0 && ein.st_dev == aus.st_dev && ein.st_ino == aus.st_ino)
+        if (pfad != "-" && ::stat(pfad.c_str(), &ein) == 0 && ein.st_dev == aus.st_dev && ein.st_ino == aus.st_ino)
             throw Fehler("\"" + ziel + "\" ist die Eingabe \"" + pfad + "\" und wird nicht überschrieben");
     }
 }
 
+// To --out, or to standard output when it is not given or "-".
 void Schreibe(const Aufruf& a, Umgebung& u, const std::string& inhalt) {
-    if (!a.hat("--out")) {
+    if (!a.hat("--out") || a.wert("--out") == "-") {
         u.out << inhalt;
         u.out.flush();
         return;
@@ -243,6 +309,22 @@ void Schreibe(const Aufruf& a, Umgebung& u, const std::string& inhalt) {
     std::string grund;
     if (!datafiles::DateiErsetzen(pfad, inhalt, &grund))
         throw Fehler("\"" + pfad + "\" lässt sich nicht schreiben: " + grund);
+}
+
+// What a run wrote to standard error, without the notes this process has
+// told already, and with the file that stood in for standard input named "-".
+std::string KindMeldungen(const std::string& err, const std::string& eingabePfad) {
+    std::string aus;
+    for (std::size_t z = 0; z < err.size();) {
+        const std::size_t ende = std::min(err.find('\n', z), err.size() - 1) + 1;
+        std::string zeile = err.substr(z, ende - z);
+        z = ende;
+        if (zeile.rfind("schichten: Hinweis: ", 0) == 0) continue;
+        for (std::size_t p; !eingabePfad.empty() && (p = zeile.find(eingabePfad)) != std::string::npos;)
+            zeile.replace(p, eingabePfad.size(), "-");
+        aus += zeile;
+    }
+    return aus;
 }
 
 // Several requirements, each planned in a telidor-calc of its own: CBC's
@@ -263,17 +345,29 @@ int Nebeneinander(const Aufruf& a, Umgebung& u, const schichten::Einstellungen& 
         threads = std::max(1, kerne / gleichzeitig);
     }
 
+    // The runs read no standard input: what was read from it goes to them
+    // in a file, and their messages name it "-" again.
+    QTemporaryFile eingabe;
+    std::string eingabePfad;
+    const auto datei = [&](const std::string& pfad) { return pfad == "-" ? eingabePfad : pfad; };
+    if (std::find(pfade.begin(), pfade.end(), "-") != pfade.end() || a.wert("--regeln") == "-") {
+        if (!eingabe.open() || eingabe.write(Standardeingabe()) != Standardeingabe().size() || !eingabe.flush())
+            throw Fehler("die Standardeingabe lässt sich nicht für die Teilläufe ablegen: " +
+                         eingabe.errorString().toStdString());
+        eingabePfad = eingabe.fileName().toStdString();
+    }
+
     Unterbrechung strgC;  // Ctrl+C reaches the runs as well; each ends with its best plan
     const auto aufruf = [&](std::size_t i) {
         std::vector<std::string> args = {"schichten"};
         for (const auto& [name, wert] : a.werte)
             if (name != quelle && name != "--out" && name != "--threads" && name != "--zeitlimit")
-                args.insert(args.end(), {name, wert});
+                args.insert(args.end(), {name, name == "--regeln" ? datei(wert) : wert});
         for (const auto& [name, an] : a.schalter) args.push_back(name);
         // A run that starts after Ctrl+C returns its first plan at once.
         char zeit[32] = "0";
         if (!gAbbruch.load()) std::snprintf(zeit, sizeof zeit, "%.17g", e.zeitlimit);
-        args.insert(args.end(), {quelle, pfade[i], "--threads", std::to_string(threads), "--zeitlimit", zeit});
+        args.insert(args.end(), {quelle, datei(pfade[i]), "--threads", std::to_string(threads), "--zeitlimit", zeit});
         return args;
     };
     const auto fertig = [&](int n) {
@@ -286,7 +380,7 @@ int Nebeneinander(const Aufruf& a, Umgebung& u, const schichten::Einstellungen& 
     int code = 0;
     for (std::size_t i = 0; i < laeufe.size(); ++i) {
         const KindLauf& l = laeufe[i];
-        u.err << l.err;
+        u.err << KindMeldungen(l.err, eingabePfad);
         if (l.signal != 0) {
             u.err << "Programmfehler: der Lauf für \"" << pfade[i] << "\" wurde durch Signal " << l.signal
                   << " beendet\n";
@@ -319,11 +413,17 @@ int Nebeneinander(const Aufruf& a, Umgebung& u, const schichten::Einstellungen& 
 }  // namespace
 
 int Schichten(const Aufruf& a, Umgebung& u) {
-    if (a.hat("--bedarf") == a.hat("--csv")) throw Nutzungsfehler{"schichten braucht --bedarf DATEI oder --csv PROGNOSE"};
+    if (a.hat("--bedarf") && a.hat("--csv"))
+        throw Nutzungsfehler{"schichten nimmt --bedarf DATEI oder --csv PROGNOSE, nicht beides"};
+    if (!a.hat("--bedarf") && !a.hat("--csv")) throw Nutzungsfehler{"schichten braucht --bedarf DATEI oder --csv PROGNOSE"};
     if (!a.hat("--regeln")) throw Nutzungsfehler{"schichten braucht --regeln DATEI"};
     schichten::Einstellungen e;
     e.umlaufend = a.hat("--umlaufend");
-    if (a.hat("--unterdeckung")) e.unterdeckung = NichtNegativ(a, "--unterdeckung");
+    if (a.hat("--unterdeckung")) {
+        e.unterdeckung = NichtNegativ(a, "--unterdeckung");
+        if (const auto mangel = schichten::KostenMangel(*e.unterdeckung))
+            throw Fehler("--unterdeckung " + a.wert("--unterdeckung") + ": die Kosten " + *mangel);
+    }
     e.zeitlimit = a.hat("--zeitlimit") ? NichtNegativ(a, "--zeitlimit") : 30.0;
     if (a.hat("--threads")) e.threads = Threads(a);
     const int minuten = IntervallMinuten(a);
@@ -334,6 +434,10 @@ int Schichten(const Aufruf& a, Umgebung& u) {
     const std::string quelle = a.hat("--csv") ? "--csv" : "--bedarf";
     const std::vector<std::string> pfade = a.alle(quelle);
     const std::string regelPfad = a.wert("--regeln");
+    std::vector<std::string> eingaben = pfade;
+    eingaben.push_back(regelPfad);
+    if (std::count(eingaben.begin(), eingaben.end(), "-") > 1)
+        throw Nutzungsfehler{"nur eine der Eingaben --bedarf, --csv und --regeln kann \"-\" (die Standardeingabe) sein"};
     std::vector<Bedarf> bedarfe;
     for (const auto& pfad : pfade) {
         try {
@@ -355,9 +459,13 @@ int Schichten(const Aufruf& a, Umgebung& u) {
             throw Fehler(regelPfad + ": " + f.text + (pfade.size() > 1 ? " (Bedarf " + pfade[i] + ")" : ""));
         }
     }
-    std::vector<std::string> eingaben = pfade;
-    eingaben.push_back(regelPfad);
     PruefeZiel(a, eingaben);
+    // Window bounds between interval boundaries are moved inward, and told.
+    std::vector<std::string> hinweise;
+    for (const auto& b : bedarfe)
+        for (const auto& h : schichten::RasterHinweise(regeln, b))
+            if (std::find(hinweise.begin(), hinweise.end(), h) == hinweise.end()) hinweise.push_back(h);
+    for (const auto& h : hinweise) u.err << "schichten: Hinweis: " << regelPfad << ": " << h << "\n";
     if (pfade.size() > 1) return Nebeneinander(a, u, e, quelle, pfade);
     const std::string& bedarfPfad = pfade.front();
     const Bedarf& bedarf = bedarfe.front();
@@ -380,12 +488,13 @@ int Schichten(const Aufruf& a, Umgebung& u) {
     }
     if (gezeigt) u.err << "\r\033[K" << std::flush;
 
-    const Ausgabe aus(bedarf, regeln, plan, e.umlaufend, u.format);
+    const Ausgabe aus(bedarf, regeln, plan, e, u.format);
+    // A requirement the rules cannot cover is told, and nothing is written:
+    // as with every refusal, a script finds no output to mistake for a plan.
     if (plan.status == Status::unloesbar) {
-        if (a.json) Schreibe(a, u, aus.json());
         const auto t = static_cast<std::size_t>(plan.ersteUngedeckt);
         throw Fehler(bedarfPfad + ": Zeile " + std::to_string(bedarf.zeilen[t]) + ": das Intervall \"" +
-                     bedarf.labels[t] + "\" braucht " + std::to_string(bedarf.koepfe[t]) +
+                     plan::Echo(bedarf.labels[t]) + "\" braucht " + std::to_string(bedarf.koepfe[t]) +
                      (bedarf.koepfe[t] == 1 ? " Kopf" : " Köpfe") + ", aber keine Schicht der Regeln deckt es ab");
     }
     Schreibe(a, u, a.json ? aus.json() : aus.text());
