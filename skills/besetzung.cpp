@@ -118,6 +118,10 @@ Einsatz Besetze(const std::vector<Profil>& profile, const std::vector<long long>
         modell.setAllowableGap(1e-9);
         modell.setAllowableFractionGap(0);
         modell.setDblParam(CbcModel::CbcCutoffIncrement, 1e-9);
+        // Plain branching: strong branching's hot starts fail an assertion
+        // of Clp on some of these small programs, and gain nothing here.
+        modell.setNumberStrong(0);
+        modell.setNumberBeforeTrust(0);
         modell.branchAndBound();
         const double* loesung = modell.bestSolution();
         if (!loesung || !modell.isProvenOptimal()) return Unloesbar(e);
