@@ -5,6 +5,7 @@
 #include <OsiClpSolverInterface.hpp>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 namespace telidor::skills {
@@ -70,6 +71,73 @@ Programm BaueProgramm(const std::vector<Profil>& profile, const std::vector<long
     return m;
 }
 
+// The whole agents, from the program in the agents alone: whole agents can
+// divide their time so that every queue gets its TSRs exactly when every set
+// T of queues gets no more than the agents who can take one of them give
+// (Hall's condition for the flow), Σ_{p takes a queue of T} y_p ≥ ⌈TSRs of
+// T⌉. Those rows, rounded up, are far tighter than the division's LP: the
+// search needs few nodes. One row per set of queues with TSRs to give.
+std::optional<std::vector<long long>> Ganzzahlig(const std::vector<Profil>& profile,
+                                                 const std::vector<long long>& bedarf, const Programm& m) {
+    std::vector<std::size_t> mitBedarf;
+    for (std::size_t s = 0; s < bedarf.size(); ++s)
+        if (bedarf[s] > 0) mitBedarf.push_back(s);
+    const std::size_t k = mitBedarf.size();
+    if (k > kHoechstensWarteschlangen) throw std::invalid_argument("zu viele Warteschlangen mit Bedarf in einem Intervall");
+    // Per profile taken, the queues with TSRs it can take, as bits.
+    std::vector<unsigned> kann(m.profil.size(), 0);
+    for (std::size_t j = 0; j < m.profil.size(); ++j)
+        for (const int s : profile[m.profil[j]].faehigkeiten)
+            for (std::size_t b = 0; b < k; ++b)
+                if (mitBedarf[b] == static_cast<std::size_t>(s)) kann[j] |= 1u << b;
+
+    OsiClpSolverInterface ip;
+    ip.messageHandler()->setLogLevel(0);
+    std::vector<int> zeile, spalte;
+    std::vector<double> wert, unten, oben;
+    for (unsigned menge = 1; menge < (1u << k); ++menge) {
+        long long tsr = 0;
+        for (std::size_t b = 0; b < k; ++b)
+            if (menge & (1u << b)) tsr += bedarf[mitBedarf[b]];
+        for (std::size_t j = 0; j < m.profil.size(); ++j)
+            if (kann[j] & menge) {
+                zeile.push_back(static_cast<int>(unten.size()));
+                spalte.push_back(static_cast<int>(j));
+                wert.push_back(1);
+            }
+        unten.push_back(static_cast<double>((tsr + kHundertstel - 1) / kHundertstel));
+        oben.push_back(ip.getInfinity());
+    }
+    std::vector<double> untenS(m.profil.size(), 0), obenS, ziel;
+    for (std::size_t j = 0; j < m.profil.size(); ++j) {
+        obenS.push_back(m.obenS[static_cast<std::size_t>(m.yspalte[m.profil[j]])]);
+        ziel.push_back(profile[m.profil[j]].kosten);
+    }
+    const CoinPackedMatrix matrix(true, zeile.data(), spalte.data(), wert.data(), static_cast<CoinBigIndex>(wert.size()));
+    ip.loadProblem(matrix, untenS.data(), obenS.data(), ziel.data(), unten.data(), oben.data());
+    for (std::size_t j = 0; j < m.profil.size(); ++j) ip.setInteger(static_cast<int>(j));
+
+    CbcModel modell(ip);
+    modell.setLogLevel(0);
+    modell.messageHandler()->setLogLevel(0);
+    modell.solver()->messageHandler()->setLogLevel(0);
+    // Proven to the last cent: no gap allowed, and a better plan counts
+    // however little cheaper it is.
+    modell.setAllowableGap(1e-9);
+    modell.setAllowableFractionGap(0);
+    modell.setDblParam(CbcModel::CbcCutoffIncrement, 1e-9);
+    // Plain branching: strong branching's hot starts fail an assertion of
+    // Clp on some of these small programs.
+    modell.setNumberStrong(0);
+    modell.setNumberBeforeTrust(0);
+    modell.branchAndBound();
+    const double* loesung = modell.bestSolution();
+    if (!loesung || !modell.isProvenOptimal()) return std::nullopt;
+    std::vector<long long> anzahl(profile.size(), 0);
+    for (std::size_t j = 0; j < m.profil.size(); ++j) anzahl[m.profil[j]] = std::llround(loesung[j]);
+    return anzahl;
+}
+
 // Σ kosten_p · anzahl_p in profile order.
 double Kosten(const std::vector<Profil>& profile, const std::vector<long long>& anzahl) {
     double k = 0;
@@ -107,25 +175,9 @@ Einsatz Besetze(const std::vector<Profil>& profile, const std::vector<long long>
         lp.initialSolve();
         if (!lp.isProvenOptimal()) return Unloesbar(e);
         e.schranke = lp.getObjValue();
-        for (const std::size_t p : m.profil) lp.setInteger(m.yspalte[p]);
-
-        CbcModel modell(lp);
-        modell.setLogLevel(0);
-        modell.messageHandler()->setLogLevel(0);
-        modell.solver()->messageHandler()->setLogLevel(0);
-        // Proven to the last cent: no gap allowed, and a better plan counts
-        // however little cheaper it is.
-        modell.setAllowableGap(1e-9);
-        modell.setAllowableFractionGap(0);
-        modell.setDblParam(CbcModel::CbcCutoffIncrement, 1e-9);
-        // Plain branching: strong branching's hot starts fail an assertion
-        // of Clp on some of these small programs, and gain nothing here.
-        modell.setNumberStrong(0);
-        modell.setNumberBeforeTrust(0);
-        modell.branchAndBound();
-        const double* loesung = modell.bestSolution();
-        if (!loesung || !modell.isProvenOptimal()) return Unloesbar(e);
-        for (const std::size_t p : m.profil) e.anzahl[p] = std::llround(loesung[m.yspalte[p]]);
+        const auto anzahl = Ganzzahlig(profile, bedarf, m);
+        if (!anzahl) return Unloesbar(e);
+        e.anzahl = *anzahl;
     }
     // The division is computed from the whole agents afresh, so that it is
     // exact whatever tolerances the solver worked with.

@@ -5,11 +5,13 @@
 // The integer program of one interval: y_p ≥ 0 whole agents per profile,
 // x_{p,s} ≥ 0 of their time on each skill s of profile p, Σ_s x_{p,s} ≤ y_p,
 // Σ_p x_{p,s} ≥ bedarf_s, minimise Σ_p kosten_p · y_p. Solved with COIN-OR
-// CBC; the bound is the LP's (Clp). With whole requirements every queue simply
+// CBC, in the agents alone with a row per set of queues (see Ganzzahlig);
+// the bound is the LP of the program above (Clp). With whole requirements every queue simply
 // takes the cheapest profile that has its skill; where queues need parts of
 // an agent, an agent with several skills serves them together.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "skills/aufteilung.h"
@@ -17,6 +19,10 @@
 namespace telidor::skills {
 
 enum class Status { optimal, unloesbar };
+
+// The most queues that need TSRs in one interval: the search takes a row per
+// set of them.
+inline constexpr std::size_t kHoechstensWarteschlangen = 12;
 
 struct Einsatz {
     Status status = Status::optimal;

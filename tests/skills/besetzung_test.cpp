@@ -97,6 +97,7 @@ const Fall kFaelle[] = {
     {"drei Fähigkeiten, Paare", {{{0, 1}, 25}, {{1, 2}, 22}, {{0, 2}, 27.25}}, 3},
     {"drei Fähigkeiten, Spezialisten und ein Alleskönner", {{{0}, 12}, {{1}, 14}, {{2}, 9}, {{0, 1, 2}, 21}}, 3},
     {"zwei Profile mit derselben Fähigkeit", {{{0}, 30}, {{0}, 28.5}, {{1, 0}, 40}}, 2},
+    {"vier Fähigkeiten in einer Kette", {{{0, 1}, 10}, {{1, 2}, 11}, {{2, 3}, 12}, {{3}, 6.5}, {{0}, 7}}, 4},
 };
 
 void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }

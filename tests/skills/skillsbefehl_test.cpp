@@ -304,6 +304,31 @@ TEST_F(SkillsBefehl, AbgelehntMitDateiZeileUndSpalte) {
     EXPECT_NE(r.out.find("Kosten: 60,00\n"), std::string::npos) << r.out;
 }
 
+// Up to twelve queues with TSRs in one interval are staffed together; more are refused.
+TEST_F(SkillsBefehl, HoechstensZwoelfWarteschlangenJeIntervall) {
+    for (const int n : {12, 13}) {
+        SCOPED_TRACE(n);
+        std::string faehigkeiten;
+        std::vector<std::string> args = {"skills"};
+        for (int q = 0; q < n; ++q) {
+            const std::string name = "Q" + std::to_string(q);
+            faehigkeiten += (q ? "|" : "") + name;
+            args.insert(args.end(), {"--bedarf", name + "=" + Datei(name + ".csv", "Intervall;TSR\n08:00;0\n08:15;0,5\n")});
+        }
+        args.insert(args.end(), {"--profile", Datei("profile.csv", "Profil;Faehigkeiten;Kosten\nA;" + faehigkeiten + ";3\n")});
+        const Lauf r = Starte(args);
+        if (n == 12) {
+            EXPECT_EQ(r.code, 0) << r.err;
+            EXPECT_NE(r.out.find("08:15: Kosten 18,00, Schranke 18,00\n  A: 6 ("), std::string::npos) << r.out;
+        } else {
+            EXPECT_EQ(r.code, 2);
+            EXPECT_EQ(r.err, "skills: " + Pfad("Q0.csv") +
+                                 ": Zeile 3: im Intervall \"08:15\" brauchen 13 Warteschlangen TSRs; höchstens 12 werden "
+                                 "zusammen besetzt\n");
+        }
+    }
+}
+
 TEST_F(SkillsBefehl, Aufruffehler) {
     const auto profile = Datei("profile.csv", "Profil;Faehigkeiten;Kosten\nA;Vertrieb;20\n");
     const auto bedarf = Datei("bedarf.csv", "Intervall;TSR\n08:00;1\n");

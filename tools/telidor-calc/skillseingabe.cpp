@@ -7,6 +7,7 @@
 #include "params/zahlen.h"
 #include "plan/csv_leser.h"
 #include "plan/prognose.h"
+#include "skills/besetzung.h"
 
 namespace telidor::tool {
 
@@ -233,6 +234,16 @@ SkillsEingabe FuegeZusammen(const SkillProfile& p, const std::vector<SkillBedarf
                 throw Fehler(b[s].pfad, b[s].zeilen[i], "TSR",
                              "die Fähigkeit " + Zitat(b[s].skill) + " braucht hier TSRs, aber kein Profil in " +
                                  p.pfad + " hat sie");
+    // The search takes a row per set of queues with TSRs in an interval.
+    for (std::size_t i = 0; i < b.front().tsr.size(); ++i) {
+        std::size_t mitBedarf = 0;
+        for (const auto& x : b) mitBedarf += x.tsr[i] > 0 ? 1 : 0;
+        if (mitBedarf > skills::kHoechstensWarteschlangen)
+            throw Fehler(b.front().pfad, b.front().zeilen[i], {},
+                         "im Intervall " + Zitat(b.front().labels[i]) + " brauchen " + std::to_string(mitBedarf) +
+                             " Warteschlangen TSRs; höchstens " + std::to_string(skills::kHoechstensWarteschlangen) +
+                             " werden zusammen besetzt");
+    }
     e.labels = b.front().labels;
     e.bedarf.assign(e.labels.size(), std::vector<long long>(b.size(), 0));
     for (std::size_t i = 0; i < e.labels.size(); ++i)
