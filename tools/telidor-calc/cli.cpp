@@ -125,10 +125,11 @@ const std::vector<Befehl>& Befehle() {
          {{"profile", "DATEI", "die Skill-Profile: Spalten Profil, Faehigkeiten (durch \"|\" getrennt) und Kosten "
                                "eines Agenten je Intervall"},
           {"bedarf", "SKILL=DATEI",
-           "die TSRs, die die Warteschlange SKILL je Intervall braucht: ein Tagesplan von plan --out (Spalten "
-           "Intervall und TSR); je Fähigkeit einmal, alle mit denselben Intervallen",
+           "die TSRs, die die Warteschlange SKILL je Intervall braucht (höchstens zwei Nachkommastellen): ein "
+           "Tagesplan von plan --out (Spalten Intervall und TSR); je Fähigkeit einmal, alle mit denselben Intervallen",
            true},
-          {"out", "DATEI", "die Besetzung als CSV-Tabelle in DATEI schreiben (\"-\": Standardausgabe)"}},
+          {"out", "DATEI", "die Besetzung als CSV-Tabelle (mit --json als JSON) in DATEI schreiben (\"-\": "
+                           "Standardausgabe)"}},
          Skills},
 #ifdef TELIDOR_CALC_GRAFIK
         {"grafik", "Die Leistungsgrafik als PNG-Bild, mit den Kurveneinstellungen aus GrafikPar.dat",
