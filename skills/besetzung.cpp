@@ -12,8 +12,9 @@ namespace telidor::skills {
 
 namespace {
 
-// The integer program of one interval over the profiles that can take a
-// queue with TSRs to give; the rest get no agents.
+// The program of one interval as stated, in the agents and their time, over
+// the profiles that can take a queue with TSRs to give (the rest get no
+// agents): its LP is the bound, and it bounds each profile's agents.
 struct Programm {
     std::vector<std::size_t> profil;       // the profile of each y column
     std::vector<int> yspalte;              // per profile its y column, -1 when left out
