@@ -17,6 +17,7 @@
 #include "plan.h"
 #include "raster.h"
 #include "schichtbefehl.h"
+#include "skillsbefehl.h"
 #include "platform/regional.h"
 #include "telidor_version.h"
 
@@ -135,6 +136,16 @@ const std::vector<Befehl>& Befehle() {
                            "gleichzeitig geplanten)"},
           {"out", "DATEI", "den Plan in DATEI schreiben (Vorgabe und \"-\": Standardausgabe)"}},
          Schichten},
+        {"skills", "Je Intervall die günstigsten Agenten je Skill-Profil, deren Zeit jeder Warteschlange ihre TSRs gibt",
+         {{"profile", "DATEI", "die Skill-Profile: Spalten Profil, Faehigkeiten (durch \"|\" getrennt) und Kosten "
+                               "eines Agenten je Intervall"},
+          {"bedarf", "SKILL=DATEI",
+           "die TSRs, die die Warteschlange SKILL je Intervall braucht (höchstens zwei Nachkommastellen): ein "
+           "Tagesplan von plan --out (Spalten Intervall und TSR); je Fähigkeit einmal, alle mit denselben Intervallen",
+           true},
+          {"out", "DATEI", "die Besetzung als CSV-Tabelle (mit --json als JSON) in DATEI schreiben (\"-\": "
+                           "Standardausgabe)"}},
+         Skills},
 #ifdef TELIDOR_CALC_GRAFIK
         {"grafik", "Die Leistungsgrafik als PNG-Bild, mit den Kurveneinstellungen aus GrafikPar.dat",
          {{"png", "DATEI", "das zu schreibende Bild"},
@@ -182,8 +193,11 @@ std::vector<Option> AlleOptionen() {
 }
 
 // The base parameters belong to every command but estimate, which works from
-// measured values alone.
-bool MitGrundparametern(const Befehl& b) { return b.ausfuehren != Schaetze; }
+// measured values alone, and skills, which works from its files.
+bool MitGrundparametern(const Befehl& b) {
+    if (b.ausfuehren == Skills) return false;  // profiles and requirements bring everything it reads
+    return b.ausfuehren != Schaetze;
+}
 
 // True when the command takes the option more than once.
 bool Mehrfach(const Befehl& b, const std::string& name) {

@@ -1,0 +1,11 @@
+// telidor-calc skills: per interval the cheapest agents of each skill profile
+// whose time, divided over their skills, gives every queue its TSRs.
+#pragma once
+
+#include "aufruf.h"
+
+namespace telidor::tool {
+
+int Skills(const Aufruf& a, Umgebung& u);
+
+}  // namespace telidor::tool
