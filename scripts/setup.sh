@@ -24,6 +24,7 @@ TEST_PACKAGES=(
   xvfb xauth
   poppler-utils  # pdftotext: the printout tests read the pages of a PDF
   hyperfine  # scripts/startzeit.sh: start-up time of whole processes
+  libboost-dev  # Boost.Multiprecision: the queueing models' tests recompute them with 60 digits
 )
 
 for arg in "$@"; do
