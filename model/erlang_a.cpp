@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "model/erlang_b.h"
@@ -12,6 +13,12 @@ namespace {
 
 // What the terms left out may add up to, relative to each sum they belong to.
 constexpr double kRest = 1e-17;
+// Weights below the smallest normal double, relative to the peak, end a walk:
+// a ratio just below 1 would keep the smallest subnormal from ever reaching 0.
+constexpr double kKleinste = std::numeric_limits<double>::min();
+// A weight above this share of the sum so far cannot meet the bounds (each is
+// at least the weight times its ratio): the bounds are computed only below it.
+constexpr double kPruefen = 1e-12;
 
 // The birth–death chain of the number of callers in the system.
 struct Kette {
@@ -39,8 +46,8 @@ std::int64_t Gipfel(const Kette& k) {
 
 // The stationary weights relative to the peak, and their sums.
 struct Verteilung {
-    std::int64_t erster = 0;     // the state of u[0]
-    std::vector<double> u;       // weights of the states erster, erster + 1, …
+    std::int64_t erster = 0;     // the state of u[0], at least c
+    std::vector<double> u;       // weights of the waiting states erster, erster + 1, …
     double Z = 0;                // all states
     double warten = 0;           // states ≥ c: a caller arriving there waits
     double schlange = 0;         // Σ (n − c) × weight over n > c
@@ -62,35 +69,47 @@ void Zaehle(Verteilung& v, const Kette& k, std::int64_t n, double u) {
 Verteilung Stationaer(const Kette& k) {
     Verteilung v;
     const std::int64_t gipfel = Gipfel(k);
-    std::vector<double> oben{1.0}, unten;
+    // Only the waiting states are kept: the service level walks them again.
+    std::vector<double> oben, unten;
+    if (gipfel >= k.c) oben.push_back(1.0);
     Zaehle(v, k, gipfel, 1.0);
     // Upward the ratio λ ÷ Tod(n + 1) falls with n, so the weights after n add
     // up to at most u × ρ ÷ (1 − ρ), their queue lengths to the second bound.
     double u = 1;
     for (std::int64_t n = gipfel + 1;; ++n) {
         u = u * (k.lambda / k.Tod(n));
-        if (u == 0) break;
-        oben.push_back(u);
+        if (u < kKleinste) break;
         Zaehle(v, k, n, u);
         if (n < k.c) continue;
+        oben.push_back(u);
+        if (u > kPruefen * v.Z) continue;  // far from small enough: spare the bounds
         const double rho = k.lambda / k.Tod(n + 1);
         const double rest = u * rho / (1 - rho);
         const double restSchlange = u * (static_cast<double>(n - k.c) * rho / (1 - rho) + rho / ((1 - rho) * (1 - rho)));
         if (rest <= kRest * v.warten && restSchlange <= kRest * v.schlange) break;
     }
-    // Downward the ratio Tod(n) ÷ λ falls as n does.
+    // Downward the ratio Tod(n) ÷ λ falls as n does. Above the TSR count the
+    // rest, waiting or not, is bounded against the waiting sums and the
+    // total; among the states without a wait against their own sum as well.
     u = 1;
     for (std::int64_t n = gipfel - 1; n >= 0; --n) {
         u = u * (k.Tod(n + 1) / k.lambda);
-        if (u == 0) break;
-        unten.push_back(u);
+        if (u < kKleinste) break;
         Zaehle(v, k, n, u);
-        if (n > k.c) continue;  // states below still wait or free a TSR: both sums need them
+        if (n >= k.c) unten.push_back(u);
+        if (u > kPruefen * v.Z) continue;
         const double rho = k.Tod(n) / k.lambda;
         const double rest = u * rho / (1 - rho);
-        if (rest <= kRest * v.Z && rest <= kRest * v.frei) break;
+        if (n >= k.c) {
+            if (rest <= kRest * v.warten && rest * static_cast<double>(n - k.c) <= kRest * v.schlange &&
+                rest <= kRest * v.Z)
+                break;
+        } else if (rest <= kRest * v.Z && rest <= kRest * v.frei) {
+            break;
+        }
     }
-    v.erster = gipfel - static_cast<std::int64_t>(unten.size());
+    v.erster = gipfel >= k.c ? gipfel - static_cast<std::int64_t>(unten.size()) : k.c;
+    v.u.reserve(unten.size() + oben.size());
     v.u.assign(unten.rbegin(), unten.rend());
     v.u.insert(v.u.end(), oben.begin(), oben.end());
     return v;
@@ -176,8 +195,8 @@ ErlangAKennzahlen ErlangA(double lambda, double aht, double ata, std::int32_t N,
     // The callers who wait, each by the share of them answered within the SLO.
     double antwort = 0;
     const std::int64_t ende = v.erster + static_cast<std::int64_t>(v.u.size());
-    if (ende > k.c && slo > 0) {
-        const std::int64_t von = std::max(v.erster, k.c);
+    if (!v.u.empty() && slo > 0) {
+        const std::int64_t von = v.erster;
         const NochNichtDran s(k, slo, ende - 1 - k.c);
         for (std::int64_t n = von; n < ende; ++n) {
             const double kvor = static_cast<double>(n - k.c);  // callers waiting ahead of him

@@ -31,7 +31,7 @@ struct ErlangAKennzahlen {
 // add up, by a geometric bound (the ratio of neighbouring weights only falls
 // away from the peak), to less than 1e-17 of every sum they belong to (the
 // waiting states, the queue length, the states without a wait) or have
-// fallen below the double range.
+// fallen below the smallest normal double (2.2e-308) of the peak's weight.
 //
 // A caller who finds k callers waiting ahead of him is answered within t
 // with probability N/AHT ÷ (N/AHT + (k + 1)/ATA) × P(Y > k), Y negative
