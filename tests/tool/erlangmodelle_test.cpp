@@ -142,6 +142,7 @@ TEST(ErlangModelle, RefusalsAndUsageErrors) {
          "Eingabefehler: Erlang A kennt weder Sofortaufleger noch erneute Anrufe: --sofortaufleger und --retry sind 0 "
          "oder fehlen.\n"},
         {ErlangA({"--tsr", "2,5"}), 2, "Eingabefehler: Die Anzahl TSRs \"2,5\" ist keine ganze Zahl von mindestens 1.\n"},
+        {ErlangA({"--tsr", "3000000000"}), 2, "Eingabefehler: Die Anzahl TSRs \"3000000000\" ist zu groß.\n"},
         {ErlangA({"--tsr", "0"}), 2, "Eingabefehler: Die Anzahl TSRs \"0\" ist keine ganze Zahl von mindestens 1.\n"},
         {{"--locale", "de_DE", "erlang-a", "--anzahl", "100", "--talktime", "150", "--wrapup", "30", "--slo", "20",
           "--ata", "-1", "--tsr", "6"},

@@ -134,6 +134,7 @@ int ErlangABefehl(const Aufruf& a, Umgebung& u) {
         return 0;
     }
     const auto N = GanzeZahl(*zahl);
+    if (!N && *zahl > 0) throw Abgelehnt{"Eingabefehler", "Die Anzahl TSRs \"" + a.wert("--tsr") + "\" ist zu groß."};
     if (!N || static_cast<double>(*N) != *zahl || *N < 1)
         throw Abgelehnt{"Eingabefehler",
                         "Die Anzahl TSRs \"" + a.wert("--tsr") + "\" ist keine ganze Zahl von mindestens 1."};
