@@ -30,8 +30,9 @@ struct ErlangAKennzahlen {
 // weights summed outward from it. Each side stops where the weights left out
 // add up, by a geometric bound (the ratio of neighbouring weights only falls
 // away from the peak), to less than 1e-17 of every sum they belong to (the
-// waiting states, the queue length, the states without a wait) or have
-// fallen below the smallest normal double (2.2e-308) of the peak's weight.
+// waiting states, the queue length, all states; the states without a wait
+// too once the walk reaches them) or have fallen below the smallest normal
+// double (2.2e-308) of the peak's weight.
 //
 // A caller who finds k callers waiting ahead of him is answered within t
 // with probability N/AHT ÷ (N/AHT + (k + 1)/ATA) × P(Y > k), Y negative
@@ -40,8 +41,8 @@ struct ErlangAKennzahlen {
 // weighed by his own patience. P(Y > k) is summed from the terms of Y below
 // its median or above it, whichever side is the smaller, so it keeps its
 // digits; the terms of Y beyond the last one summed add up to less than 1e-17.
-// The service level thus differs from the exact one by less than 1e-17 times
-// the probability of waiting, besides rounding.
+// The service level thus differs from the exact one by a few times 1e-17,
+// besides rounding; the other metrics by a relative 1e-17.
 ErlangAKennzahlen ErlangA(double anrufeJeSekunde, double aht, double ata, std::int32_t N, double slo);
 
 }  // namespace telidor
