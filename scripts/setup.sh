@@ -25,6 +25,7 @@ TEST_PACKAGES=(
   poppler-utils  # pdftotext: the printout tests read the pages of a PDF
   hyperfine  # scripts/startzeit.sh: start-up time of whole processes
   time  # bench/raster_speicher.sh: peak memory of a whole process
+  libboost-dev  # Boost.Multiprecision: the queueing models' tests recompute them with 60 digits
 )
 
 for arg in "$@"; do

@@ -12,6 +12,7 @@
 
 #include "aufruf.h"
 #include "befehle.h"
+#include "erlangmodelle.h"
 #include "params/windows1252.h"
 #include "bildprogramm.h"
 #include "plan.h"
@@ -94,6 +95,19 @@ const std::vector<Befehl>& Befehle() {
         {"estimate", "Die mittlere Geduld der Anrufer aus gemessenen Lost Calls und ihrer Wartezeit",
          {{"lc", "T", "gemessene Lost Calls, Prozent"}, {"wartezeit", "T", "deren gemessene mittlere Wartezeit, Sekunden"}},
          Schaetze},
+        {"erlang-a", "Exaktes Erlang A (Geduld exponentiell mit Mittel --ata) für T TSRs, die Liste, wenn T keine "
+                     "Zahl ist, oder der Personalbedarf für eine Zielvorgabe",
+         {{"tsr", "T", "Anzahl TSRs, oder die Liste, wenn T keine Zahl ist"},
+          {"ziel", "ART", "statt --tsr: Zielart \"Service Level\", \"Lost Calls\" (Abbrüche), \"Auslastung\", "
+                          "\"ASA\", \"P(0)\""},
+          kWert},
+         ErlangABefehl},
+        {"erlang-b", "Erlang B: Blockierung, getragene Last und Auslastung von Leitungen ohne Warteschlange",
+         {{"last", "A", "angebotene Last in Erlang (Anrufe je Stunde × Belegungsdauer ÷ 3600 s)"},
+          {"leitungen", "N", "Anzahl Leitungen"},
+          {"ziel-blockierung", "P", "statt --leitungen: höchste Blockierung in Prozent; gesucht ist die kleinste "
+                                    "Anzahl Leitungen dafür"}},
+         ErlangBBefehl},
         {"plan", "Der Personalbedarf jedes Intervalls einer Prognose (CSV-Datei)",
          {{"csv", "DATEI", "die Prognose (\"-\": Standardeingabe): eine Kopfzeile mit Intervall, Anzahl und "
                            "wahlweise Talktime, Wrapup, SLO, ATA, Sofortaufleger, Retry; eine Zeile je Intervall. "
@@ -193,10 +207,11 @@ std::vector<Option> AlleOptionen() {
 }
 
 // The base parameters belong to every command but estimate, which works from
-// measured values alone, and skills, which works from its files.
+// measured values alone, skills, which works from its files, and erlang-b,
+// which takes its load in Erlangs.
 bool MitGrundparametern(const Befehl& b) {
     if (b.ausfuehren == Skills) return false;  // profiles and requirements bring everything it reads
-    return b.ausfuehren != Schaetze;
+    return b.ausfuehren != Schaetze && b.ausfuehren != ErlangBBefehl;
 }
 
 // True when the command takes the option more than once.
