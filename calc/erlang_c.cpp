@@ -14,9 +14,13 @@
 namespace telidor::calc {
 
 ErlangCWerte CalcErlangCMetrics(std::int32_t N, double Talkanteil, const Grundparameter& gp) {
+    return CalcErlangCMetricsAus(N, P(BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, 0), N), Talkanteil, gp);
+}
+
+ErlangCWerte CalcErlangCMetricsAus(std::int32_t N, double Pw, double Talkanteil, const Grundparameter& gp) {
     ErlangCWerte w;
     w.A0 = BusyTSR(gp.AHT, gp.Anzahl, gp.Laenge, 0);
-    w.P0 = P(w.A0, N);
+    w.P0 = Pw;
     w.b0 = ATADynamisch(0, gp.LostSofort, gp.AHT, gp.ATA);
     w.SL = SLMitLost(w.A0, w.P0, N, gp.SLO, w.b0, 0);
     w.OCC = OCC(w.A0, N);

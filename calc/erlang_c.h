@@ -21,6 +21,8 @@ struct ErlangCWerte {
 };
 
 ErlangCWerte CalcErlangCMetrics(std::int32_t N, double Talkanteil, const Grundparameter& gp);
+// The same when P(A0, N) is at hand (a search walking upward with PFolge).
+ErlangCWerte CalcErlangCMetricsAus(std::int32_t N, double Pw, double Talkanteil, const Grundparameter& gp);
 
 // The seven labels of the Erlang C results window.
 struct ErlangCTexte {

@@ -12,6 +12,17 @@ namespace {
 constexpr std::int64_t kGanz = 1000000;  // millionths of paid time
 }
 
+void ZieleSetzen(PlanVorgabe& v, const std::vector<Ziel>& ziele) {
+    v.ziel = ziele.front().art;
+    v.zielwert = ziele.front().wert;
+    v.ziele.clear();
+    if (ziele.size() > 1 || !EinzelnGesucht(ziele.front().art)) v.ziele = ziele;
+}
+
+bool MitErlangC(const PlanVorgabe& v) {
+    return v.ziel && (v.ziele.empty() ? *v.ziel != ZielArt::LostCalls : ErlangCVergleichbar(v.ziele));
+}
+
 std::optional<std::int32_t> ShrinkageAusProzent(double prozent) {
     if (!(prozent >= 0 && prozent < 100)) return std::nullopt;
     const double m = std::nearbyint(prozent * 10000);
@@ -31,7 +42,32 @@ std::optional<Meldung> PruefeVorgabe(const PlanVorgabe& v) {
     return PruefeGeldEingaben(v.deckungsbeitrag, v.kosten, db, kosten);
 }
 
+namespace {
+
+// One interval for combined targets; the Erlang C column gives the smallest
+// count that meets every target Erlang C compares, or nothing when none does.
+PlanIntervall PlaneMehrereZiele(const Grundparameter& gp, const PlanVorgabe& v, const ZahlFormat& f) {
+    PlanIntervall r;
+    MehrereZiele p = SucheMehrereZiele(v.ziele, gp, f);
+    r.TSR = p.TSR;
+    r.werte = p.werte;
+    r.texte = std::move(p.texte);
+    r.zieleErfuellt = p.erfuellt;
+    if (!p.erfuellt) r.verfehlt = VerfehlteZiele(p.ziele);
+    r.ziele = std::move(p.ziele);
+    if (ErlangCVergleichbar(v.ziele)) {
+        const MehrereZieleErlangC e = SucheMehrereZieleErlangC(v.ziele, p.Talkanteil, gp, f);
+        r.erlangCErfuellt = e.erfuellt;
+        if (e.erfuellt) r.TSRErlangC = e.TSR;
+    }
+    r.Koepfe = Koepfe(r.TSR, v.shrinkageMillionstel);
+    return r;
+}
+
+}  // namespace
+
 PlanIntervall PlaneIntervall(const Grundparameter& gp, const PlanVorgabe& v, const ZahlFormat& f) {
+    if (v.ziel && !v.ziele.empty()) return PlaneMehrereZiele(gp, v, f);
     PlanIntervall r;
     if (v.ziel) {
         auto p = SuchePersonalbedarf(v.ziel, v.zielwert, gp, f);
