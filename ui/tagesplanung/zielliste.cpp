@@ -38,7 +38,6 @@ ZielListe::ZielListe(QWidget* parent) : QWidget(parent) {
         m_zeilen.back().art->setFocus(Qt::TabFocusReason);
         emit geaendert();
     });
-    Ordnen();
 }
 
 void ZielListe::Setzen(const std::vector<datafiles::TagesplanungZiel>& ziele) {
@@ -70,6 +69,13 @@ void ZielListe::Hinzufuegen(const datafiles::TagesplanungZiel& ziel) {
     z.entfernen->setAutoDefault(false);
     m_zeilen.push_back(z);
     ArtGewaehlt(z);
+    Ordnen();
+    // Shown at once in a shown list, so that the new row can take the focus.
+    if (isVisible())
+        for (QWidget* w : {static_cast<QWidget*>(z.art), static_cast<QWidget*>(z.bedingung),
+                           static_cast<QWidget*>(z.wert), static_cast<QWidget*>(z.einheit),
+                           static_cast<QWidget*>(z.entfernen)})
+            w->show();
 
     QPushButton* knopf = z.entfernen;
     connect(z.art, &QComboBox::activated, this, [this, z] {
@@ -82,7 +88,6 @@ void ZielListe::Hinzufuegen(const datafiles::TagesplanungZiel& ziel) {
         Entfernen(knopf);
         emit geaendert();
     });
-    Ordnen();
 }
 
 void ZielListe::Entfernen(QPushButton* knopf) {
@@ -92,9 +97,11 @@ void ZielListe::Entfernen(QPushButton* knopf) {
     for (QWidget* w : {static_cast<QWidget*>(it->art), static_cast<QWidget*>(it->bedingung),
                        static_cast<QWidget*>(it->wert), static_cast<QWidget*>(it->einheit),
                        static_cast<QWidget*>(it->entfernen)}) {
+        // Deleted once the click that removes it is handled; nameless until then.
         m_raster->removeWidget(w);
-        w->deleteLater();
+        w->setObjectName(QString());
         w->hide();
+        w->deleteLater();
     }
     const auto index = static_cast<std::size_t>(it - m_zeilen.begin());
     m_zeilen.erase(it);
