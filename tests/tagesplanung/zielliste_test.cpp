@@ -158,6 +158,16 @@ private slots:
         QVERIFY(a.Element(QStringLiteral("cmbZiel8")));
     }
 
+    // "Weiteres Ziel" by its mnemonic, from the first target's value box.
+    void mnemonik() {
+        Aufbau a;
+        QVERIFY(a.plan);
+        auto* wert = a.Element(QStringLiteral("txtZielWert"));
+        wert->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(wert, Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY(QApplication::focusWidget() == a.plan->findChild<QWidget*>(QStringLiteral("cmbZiel2")));
+    }
+
     // A value the kind does not allow is refused, naming row and kind; the
     // optimum switches the list off.
     void abgelehntUndOptimum() {
