@@ -120,6 +120,8 @@ TEST(MehrereZiele, PairsAreCheckedBeforeTheSearch) {
          "Eingabefehler: Der Zielwert \"-1\" ist für ASA nicht zulässig."},
         {Mit({"staff", "--ziel", "ASA", "--wert", "x", "--ziel", "Service Level", "--wert", "80"}), 2,
          "Eingabefehler: Der Wert von --wert \"x\" ist keine Zahl."},
+        {Mit({"staff", "--ziel", "Max. Auslastung", "--wert", "101"}), 2,
+         "Eingabefehler: Der Zielwert \"101\" ist für Max. Auslastung nicht zulässig."},
         {Mit({"staff", "--ziel", "Lost Calls", "--wert", "5", "--ziel", "Lost Calls", "--wert", "3", "--erlang"}), 2,
          "Erlang C kennt keine Lost Calls"},
         {Mit(Und({"plan", "--csv", kBeispiel, "--intervall", "15 Min.", "--ziel", "ASA"}, {"--wert", "5", "--wert", "3"})),

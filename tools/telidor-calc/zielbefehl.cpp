@@ -116,7 +116,8 @@ std::vector<calc::Ziel> LiesZiele(const Aufruf& a) {
         if (!art) throw Nutzungsfehler{kZielarten};
         ziele.push_back({*art, 0});
     }
-    if (ziele.size() == 1) {
+    // One target of the staffing window's kinds is read as staff always read it.
+    if (ziele.size() == 1 && EinzelnGesucht(ziele.front().art)) {
         ziele.front().wert = ZahlOderAbgelehnt(a, "--wert");
         return ziele;
     }

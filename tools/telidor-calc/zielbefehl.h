@@ -23,7 +23,8 @@ bool MehrereZieleVerlangt(const Aufruf& a);
 
 // The pairs of --ziel and --wert in the order given. A usage error for a
 // kind that names none or counts that differ; a value that is no number,
-// or (with several targets) lies outside the kind's range, is refused.
+// or (but for one target of the staffing window's kinds) lies outside the
+// kind's range, is refused.
 std::vector<calc::Ziel> LiesZiele(const Aufruf& a);
 
 // staff with combined targets.
