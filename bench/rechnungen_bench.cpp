@@ -6,6 +6,7 @@
 #include "calc/leistung.h"
 #include "calc/optimum.h"
 #include "calc/personalbedarf.h"
+#include "calc/ziele.h"
 #include "tests/beispielparameter.h"
 
 namespace {
@@ -30,6 +31,19 @@ void BM_PersonalbedarfSL100(benchmark::State& state) {
         benchmark::DoNotOptimize(calc::SuchePersonalbedarf(calc::ZielArt::ServiceLevel, 100, gp, kFormat));
 }
 BENCHMARK(BM_PersonalbedarfSL100)->Unit(benchmark::kMillisecond);
+
+// Combined targets that no count meets (a trunk load below the talking
+// lines): the search walks on until nobody waits any more, about 1000 counts
+// past the 1 % bound, under both models.
+void BM_MehrereZieleUnerreichbar(benchmark::State& state) {
+    const auto gp = Lastgrenze();
+    const std::vector<calc::Ziel> ziele = {{ZielArt::ServiceLevel, 80}, {ZielArt::TrunkLoad, 1}};
+    for (auto _ : state) {
+        const auto r = calc::SucheMehrereZiele(ziele, gp, kFormat);
+        benchmark::DoNotOptimize(calc::SucheMehrereZieleErlangC(ziele, r.Talkanteil, gp, kFormat));
+    }
+}
+BENCHMARK(BM_MehrereZieleUnerreichbar)->Unit(benchmark::kMillisecond);
 
 void BM_Optimum(benchmark::State& state) {
     const auto gp = Lastgrenze();

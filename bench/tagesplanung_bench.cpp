@@ -17,7 +17,7 @@ namespace {
 
 using namespace telidor;
 
-void Wochenplan(benchmark::State& state, bool parallel) {
+void Wochenplan(benchmark::State& state, bool parallel, bool dreiZiele = false) {
     QTemporaryDir ordner;
     const std::string pfad = ordner.filePath(QStringLiteral("woche.csv")).toStdString();
     std::ofstream(pfad) << testdaten::Wochenprognose();
@@ -28,6 +28,9 @@ void Wochenplan(benchmark::State& state, bool parallel) {
                {"--wrapup", "30"},     {"--slo", "20"},            {"--ata", "60"},
                {"--sofortaufleger", "10"}, {"--retry", "30"},      {"--ziel", "Service Level"},
                {"--wert", "80"}};
+    // Service level, occupancy at most and lost calls at most, met together.
+    if (dreiZiele)
+        a.listen = {{"--ziel", {"Service Level", "Max. Auslastung", "Lost Calls"}}, {"--wert", {"80", "85", "5"}}};
     for (auto _ : state) {
         std::ostringstream out, err;
         tool::Umgebung u{out, err, false, platform::Zahlformat()};
@@ -41,5 +44,8 @@ BENCHMARK(BM_Wochenplan)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WochenplanSeriell(benchmark::State& state) { Wochenplan(state, false); }
 BENCHMARK(BM_WochenplanSeriell)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WochenplanDreiZiele(benchmark::State& state) { Wochenplan(state, true, true); }
+BENCHMARK(BM_WochenplanDreiZiele)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -18,7 +18,8 @@ ZielBeschriftung ZielBeschriftungFuer(ZielArt art) {
         case ZielArt::Auslastung: return {"Mindestens", "Prozent"};
         case ZielArt::TrunkLoad: return {"Maximal", "Leitungen"};
         case ZielArt::ASA: return {"Maximal", "Sekunden"};
-        case ZielArt::P0: return {"Maximal", "Prozent"};
+        case ZielArt::P0:
+        case ZielArt::MaxAuslastung: return {"Maximal", "Prozent"};
     }
     return {"", ""};
 }
@@ -30,6 +31,7 @@ std::optional<bool> ZielwertZulaessig(std::optional<ZielArt> art, std::optional<
         case ZielArt::ServiceLevel:
         case ZielArt::LostCalls:
         case ZielArt::Auslastung:
+        case ZielArt::MaxAuslastung:
         case ZielArt::P0: return 0 <= *v / 100 && *v / 100 <= 1;
         case ZielArt::TrunkLoad:
         case ZielArt::ASA: return *v >= 0;
@@ -50,6 +52,7 @@ Personalbedarf SuchePersonalbedarf(std::optional<ZielArt> art, double v, const G
             case ZielArt::TrunkLoad: g.TKLDMax = v; break;
             case ZielArt::ASA: g.ASAMax = v; break;
             case ZielArt::P0: g.P0Max = v / 100; break;
+            case ZielArt::MaxAuslastung: break;  // a combined target only (SucheMehrereZiele)
         }
 
     LostVorrat lost(gp);
@@ -95,6 +98,7 @@ Personalbedarf SuchePersonalbedarf(std::optional<ZielArt> art, double v, const G
             case ZielArt::TrunkLoad: erreicht = tkld1; verfehlt = erreicht > v; break;
             case ZielArt::ASA: erreicht = ASA(w.P0, w.A, N, w.b); verfehlt = erreicht > v; break;
             case ZielArt::P0: erreicht = w.P0 * 100; verfehlt = erreicht > v; break;
+            case ZielArt::MaxAuslastung: break;
         }
         if (verfehlt) r.writeBack = FestKomma(erreicht, 1, true, f);
     }

@@ -53,6 +53,8 @@ ZielBeschriftung ZielBeschriftungFuer(ZielArt art);
 std::optional<bool> ZielwertZulaessig(std::optional<ZielArt> art, std::optional<double> v);
 
 // `art` nullopt: a kind text that names none; the search then runs to the 1 % bound.
+// A kind the staffing window does not list (EinzelnGesucht false) is searched
+// by SucheMehrereZiele (calc/ziele.h) instead.
 Personalbedarf SuchePersonalbedarf(std::optional<ZielArt> art, double zielwert, const Grundparameter& gp,
                                    const ZahlFormat& f);
 

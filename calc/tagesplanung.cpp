@@ -13,6 +13,17 @@ namespace {
 constexpr std::int64_t kGanz = 1000000;  // millionths of paid time
 }
 
+void ZieleSetzen(PlanVorgabe& v, const std::vector<Ziel>& ziele) {
+    v.ziel = ziele.front().art;
+    v.zielwert = ziele.front().wert;
+    v.ziele.clear();
+    if (ziele.size() > 1 || !EinzelnGesucht(ziele.front().art)) v.ziele = ziele;
+}
+
+bool MitErlangC(const PlanVorgabe& v) {
+    return v.ziel && (v.ziele.empty() ? *v.ziel != ZielArt::LostCalls : ErlangCVergleichbar(v.ziele));
+}
+
 std::optional<std::int32_t> ShrinkageAusProzent(double prozent) {
     if (!(prozent >= 0 && prozent < 100)) return std::nullopt;
     const double m = std::nearbyint(prozent * 10000);
@@ -44,11 +55,28 @@ PlanIntervall OhneAnrufe(const PlanVorgabe& v, const ZahlFormat& f) {
     r.werte.TKLD = 0;
     r.werte.ASA = 0;
     r.texte = {ProzentText(1, f), ProzentText(0, f), kNichtDef, ZahlText(0, f), AsaText(0, f), ProzentText(0, f)};
-    if (v.ziel) {
-        if (*v.ziel != ZielArt::LostCalls) r.TSRErlangC = 0;
-    } else {
-        r.netto = Geld{};
+    if (MitErlangC(v)) r.TSRErlangC = 0;
+    if (!v.ziel) r.netto = Geld{};
+    return r;
+}
+
+// One interval for combined targets; the Erlang C column gives the smallest
+// count that meets every target Erlang C compares, or nothing when none does.
+PlanIntervall PlaneMehrereZiele(const Grundparameter& gp, const PlanVorgabe& v, const ZahlFormat& f) {
+    PlanIntervall r;
+    MehrereZiele p = SucheMehrereZiele(v.ziele, gp, f);
+    r.TSR = p.TSR;
+    r.werte = p.werte;
+    r.texte = std::move(p.texte);
+    r.zieleErfuellt = p.erfuellt;
+    if (!p.erfuellt) r.verfehlt = VerfehlteZiele(p.ziele);
+    r.ziele = std::move(p.ziele);
+    if (ErlangCVergleichbar(v.ziele)) {
+        const MehrereZieleErlangC e = SucheMehrereZieleErlangC(v.ziele, p.Talkanteil, gp, f);
+        r.erlangCErfuellt = e.erfuellt;
+        if (e.erfuellt) r.TSRErlangC = e.TSR;
     }
+    r.Koepfe = Koepfe(r.TSR, v.shrinkageMillionstel);
     return r;
 }
 
@@ -56,6 +84,7 @@ PlanIntervall OhneAnrufe(const PlanVorgabe& v, const ZahlFormat& f) {
 
 PlanIntervall PlaneIntervall(const Grundparameter& gp, const PlanVorgabe& v, const ZahlFormat& f) {
     if (gp.Anzahl == 0) return OhneAnrufe(v, f);
+    if (v.ziel && !v.ziele.empty()) return PlaneMehrereZiele(gp, v, f);
     PlanIntervall r;
     if (v.ziel) {
         auto p = SuchePersonalbedarf(v.ziel, v.zielwert, gp, f);

@@ -12,6 +12,7 @@
 #include "calc/leistung.h"
 #include "calc/meldung.h"
 #include "calc/zahlformat.h"
+#include "calc/ziele.h"
 #include "model/grundparameter.h"
 #include "params/zielarten.h"
 
@@ -22,11 +23,23 @@ namespace telidor::calc {
 struct PlanVorgabe {
     std::optional<ZielArt> ziel;  // the staffing target; nullopt: the optimum
     double zielwert = 0;          // as typed into the target box (percent for the percentages)
+    // Combined targets (ZieleSetzen): every one in the order given, met by the
+    // smallest count that meets them all; `ziel` and `zielwert` hold the
+    // first. Empty for one target of the staffing window's kinds.
+    std::vector<Ziel> ziele;
     double deckungsbeitrag = 0, kosten = 0;
     // Share of paid time not on the phones (breaks, training, absence), in
     // millionths: 300000 is 30 %. At least 0, below 1000000.
     std::int32_t shrinkageMillionstel = 0;
 };
+
+// The targets of a plan: one of the staffing window's kinds is searched as
+// that window searches it, anything else as combined targets. Not empty.
+void ZieleSetzen(PlanVorgabe& v, const std::vector<Ziel>& ziele);
+
+// Whether the plan has a column "TSR Erlang C": a staffing target that plain
+// Erlang C can compare (any but "Lost Calls").
+bool MitErlangC(const PlanVorgabe& v);
 
 // The shrinkage of a percentage, to four decimals of a percent; nullopt
 // outside 0 ≤ p < 100.
@@ -50,6 +63,11 @@ struct PlanIntervall {
     std::optional<std::string> verfehlt;     // target missed: the value reached, as written into the target box
     std::int64_t Koepfe = 0;                 // heads after shrinkage
     std::optional<Geld> netto;               // optimum: contribution per hour above the cost of its TSRs
+    // Combined targets: each at the count found, and whether they are all met
+    // (`verfehlt` then names those missed); whether the Erlang C count meets
+    // every target it compares (TSRErlangC is empty when none does).
+    std::vector<Zielstand> ziele;
+    bool zieleErfuellt = true, erlangCErfuellt = true;
 };
 
 // Plans one interval; the record must have been accepted by the base-parameter

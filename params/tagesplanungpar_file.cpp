@@ -35,12 +35,38 @@ bool GanzeListe(std::string_view s, std::vector<int>& liste) {
     return true;
 }
 
-bool ZielBekannt(std::string_view z) {
-    if (z == kTagesplanungOptimum) return true;
-    for (std::string_view art : kZielArten)
-        if (art == z) return true;
-    return false;
+bool ArtBekannt(std::string_view z) { return ZielArtAusText(z).has_value(); }
+
+bool ZielBekannt(std::string_view z) { return z == kTagesplanungOptimum || ArtBekannt(z); }
+
+// "Ziel2" … "Ziel8" and "Zielwert2" … "Zielwert8": the row after `praefix`
+// counted from 0 for the second; -1 for any other name.
+int WeitereZeile(std::string_view name, std::string_view praefix) {
+    if (name.substr(0, praefix.size()) != praefix) return -1;
+    int n = 0;
+    if (!Ganz(name.substr(praefix.size()), n) || n < 2 || n > static_cast<int>(kTagesplanungZiele)) return -1;
+    return n - 2;
 }
+
+// The further rows read by number; a row without a known kind is dropped.
+struct WeitereZiele {
+    std::vector<TagesplanungZiel> zeilen = std::vector<TagesplanungZiel>(kTagesplanungZiele - 1);
+    bool Lesen(std::string_view name, std::string_view wert) {
+        if (const int i = WeitereZeile(name, "Zielwert"); i >= 0) {
+            zeilen[static_cast<std::size_t>(i)].Wert = wert;
+            return true;
+        }
+        const int i = WeitereZeile(name, "Ziel");
+        if (i >= 0 && ArtBekannt(wert)) zeilen[static_cast<std::size_t>(i)].Art = wert;
+        return i >= 0;
+    }
+    std::vector<TagesplanungZiel> Ergebnis() const {
+        std::vector<TagesplanungZiel> r;
+        for (const TagesplanungZiel& z : zeilen)
+            if (!z.Art.empty()) r.push_back(z);
+        return r;
+    }
+};
 
 std::string Einzeilig(const std::string& s) {
     return s.find_first_of("\r\n") == std::string::npos ? s : std::string();
@@ -50,6 +76,7 @@ std::string Einzeilig(const std::string& s) {
 
 TagesplanungParDaten TagesplanungParLesen() {
     return DatensatzLesen(kName, TagesplanungParDaten{}, [](std::string_view rest, TagesplanungParDaten& d) {
+        WeitereZiele weitere;
         while (!rest.empty()) {
             const auto ende = rest.find('\n');
             std::string_view zeile = rest.substr(0, ende);
@@ -59,6 +86,7 @@ TagesplanungParDaten TagesplanungParLesen() {
             if (gleich == std::string_view::npos) continue;
             const std::string_view name = zeile.substr(0, gleich);
             const std::string_view wert = zeile.substr(gleich + 1);
+            if (weitere.Lesen(name, wert)) continue;
             if (name == "Datei") d.Datei = wert;
             else if (name == "Ordner") d.Ordner = wert;
             else if (name == "Ziel" && ZielBekannt(wert)) d.Ziel = wert;
@@ -76,6 +104,7 @@ TagesplanungParDaten TagesplanungParLesen() {
                 }
             }
         }
+        d.WeitereZiele = weitere.Ergebnis();
     });
 }
 
@@ -91,6 +120,11 @@ bool TagesplanungParSchreiben(const TagesplanungParDaten& d) {
         feld("Ordner", d.Ordner);
         feld("Ziel", d.Ziel);
         feld("Zielwert", d.Zielwert);
+        for (std::size_t i = 0; i < d.WeitereZiele.size() && i + 1 < kTagesplanungZiele; ++i) {
+            const std::string n = std::to_string(i + 2);
+            feld(("Ziel" + n).c_str(), d.WeitereZiele[i].Art);
+            feld(("Zielwert" + n).c_str(), d.WeitereZiele[i].Wert);
+        }
         feld("Deckungsbeitrag", d.Deckungsbeitrag);
         feld("KostenTSR", d.KostenTSR);
         feld("Shrinkage", d.Shrinkage);

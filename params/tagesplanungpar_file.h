@@ -5,8 +5,10 @@
 //
 //   Datei=/home/anna/prognose_montag.csv    the forecast last loaded
 //   Ordner=/home/anna                       where the file dialogs start
-//   Ziel=Service Level                      one of kZielArten, or "Optimum"
+//   Ziel=Service Level                      one of kAlleZielArten, or "Optimum"
 //   Zielwert=80                             the texts of the inputs as typed
+//   Ziel2=Max. Auslastung                   further targets, met together with the
+//   Zielwert2=85                            first: Ziel2 … Ziel8, one of kAlleZielArten
 //   Deckungsbeitrag=5
 //   KostenTSR=30
 //   Shrinkage=30
@@ -18,18 +20,28 @@
 // lost. A value holding a line break is stored empty.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace telidor::datafiles {
 
 inline constexpr const char* kTagesplanungOptimum = "Optimum";
+// Target rows at most, the first included.
+inline constexpr std::size_t kTagesplanungZiele = 8;
+
+// A further target row: its kind and value as typed.
+struct TagesplanungZiel {
+    std::string Art, Wert;
+    bool operator==(const TagesplanungZiel&) const = default;
+};
 
 struct TagesplanungParDaten {
     std::string Datei;
     std::string Ordner;
     std::string Ziel = "Service Level";
     std::string Zielwert;
+    std::vector<TagesplanungZiel> WeitereZiele;  // the rows after the first, in order
     std::string Deckungsbeitrag;
     std::string KostenTSR;
     std::string Shrinkage;

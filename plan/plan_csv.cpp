@@ -7,7 +7,7 @@
 namespace telidor::plan {
 
 PlanCsv::PlanCsv(char trenner, const calc::PlanVorgabe& v, const calc::ZahlFormat& f)
-    : m_trenner(trenner), m_vorgabe(v), m_format(f), m_erlangC(v.ziel && *v.ziel != ZielArt::LostCalls) {}
+    : m_trenner(trenner), m_vorgabe(v), m_format(f), m_erlangC(calc::MitErlangC(v)) {}
 
 std::string PlanCsv::zeile(const std::vector<std::string>& felder) const {
     std::string z;
@@ -30,6 +30,7 @@ std::vector<std::string> PlanCsv::KopfFelder() const {
 std::vector<std::string> PlanCsv::Felder(const PlanZeile& z) const {
     const calc::PlanIntervall& r = z.ergebnis;
     std::vector<std::string> f = {z.intervall, calc::GanzText(z.gp.Anzahl), calc::GanzText(r.TSR)};
+    // Empty where no count meets every combined target under Erlang C.
     if (m_erlangC) f.push_back(r.TSRErlangC ? calc::GanzText(*r.TSRErlangC) : std::string());
     const auto& t = r.texte;
     for (const std::string* s : {&t.SL, &t.LC, &t.OCC, &t.TKLD, &t.ASA, &t.P0}) f.push_back(*s);

@@ -61,5 +61,34 @@ TEST_F(TagesplanungParDatei, DamagedLinesKeepTheirDefaults) {
     }
 }
 
+// Further target rows: written by number after the first, read back in
+// order; a file of one target (as every earlier one) reads with none, and a
+// row without a known kind, or numbered beyond the last, is passed over.
+TEST_F(TagesplanungParDatei, FurtherTargetRows) {
+    TagesplanungParDaten d;
+    d.Ziel = "Max. Auslastung";
+    d.Zielwert = "85";
+    d.WeitereZiele = {{"Service Level", "80"}, {"Lost Calls", "5,5"}, {"Auslastung", ""}};
+    ASSERT_TRUE(TagesplanungParSchreiben(d));
+    const TagesplanungParDaten r = TagesplanungParLesen();
+    EXPECT_EQ(r.Ziel, d.Ziel);
+    EXPECT_EQ(r.Zielwert, d.Zielwert);
+    EXPECT_EQ(r.WeitereZiele, d.WeitereZiele);
+
+    const struct {
+        const char* inhalt;
+        std::vector<TagesplanungZiel> weitere;
+    } faelle[] = {
+        {"Ziel=Service Level\nZielwert=80\n", {}},
+        {"Ziel=ASA\nZiel3=P(0)\nZielwert3=20\nZiel2=Lost Calls\nZielwert2=5\n", {{"Lost Calls", "5"}, {"P(0)", "20"}}},
+        {"Ziel2=Umsatz\nZielwert2=5\nZielwert3=7\nZiel4=ASA\nZiel9=ASA\nZielwert9=3\nZiel02=x\n", {{"ASA", ""}}},
+        {"Ziel2=Optimum\nZiel8=Trunk Load\nZielwert8=4\n", {{"Trunk Load", "4"}}},
+    };
+    for (const auto& f : faelle) {
+        Schreibe("TagesplanungPar.dat", f.inhalt);
+        EXPECT_EQ(TagesplanungParLesen().WeitereZiele, f.weitere) << f.inhalt;
+    }
+}
+
 }  // namespace
 }  // namespace telidor::datafiles

@@ -12,6 +12,7 @@
 #include "calc/schaetzung.h"
 #include "json.h"
 #include "params/grundparameter_check.h"
+#include "zielbefehl.h"
 #include "platform/regional.h"
 
 namespace telidor::tool {
@@ -231,6 +232,7 @@ int Leistung(const Aufruf& a, Umgebung& u) {
 }
 
 int Personal(const Aufruf& a, Umgebung& u) {
+    if (MehrereZieleVerlangt(a)) return PersonalMehrereZiele(a, u);
     if (!a.hat("--ziel")) throw Nutzungsfehler{"der Befehl staff braucht die Option --ziel"};
     const auto art = ZielArtAusText(a.wert("--ziel"));
     if (!art) throw Nutzungsfehler{kZielarten};

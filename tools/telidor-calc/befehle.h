@@ -15,7 +15,7 @@ namespace telidor::tool {
 // The usage error for a --ziel that names no target kind.
 inline constexpr char kZielarten[] =
     "--ziel ist eine der Zielarten \"Service Level\", \"Lost Calls\", \"Auslastung\", \"Trunk Load\", \"ASA\", "
-    "\"P(0)\"";
+    "\"P(0)\", \"Max. Auslastung\"";
 
 // The base-parameter options as the main window's texts; "Stunde" when
 // --intervall is not given. A usage error for an interval that is none of the four.

@@ -64,6 +64,13 @@ struct Befehl {
 const Option kZiel{"ziel", "ART",
                    "Zielart: \"Service Level\", \"Lost Calls\", \"Auslastung\", \"Trunk Load\", \"ASA\", \"P(0)\""};
 const Option kWert{"wert", "T", "Zielwert (Prozent bei den Prozentgrößen)"};
+// staff and plan take several targets, met all at once by the smallest count.
+const Option kZiele{"ziel", "ART",
+                    "Zielart: \"Service Level\", \"Lost Calls\", \"Auslastung\" (mindestens), \"Trunk Load\", "
+                    "\"ASA\", \"P(0)\", \"Max. Auslastung\" (höchstens). Mehrfach angegeben, je mit einem --wert in "
+                    "derselben Reihenfolge: die kleinste Anzahl, die alle Ziele zugleich erfüllt",
+                    true};
+const Option kWerte{"wert", "T", "Zielwert (Prozent bei den Prozentgrößen); einer je --ziel", true};
 const Option kDeckungsbeitrag{"deckungsbeitrag", "T", "Deckungsbeitrag je bearbeitetem Anruf"};
 const Option kKosten{"kosten", "T", "Kosten eines TSR je Stunde"};
 
@@ -88,7 +95,7 @@ const std::vector<Befehl>& Befehle() {
         {"erlang", "Der Erlang-C-Vergleich für diese Anzahl, oder die Erlang-C-Liste",
          {{"tsr", "T", "Anzahl TSRs"}}, Leistung},
         {"staff", "Der Personalbedarf für eine Zielvorgabe, oder sein Gegenstück nach Erlang C",
-         {kZiel, kWert, {"erlang", nullptr, "stattdessen die Anzahl, die reines Erlang C verlangt"}},
+         {kZiele, kWerte, {"erlang", nullptr, "stattdessen die Anzahl, die reines Erlang C verlangt"}},
          Personal},
         {"optimize", "Das Kosten-Nutzen-Optimum und seine Grenzwerte",
          {kDeckungsbeitrag, kKosten, {"waehrung", "SYMBOL", "Währungssymbol für die Grenzwerte"}}, Optimiere},
@@ -113,7 +120,7 @@ const std::vector<Befehl>& Befehle() {
                            "wahlweise Talktime, Wrapup, SLO, ATA, Sofortaufleger, Retry; eine Zeile je Intervall. "
                            "Anzahl ist eine ganze Zahl. Eine mit \";\" getrennte Datei ist in deutscher "
                            "Schreibweise (Dezimalkomma, \".\" zwischen Tausendern), außer --locale ist angegeben"},
-          kZiel, kWert, kDeckungsbeitrag, kKosten,
+          kZiele, kWerte, kDeckungsbeitrag, kKosten,
           {"shrinkage", "PROZENT", "Anteil bezahlter Zeit, die nicht am Telefon verbracht wird (Vorgabe 0)"},
           {"out", "DATEI", "den Plan in DATEI schreiben (Vorgabe und \"-\": Standardausgabe)"},
           {"bom", nullptr, "den CSV-Plan mit einer UTF-8-Byte-Order-Mark beginnen (wie wenn die Prognose eine hat)"}},
@@ -251,7 +258,7 @@ std::string Hilfe() {
     h += OptionenText({std::begin(kGrundparameter), std::end(kGrundparameter)});
     h += "\nAllgemeine Optionen:\n" + OptionenText({std::begin(kAllgemein), std::end(kAllgemein)});
     h += "\nExit-Codes: 0 erledigt, 1 Aufruf fehlerhaft, 2 eine Eingabe abgelehnt oder eine Ausgabe nicht "
-         "geschrieben.\n";
+         "geschrieben, 3 ausgegeben, aber keine Anzahl TSRs erfüllt alle Ziele zugleich (staff, plan).\n";
     return h;
 }
 

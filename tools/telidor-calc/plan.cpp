@@ -21,6 +21,7 @@
 #include "plan/plan_csv.h"
 #include "plan/prognose.h"
 #include "platform/regional.h"
+#include "zielbefehl.h"
 
 namespace telidor::tool {
 
@@ -44,10 +45,7 @@ calc::PlanVorgabe LiesVorgabe(const Aufruf& a) {
     if (ziel) {
         if (!a.hat("--ziel")) throw Nutzungsfehler{"--wert braucht --ziel"};
         if (!a.hat("--wert")) throw Nutzungsfehler{"--ziel braucht --wert"};
-        v.ziel = ZielArtAusText(a.wert("--ziel"));
-        if (!v.ziel)
-            throw Nutzungsfehler{kZielarten};
-        v.zielwert = ZahlOderAbgelehnt(a, "--wert");
+        calc::ZieleSetzen(v, LiesZiele(a));
     } else {
         if (!a.hat("--deckungsbeitrag")) throw Nutzungsfehler{"--kosten braucht --deckungsbeitrag"};
         if (!a.hat("--kosten")) throw Nutzungsfehler{"--deckungsbeitrag braucht --kosten"};
@@ -95,7 +93,9 @@ public:
             m_puffer += m_csv.Kopf();
             return;
         }
-        std::string k = JsonKompakt({{"command", "plan"}, {"mode", m_vorgabe.ziel ? "staff" : "optimize"}});
+        QJsonObject kopf{{"command", "plan"}, {"mode", m_vorgabe.ziel ? "staff" : "optimize"}};
+        if (!m_vorgabe.ziele.empty()) kopf["ziele"] = ZieleKopfJson(m_vorgabe)["ziele"];
+        std::string k = JsonKompakt(kopf);
         k.pop_back();
         m_puffer += k + ",\"rows\":[";
     }
@@ -113,6 +113,7 @@ public:
                       {"TSRErlangC", r.TSRErlangC ? JsonGanz(*r.TSRErlangC) : QJsonValue()},
                       {"Koepfe", JsonGanz(r.Koepfe)}};
         LeistungsFelder(j, r.werte);
+        ZieleZeileJson(j, m_vorgabe, r);
         if (m_vorgabe.ziel)
             j["writeBack"] = JsonText(r.verfehlt);
         else
@@ -125,7 +126,7 @@ public:
         m_ersteZeile = false;
     }
 
-    void summen(const calc::PlanSumme& s, const PlanZeile* spitze) {
+    void summen(const calc::PlanSumme& s, const PlanZeile* spitze, std::int64_t verfehlt) {
         if (!m_json) {
             m_puffer += m_csv.Summen(s, spitze);
             return;
@@ -138,6 +139,7 @@ public:
                       {"TSRStunden", JsonZahl(s.TSRStunden())},
                       {"KopfStunden", JsonZahl(s.KopfStunden())}};
         if (!m_vorgabe.ziel) t["Netto"] = netto ? JsonText(calc::GeldDezimal(*netto)) : QJsonValue();
+        if (!m_vorgabe.ziele.empty()) t["intervalle_verfehlt"] = JsonGanz(verfehlt);
         t["Spitze"] = spitze ? QJsonObject{{"line", JsonGanz(spitze->zeile)},
                                            {"Intervall", JsonText(spitze->intervall)},
                                            {"TSR", JsonGanz(spitze->ergebnis.TSR)}}
@@ -276,6 +278,9 @@ int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
         aus.kopf();
         calc::PlanSumme summe;
         std::optional<PlanZeile> spitze;
+        // Intervals whose combined targets no count meets, and the first of them.
+        std::int64_t verfehlt = 0;
+        std::optional<PlanZeile> ersteVerfehlt;
         Fortschritt fortschritt(u.err, u.fortschritt, quelle.size());
         std::vector<PlanZeile> zeilen;
         zeilen.reserve(block);
@@ -292,6 +297,7 @@ int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
                 const auto vorher = summe.Spitze();
                 summe.hinzu(z.gp, z.ergebnis);
                 if (summe.Spitze() != vorher) spitze = z;
+                if (!z.ergebnis.zieleErfuellt && verfehlt++ == 0) ersteVerfehlt = z;
                 aus.intervall(z);
             }
             aus.schreiben();
@@ -299,17 +305,21 @@ int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
         }
         if (summe.Intervalle() == 0) throw Fehler("\"" + name + "\" enthält keine Zeilen, nur die Kopfzeile");
         abstand.ende();
-        aus.summen(summe, spitze ? &*spitze : nullptr);
+        aus.summen(summe, spitze ? &*spitze : nullptr, verfehlt);
         aus.schreiben();
         fortschritt.ende();
 
         if (datei) {
             if (!datei->Abschliessen()) throw nichtSchreibbar(ausName, datei->Grund());
-            return 0;
+        } else {
+            puffer->ausgeben(u.out);
+            u.out.flush();
         }
-        puffer->ausgeben(u.out);
-        u.out.flush();
-        return 0;
+        // The plan is whole; intervals whose targets no count meets all are told after it.
+        if (!ersteVerfehlt) return 0;
+        u.err << PlanZieleVerfehlt(verfehlt, ersteVerfehlt->zeile, plan::Echo(ersteVerfehlt->intervall),
+                                   ersteVerfehlt->ergebnis.verfehlt.value_or(""));
+        return kZieleVerfehlt;
     } catch (const plan::CsvFehler& e) {
         throw Fehler(plan::Fehler{e.zeile, "", e.text}.Meldung());
     } catch (const plan::Fehler& e) {

@@ -29,6 +29,7 @@
 #include "ui/main/hilfethemen.h"
 #include "ui/tagesplanung/planeingabe.h"
 #include "ui/tagesplanung/schichtenseite.h"
+#include "ui/tagesplanung/zielliste.h"
 
 namespace telidor::ui {
 
@@ -115,7 +116,7 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
     auto* raster = new QGridLayout(ziel);
     m_cmbZiel = new QComboBox(ziel);
     m_cmbZiel->setObjectName(QStringLiteral("cmbZiel"));
-    for (std::string_view art : kZielArten) m_cmbZiel->addItem(Q(art));
+    for (std::string_view art : kAlleZielArten) m_cmbZiel->addItem(Q(art));
     m_cmbZiel->addItem(QString::fromUtf8(kOptimum));
     raster->addWidget(Text(ziel, "lblZiel", QStringLiteral("&Zielvorgabe für:"), m_cmbZiel), 0, 0);
     raster->addWidget(m_cmbZiel, 0, 1);
@@ -133,10 +134,12 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
     m_lblDeckungsbeitrag = Text(ziel, "lblDeckungsbeitrag", QString(), m_txtDeckungsbeitrag);
     m_txtKostenTSR = Feld(ziel, "txtKostenTSR", 8);
     m_lblKostenTSR = Text(ziel, "lblKostenTSR", QString(), m_txtKostenTSR);
-    raster->addWidget(m_lblDeckungsbeitrag, 1, 0, 1, 2, Qt::AlignRight);
-    raster->addWidget(m_txtDeckungsbeitrag, 1, 2);
-    raster->addWidget(m_lblKostenTSR, 1, 3, 1, 3, Qt::AlignRight);
-    raster->addWidget(m_txtKostenTSR, 1, 6);
+    m_weitereZiele = new tagesplan::ZielListe(ziel);
+    raster->addWidget(m_weitereZiele, 1, 0, 1, 9);
+    raster->addWidget(m_lblDeckungsbeitrag, 2, 0, 1, 2, Qt::AlignRight);
+    raster->addWidget(m_txtDeckungsbeitrag, 2, 2);
+    raster->addWidget(m_lblKostenTSR, 2, 3, 1, 3, Qt::AlignRight);
+    raster->addWidget(m_txtKostenTSR, 2, 6);
     raster->setColumnStretch(8, 1);
     spalte->addWidget(ziel);
 
@@ -184,6 +187,8 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
         ZielGewaehlt();
         emit vorgabeGeaendert();
     });
+    connect(m_weitereZiele, &tagesplan::ZielListe::geaendert, this, &FrmTagesplanung::vorgabeGeaendert);
+    connect(m_weitereZiele, &tagesplan::ZielListe::planen, this, &FrmTagesplanung::planen);
     for (QLineEdit* f : {m_txtZielWert, m_txtDeckungsbeitrag, m_txtKostenTSR, m_txtShrinkage}) {
         connect(f, &QLineEdit::textEdited, this, &FrmTagesplanung::vorgabeGeaendert);
         connect(f, &QLineEdit::returnPressed, this, &FrmTagesplanung::planen);
@@ -249,7 +254,7 @@ void FrmTagesplanung::ZielGewaehlt() {
         m_lblZielEinheit->setText(QString::fromUtf8(b.Einheit));
     }
     for (QWidget* w : {static_cast<QWidget*>(m_lblZielBedingung), static_cast<QWidget*>(m_txtZielWert),
-                       static_cast<QWidget*>(m_lblZielEinheit)})
+                       static_cast<QWidget*>(m_lblZielEinheit), static_cast<QWidget*>(m_weitereZiele)})
         w->setEnabled(art.has_value());
     for (QWidget* w : {static_cast<QWidget*>(m_lblDeckungsbeitrag), static_cast<QWidget*>(m_txtDeckungsbeitrag),
                        static_cast<QWidget*>(m_lblKostenTSR), static_cast<QWidget*>(m_txtKostenTSR)})
@@ -265,6 +270,7 @@ void FrmTagesplanung::SetzeEinstellungen(const datafiles::TagesplanungParDaten& 
     m_cmbZiel->setCurrentIndex(std::max(0, m_cmbZiel->findText(ziel)));
     ZielGewaehlt();
     m_txtZielWert->setText(QString::fromStdString(d.Zielwert));
+    m_weitereZiele->Setzen(d.WeitereZiele);
     m_txtDeckungsbeitrag->setText(QString::fromStdString(d.Deckungsbeitrag));
     m_txtKostenTSR->setText(QString::fromStdString(d.KostenTSR));
     m_txtShrinkage->setText(QString::fromStdString(d.Shrinkage));
@@ -281,6 +287,7 @@ datafiles::TagesplanungParDaten FrmTagesplanung::Einstellungen() const {
     d.Ziel = m_cmbZiel->currentText() == QString::fromUtf8(kOptimum) ? std::string(datafiles::kTagesplanungOptimum)
                                                                       : m_cmbZiel->currentText().toStdString();
     d.Zielwert = m_txtZielWert->text().toStdString();
+    d.WeitereZiele = m_weitereZiele->Ziele();
     d.Deckungsbeitrag = m_txtDeckungsbeitrag->text().toStdString();
     d.KostenTSR = m_txtKostenTSR->text().toStdString();
     d.Shrinkage = m_txtShrinkage->text().toStdString();

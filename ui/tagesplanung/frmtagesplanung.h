@@ -33,6 +33,9 @@ class QTabWidget;
 namespace telidor::ui {
 
 class SchichtenSeite;
+namespace tagesplan {
+class ZielListe;
+}
 
 class FrmTagesplanung : public QMainWindow {
     Q_OBJECT
@@ -101,6 +104,7 @@ private:
     QLabel* m_lblZielBedingung = nullptr;
     QLineEdit* m_txtZielWert = nullptr;
     QLabel* m_lblZielEinheit = nullptr;
+    tagesplan::ZielListe* m_weitereZiele = nullptr;  // the targets after the first
     QLabel* m_lblDeckungsbeitrag = nullptr;
     QLineEdit* m_txtDeckungsbeitrag = nullptr;
     QLabel* m_lblKostenTSR = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/tagesplanung/planeingabe.h"
 
+#include "calc/personalbedarf.h"
 #include "params/grundparameter_check.h"
 #include "plan/plan_csv.h"
 #include "platform/regional.h"
@@ -72,6 +73,20 @@ std::variant<Gelesen, std::string> LiesPrognoseDatei(const QString& pfad) {
 std::variant<Gelesen, std::string> LiesEinfuegung(const QString& text) {
     const QByteArray bytes = text.toUtf8();
     return Lies([&bytes](char ersatz) { return plan::LiesTabelleAusText(bytes, ersatz); });
+}
+
+std::variant<std::vector<calc::Ziel>, std::string> LiesZiele(const datafiles::TagesplanungParDaten& d) {
+    std::vector<datafiles::TagesplanungZiel> zeilen = {{d.Ziel, d.Zielwert}};
+    zeilen.insert(zeilen.end(), d.WeitereZiele.begin(), d.WeitereZiele.end());
+    std::vector<calc::Ziel> ziele;
+    for (const datafiles::TagesplanungZiel& z : zeilen) {
+        const std::optional<ZielArt> art = ZielArtAusText(z.Art);
+        const std::optional<double> wert = platform::LiesZahl(z.Wert);
+        if (!art || calc::ZielwertZulaessig(art, wert) != std::optional<bool>(true))
+            return "Der Zielwert \"" + z.Wert + "\" ist für " + z.Art + " nicht zulässig.";
+        ziele.push_back({*art, *wert});
+    }
+    return ziele;
 }
 
 Zeilenpruefung PruefeZeile(const Prognosezeile& z, const GrundparameterTexte& vorgabe, const ZahlLeser& leser) {

@@ -18,6 +18,7 @@
 #include "calc/zahlformat.h"
 #include "model/grundparameter.h"
 #include "params/grundparameter_texte.h"
+#include "params/tagesplanungpar_file.h"
 #include "params/zahlen.h"
 #include "plan/prognose.h"
 
@@ -70,6 +71,12 @@ struct Zeilenpruefung {
 };
 // `vorgabe`: the main window's inputs in the forecast's notation.
 Zeilenpruefung PruefeZeile(const Prognosezeile& z, const GrundparameterTexte& vorgabe, const ZahlLeser& leser);
+
+// The window's targets, the first row and the further ones, their values
+// read under the regional settings as the staffing window reads its target;
+// or the message naming the first value that kind does not allow. The first
+// row must name a kind (not the optimum).
+std::variant<std::vector<calc::Ziel>, std::string> LiesZiele(const datafiles::TagesplanungParDaten& d);
 
 // One planned interval as the plan lists it.
 using Planzeile = plan::PlanZeile;

@@ -61,7 +61,7 @@ int TagesplanModell::SummenIndex(int spalte) const {
     if (spalte == kAnzahl) return 1;
     const int e = spalte - kEingabespalten;
     if (e < 0) return -1;
-    const int erlang = m_plan->vorgabe.ziel && *m_plan->vorgabe.ziel != ZielArt::LostCalls ? 1 : 0;
+    const int erlang = calc::MitErlangC(m_plan->vorgabe) ? 1 : 0;
     if (e == 0) return 4;
     if (e == 1 + erlang) return 3;
     if (e == 2 + erlang) return 2;

@@ -239,15 +239,14 @@ void Tagesplanung::Planen() {
     };
 
     calc::PlanVorgabe v;
-    v.ziel = ZielArtAusText(d.Ziel);
-    if (v.ziel) {
-        const std::optional<double> wert = platform::LiesZahl(d.Zielwert);
-        if (calc::ZielwertZulaessig(v.ziel, wert) != std::optional<bool>(true)) {
-            fehler("Eingabefehler", QStringLiteral("Der Zielwert \"%1\" ist für %2 nicht zulässig.")
-                                        .arg(Q(d.Zielwert), Q(d.Ziel)));
+    if (ZielArtAusText(d.Ziel)) {
+        // Every target row; several are met together by the smallest count.
+        const auto ziele = tagesplan::LiesZiele(d);
+        if (const auto* meldung = std::get_if<std::string>(&ziele)) {
+            fehler("Eingabefehler", Q(*meldung));
             return;
         }
-        v.zielwert = *wert;
+        calc::ZieleSetzen(v, std::get<std::vector<calc::Ziel>>(ziele));
     } else {
         const std::optional<double> db = platform::LiesZahl(d.Deckungsbeitrag);
         const std::optional<double> kosten = platform::LiesZahl(d.KostenTSR);
@@ -431,6 +430,8 @@ TagesplanDruck Tagesplanung::DruckDaten() {
     const calc::PlanVorgabe* v = m_modell.Vorgabe();
     if (v && v->ziel) {
         d.ziel << Q(std::string(ZielArtText(*v->ziel))) + QStringLiteral(": ") + Q(e.Zielwert);
+        if (!v->ziele.empty())  // the further targets the plan was made for
+            for (const datafiles::TagesplanungZiel& z : e.WeitereZiele) d.ziel << Q(z.Art) + QStringLiteral(": ") + Q(z.Wert);
     } else if (v) {
         const QString w = m_app.WaehrungsSymbol.isEmpty() ? QString() : QLatin1Char(' ') + m_app.WaehrungsSymbol;
         d.ziel << QStringLiteral("Kosten/Nutzen Optimum: Deckungsbeitrag %1%2 je Anruf, Kosten %3%2 je TSR und Stunde")
@@ -501,6 +502,7 @@ void Tagesplanung::InitializeData() {
     const datafiles::TagesplanungParDaten standard;
     d.Datei.clear();
     d.Ziel = standard.Ziel;
+    d.WeitereZiele.clear();
     const FrmHaupt* haupt = m_app.Haupt();
     d.Zielwert = haupt && haupt->StandardEingabewerteAnzeigen() ? "80" : "";
     d.Deckungsbeitrag.clear();
