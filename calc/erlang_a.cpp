@@ -56,6 +56,7 @@ bool Erfuellt(ZielArt art, double wert, const ErlangAWerte& w) {
         case ZielArt::ServiceLevel: return w.ServiceLevel >= wert / 100;
         case ZielArt::LostCalls: return w.Abbruchwahrscheinlichkeit <= wert / 100;
         case ZielArt::Auslastung: return w.Auslastung >= wert / 100;
+        case ZielArt::MaxAuslastung: return w.Auslastung <= wert / 100;
         case ZielArt::ASA: return w.ASA <= wert;
         case ZielArt::P0: return w.Wartewahrscheinlichkeit <= wert / 100;
         case ZielArt::TrunkLoad: break;

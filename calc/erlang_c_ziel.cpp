@@ -15,6 +15,7 @@ bool ErlangCErfuellt(ZielArt art, const Zielgrenzen& g, const ErlangCWerte& w) {
         case ZielArt::TrunkLoad: return w.stable && w.TKLD <= g.TKLDMax;
         case ZielArt::ASA: return w.stable && w.ASA <= g.ASAMax;
         case ZielArt::P0: return w.P0 <= g.P0Max;
+        case ZielArt::MaxAuslastung: break;  // a combined target only (SucheMehrereZieleErlangC)
     }
     return true;
 }
@@ -36,6 +37,7 @@ std::optional<std::string> ErlangCVerfehlt(ZielArt art, const Zielgrenzen& g, co
             erreicht = w.ASA;
             break;
         case ZielArt::P0: erreicht = w.P0 * 100; break;
+        case ZielArt::MaxAuslastung: erreicht = w.OCC * 100; break;
     }
     return FestKomma(erreicht, 1, true, f);
 }

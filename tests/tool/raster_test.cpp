@@ -118,6 +118,66 @@ TEST(Raster, EveryRowEqualsTheSingleRunOfItsParameters) {
     }
 }
 
+// Erlang A in the grid: each row, for a count and for a target, equals the
+// single erlang-a run, values and texts; base parameters it does not know are
+// refused before the first row.
+TEST(Raster, ErlangARowsEqualTheSingleRun) {
+    const char* schluessel[] = {"service_level", "abbruchwahrscheinlichkeit", "auslastung",
+                                "warteschlange", "asa",                       "wartewahrscheinlichkeit"};
+    for (const bool ziel : {false, true}) {
+        SCOPED_TRACE(ziel ? "Ziel" : "Anzahl");
+        const std::vector<std::string> letzte = ziel ? std::vector<std::string>{"80", "95"}
+                                                     : std::vector<std::string>{"5", "8"};
+        std::vector<std::string> args = {"--locale", "de_DE", "raster", "--modell", "erlang-a", "--anzahl",
+                                         "80,200", "--talktime", "150", "--wrapup", "30", "--slo", "20",
+                                         "--ata", "60,5;3600", "--sofortaufleger", "0", "--retry", "0"};
+        if (ziel)
+            args.insert(args.end(), {"--ziel", "Service Level", "--wert", "80;95"});
+        else
+            args.insert(args.end(), {"--tsr", "5;8"});
+        const auto csv = Starte(args);
+        ASSERT_EQ(csv.code, 0) << csv.err;
+        args.push_back("--json");
+        const auto json = Starte(args);
+        ASSERT_EQ(json.code, 0) << json.err;
+        const QJsonArray zeilen = Json(json.out)["zeilen"].toArray();
+        const auto csvZeilen = CsvZeilen(csv.out);
+        ASSERT_EQ(zeilen.size(), 8);
+        ASSERT_EQ(csvZeilen.size(), 9u);
+        qsizetype k = 0;
+        for (const std::string anzahl : {"80", "200"})
+            for (const std::string ata : {"60,5", "3600"})
+                for (const auto& wert : letzte) {
+                    std::vector<std::string> e = {"--locale", "de_DE", "--json", "erlang-a", "--anzahl", anzahl,
+                                                  "--talktime", "150", "--wrapup", "30", "--slo", "20", "--ata", ata};
+                    if (ziel)
+                        e.insert(e.end(), {"--ziel", "Service Level", "--wert", wert});
+                    else
+                        e.insert(e.end(), {"--tsr", wert});
+                    const auto einzeln = Json(Starte(e).out);
+                    SCOPED_TRACE(anzahl + " " + ata + " " + wert);
+                    const QJsonObject z = zeilen[k].toObject();
+                    for (const char* s : schluessel) EXPECT_EQ(z[s], einzeln[s]) << s;
+                    const auto f = Felder(csvZeilen[static_cast<std::size_t>(k) + 1]);
+                    const QJsonObject t = einzeln["texte"].toObject();
+                    std::size_t spalte = ziel ? 11 : 9;
+                    for (const char* s : schluessel) EXPECT_EQ(f.at(spalte++), t[s].toString().toStdString()) << s;
+                    if (ziel) {
+                        EXPECT_EQ(z["tsr"], einzeln["tsr"]);
+                        EXPECT_EQ(z["ziel_erreicht"], einzeln["ziel_erreicht"]);
+                        EXPECT_EQ(f.at(10), t["tsr"].toString().toStdString());
+                    }
+                    ++k;
+                }
+    }
+    const auto abgelehnt = Starte({"raster", "--modell", "erlang-a", "--anzahl", "80", "--talktime", "150",
+                                   "--wrapup", "30", "--slo", "20", "--ata", "60", "--sofortaufleger", "0;10",
+                                   "--retry", "0", "--tsr", "5"});
+    EXPECT_EQ(abgelehnt.code, 2);
+    EXPECT_NE(abgelehnt.err.find("Sofortaufleger"), std::string::npos) << abgelehnt.err;
+    EXPECT_TRUE(abgelehnt.out.empty()) << abgelehnt.out;
+}
+
 TEST(Raster, RefusesBadListsAndRangesNamingTheOption) {
     struct Fall {
         std::vector<std::string> args;

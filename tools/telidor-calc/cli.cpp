@@ -131,8 +131,8 @@ const std::vector<Befehl>& Befehle() {
           kZiel,
           {"wert", "T", "Zielwert (Prozent bei den Prozentgrößen): Liste oder Bereich; der Personalbedarf je Wert. "
                         "Einträge mit Dezimalkomma durch \";\" trennen (\"80,5;90\")"},
-          {"modell", "NAME", "das Warteschlangenmodell: abandonment (Vorgabe, wie perf und staff) oder erlang-c "
-                             "(wie erlang und staff --erlang)"},
+          {"modell", "NAME", "das Warteschlangenmodell: abandonment (Vorgabe, wie perf und staff), "
+                             "erlang-c (wie erlang und staff --erlang) oder erlang-a (wie erlang-a)"},
           {"out", "DATEI", "das Raster in DATEI schreiben (Vorgabe und \"-\": Standardausgabe)"}},
          Raster},
         {"schichten", "Die günstigsten Schichten, die die Köpfe jedes Intervalls nach Schichtregeln abdecken (CSV-Dateien)",

@@ -105,7 +105,7 @@ int Personalbedarf(const Aufruf& a, Umgebung& u) {
     const auto art = ZielArtAusText(a.wert("--ziel"));
     if (!art || !calc::ErlangAKenntZiel(*art))
         throw Nutzungsfehler{"--ziel ist für erlang-a eine der Zielarten \"Service Level\", \"Lost Calls\", "
-                             "\"Auslastung\", \"ASA\", \"P(0)\""};
+                             "\"Auslastung\", \"ASA\", \"P(0)\", \"Max. Auslastung\""};
     const Grundparameter gp = ErlangAGrundparameter(a);
     const double v = ZahlOderAbgelehnt(a, "--wert");
     if (calc::ZielwertZulaessig(art, v) != true)

@@ -61,7 +61,7 @@ public:
     // Every combination of the base parameters passes the base-parameter check,
     // and every count the performance window's test; refused otherwise,
     // naming the combination.
-    void Pruefe() const;
+    void Pruefe(const RasterModell& modell) const;
     // Row i: its point and its input cells.
     RasterPunkt Punkt(std::int64_t i, std::vector<RasterZelle>& zellen, const calc::ZahlFormat& csv) const;
     std::vector<RasterSpalte> Spalten() const;
@@ -124,7 +124,7 @@ std::string Gitter::Kombination(const std::array<std::int64_t, kBasen>& stelle, 
     return k.empty() ? k : " (bei " + k + ")";
 }
 
-void Gitter::Pruefe() const {
+void Gitter::Pruefe(const RasterModell& modell) const {
     const double tsrMax = MitZiel() ? 0 : m_achsen[kBasen].Groesster(m_leser);
     std::array<std::int64_t, kBasen> stelle{};
     for (;;) {
@@ -135,6 +135,8 @@ void Gitter::Pruefe() const {
             const auto* m = OverflowMeldungFuer(code);
             throw Abgelehnt{std::string(m->titel), std::string(m->text) + Kombination(stelle)};
         }
+        if (const auto grund = modell.ohneGrundparameter(gp); !grund.empty())
+            throw Abgelehnt{"Eingabefehler", grund + Kombination(stelle)};
         if (tsrMax / gp.AHT > 35)
             throw Abgelehnt{"Überlauf", calc::kTsrZuHoch + Kombination(stelle, "--tsr " + calc::GanzText(static_cast<std::int64_t>(tsrMax)))};
         // The next combination: the last base axis runs fastest.
@@ -274,7 +276,7 @@ const RasterModell& ModellAus(const Aufruf& a) {
 int Raster(const Aufruf& a, Umgebung& u) {
     const RasterModell& modell = ModellAus(a);
     const Gitter gitter(a, modell);
-    gitter.Pruefe();
+    gitter.Pruefe(modell);
 
     // CSV in the notation plan writes a ";"-separated table in.
     const calc::ZahlFormat csv = plan::SchreibweiseFuer(';', a.hat("--locale")).format;

@@ -1,6 +1,7 @@
 #include "raster_modelle.h"
 
 #include "aufruf.h"
+#include "calc/erlang_a.h"
 #include "calc/erlang_c.h"
 #include "calc/erlang_c_ziel.h"
 #include "calc/leistung.h"
@@ -10,6 +11,11 @@
 namespace telidor::tool {
 
 namespace {
+
+// A grid searches one target per row; an occupancy maximum bounds another target.
+constexpr char kNurKombiniert[] =
+    "Das Raster sucht für \"Max. Auslastung\" nur mit --modell erlang-a; sonst ist sie eine Grenze neben anderen "
+    "Zielen (staff, plan).";
 
 // The six metrics of a results panel, in its order, and after them the
 // values they are computed from.
@@ -65,6 +71,7 @@ void AbbruchZeile(const RasterPunkt& p, const calc::ZahlFormat& f, std::vector<R
 
 // Plain Erlang C: erlang for a count, staff --erlang for a target.
 std::string ErlangCOhneZiel(ZielArt art) {
+    if (!EinzelnGesucht(art)) return kNurKombiniert;
     return art == ZielArt::LostCalls ? "Erlang C kennt keine Lost Calls: für diese Zielvorgabe gibt es keinen Vergleich."
                                      : "";
 }
@@ -96,14 +103,66 @@ void ErlangCZeile(const RasterPunkt& p, const calc::ZahlFormat& f, std::vector<R
     ErlangCWerte(z, w, calc::ErlangCAnzeige(p.tsr, w, f));
 }
 
-std::string KannJedesZiel(ZielArt) { return ""; }
+std::string KannJedesZiel(ZielArt art) { return EinzelnGesucht(art) ? "" : kNurKombiniert; }
+std::string KannJedeKombination(const Grundparameter&) { return ""; }
+
+// Exact Erlang A: erlang-a for a count or a target. Its patience is the ATA
+// alone; immediate hang-ups and calls again are no part of it.
+std::string ErlangAOhneZiel(ZielArt art) {
+    return calc::ErlangAKenntZiel(art) ? "" : "Erlang A kennt keine Trunk Load: für diese Zielvorgabe gibt es keine Suche.";
+}
+
+std::string ErlangAOhneGrundparameter(const Grundparameter& gp) {
+    return gp.LostSofort != 0 || gp.RetryProb != 0
+               ? "Erlang A kennt weder Sofortaufleger noch erneute Anrufe: --sofortaufleger und --retry sind 0."
+               : "";
+}
+
+std::vector<RasterSpalte> ErlangASpalten(bool ziel) {
+    std::vector<RasterSpalte> s;
+    if (ziel) s.push_back({"TSR", "tsr"});
+    s.insert(s.end(), {{"Service Level", "service_level"},
+                       {"Lost Calls", "abbruchwahrscheinlichkeit"},
+                       {"Auslastung", "auslastung"},
+                       {"Warteschlange", "warteschlange"},
+                       {"ASA", "asa"},
+                       {"P(0)", "wartewahrscheinlichkeit"},
+                       {nullptr, "last"}});
+    if (ziel) s.push_back({"Ziel erreicht", "ziel_erreicht"});
+    return s;
+}
+
+void ErlangAZeile(const RasterPunkt& p, const calc::ZahlFormat& f, std::vector<RasterZelle>& z) {
+    std::int32_t tsr = p.tsr;
+    calc::ErlangAWerte w;
+    bool erreicht = true;
+    if (p.ziel) {
+        const auto r = calc::SuchePersonalbedarfErlangA(*p.ziel, p.wert, p.gp);
+        tsr = r.TSR;
+        w = r.werte;
+        erreicht = r.erreicht;
+    } else {
+        w = calc::ErlangA(p.gp, tsr);
+    }
+    const calc::ErlangATexte t = calc::ErlangAAnzeige(tsr, w, f);
+    if (p.ziel) z.push_back({t.TSR, JsonGanz(tsr)});
+    z.push_back({t.SL, JsonZahl(w.ServiceLevel)});
+    z.push_back({t.LC, JsonZahl(w.Abbruchwahrscheinlichkeit)});
+    z.push_back({t.OCC, JsonZahl(w.Auslastung)});
+    z.push_back({t.Q, JsonZahl(w.Warteschlange)});
+    z.push_back({t.ASA, JsonZahl(w.ASA)});
+    z.push_back({t.Pw, JsonZahl(w.Wartewahrscheinlichkeit)});
+    z.push_back({"", JsonZahl(w.A)});
+    if (p.ziel) z.push_back({erreicht ? "ja" : "nein", erreicht});
+}
 
 }  // namespace
 
 const std::vector<RasterModell>& RasterModelle() {
     static const std::vector<RasterModell> modelle = {
-        {"abandonment", KannJedesZiel, AbbruchSpalten, AbbruchZeile},
-        {"erlang-c", ErlangCOhneZiel, ErlangCSpalten, ErlangCZeile},
+        {"abandonment", KannJedesZiel, KannJedeKombination, AbbruchSpalten, AbbruchZeile},
+        {"erlang-c", ErlangCOhneZiel, KannJedeKombination, ErlangCSpalten, ErlangCZeile},
+        {"erlang-a", ErlangAOhneZiel, ErlangAOhneGrundparameter, ErlangASpalten, ErlangAZeile},
     };
     return modelle;
 }

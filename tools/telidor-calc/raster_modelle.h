@@ -41,6 +41,8 @@ struct RasterModell {
     const char* name;  // the value of --modell
     // Why the model cannot staff for a kind of target; empty when it can.
     std::string (*ohneZiel)(ZielArt art);
+    // Why the model cannot take a combination of base parameters; empty when it can.
+    std::string (*ohneGrundparameter)(const Grundparameter& gp);
     // The result columns, with a count or with a target.
     std::vector<RasterSpalte> (*spalten)(bool ziel);
     // The row of a point, one cell per column, in the notation `f`.
