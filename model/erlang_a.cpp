@@ -46,8 +46,7 @@ std::int64_t Gipfel(const Kette& k) {
 
 // The stationary weights relative to the peak, and their sums.
 struct Verteilung {
-    std::int64_t erster = 0;     // the state of u[0], at least c
-    std::vector<double> u;       // weights of the waiting states erster, erster + 1, …
+    std::int64_t erster = 0;     // the state of the first waiting weight kept, at least c
     double Z = 0;                // all states
     double warten = 0;           // states ≥ c: a caller arriving there waits
     double schlange = 0;         // Σ (n − c) × weight over n > c
@@ -66,11 +65,15 @@ void Zaehle(Verteilung& v, const Kette& k, std::int64_t n, double u) {
     }
 }
 
-Verteilung Stationaer(const Kette& k) {
+// `u` receives the weights of the waiting states erster, erster + 1, …: the
+// service level walks them again. The buffers are kept from call to call, so
+// that a list over the counts does not map fresh memory for every count.
+Verteilung Stationaer(const Kette& k, std::vector<double>& u_) {
     Verteilung v;
     const std::int64_t gipfel = Gipfel(k);
-    // Only the waiting states are kept: the service level walks them again.
-    std::vector<double> oben, unten;
+    thread_local std::vector<double> oben, unten;
+    oben.clear();
+    unten.clear();
     if (gipfel >= k.c) oben.push_back(1.0);
     Zaehle(v, k, gipfel, 1.0);
     // Upward the ratio λ ÷ Tod(n + 1) falls with n, so the weights after n add
@@ -109,9 +112,8 @@ Verteilung Stationaer(const Kette& k) {
         }
     }
     v.erster = gipfel >= k.c ? gipfel - static_cast<std::int64_t>(unten.size()) : k.c;
-    v.u.reserve(unten.size() + oben.size());
-    v.u.assign(unten.rbegin(), unten.rend());
-    v.u.insert(v.u.end(), oben.begin(), oben.end());
+    u_.assign(unten.rbegin(), unten.rend());
+    u_.insert(u_.end(), oben.begin(), oben.end());
     return v;
 }
 
@@ -163,6 +165,9 @@ public:
         }
     }
 
+    // The first position past the terms summed; S is 0 from there on.
+    std::int64_t Ende() const { return static_cast<std::int64_t>(m_q.size()); }
+
     double S(std::int64_t k) const {
         const auto j = static_cast<std::size_t>(k);
         if (j >= m_q.size()) return 0;  // beyond the terms summed: less than 1e-17
@@ -190,18 +195,20 @@ ErlangAKennzahlen ErlangA(double lambda, double aht, double ata, std::int32_t N,
     if (ata == 0) return OhneGeduld(lambda * aht, N);
     Kette k{lambda, 1 / aht, 1 / ata, N, 0};
     k.cmu = static_cast<double>(N) * k.mu;
-    const Verteilung v = Stationaer(k);
+    thread_local std::vector<double> gewichte;
+    const Verteilung v = Stationaer(k, gewichte);
 
     // The callers who wait, each by the share of them answered within the SLO.
     double antwort = 0;
-    const std::int64_t ende = v.erster + static_cast<std::int64_t>(v.u.size());
-    if (!v.u.empty() && slo > 0) {
-        const std::int64_t von = v.erster;
+    const std::int64_t ende = v.erster + static_cast<std::int64_t>(gewichte.size());
+    if (!gewichte.empty() && slo > 0) {
         const NochNichtDran s(k, slo, ende - 1 - k.c);
-        for (std::int64_t n = von; n < ende; ++n) {
+        // Beyond the terms of Y summed nobody is answered in time.
+        const std::int64_t bis = std::min(ende, k.c + s.Ende());
+        for (std::int64_t n = v.erster; n < bis; ++n) {
             const double kvor = static_cast<double>(n - k.c);  // callers waiting ahead of him
-            antwort += v.u[static_cast<std::size_t>(n - v.erster)] * (k.cmu / (k.cmu + (kvor + 1) * k.theta)) *
-                       s.S(n - k.c);
+            antwort += gewichte[static_cast<std::size_t>(n - v.erster)] *
+                       (k.cmu / (k.cmu + (kvor + 1) * k.theta)) * s.S(n - k.c);
         }
     }
 
