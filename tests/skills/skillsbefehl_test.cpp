@@ -300,7 +300,9 @@ TEST_F(SkillsBefehl, AbgelehntMitDateiZeileUndSpalte) {
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "skills: Hinweis: " + profile +
                          ": Zeile 2: die Fähigkeit \"Technik\" des Profils \"A\" hat keinen --bedarf und wird nicht "
-                         "gebraucht\n");
+                         "gebraucht\n"
+                         "skills: Hinweis: " + service + ": die Fähigkeit \"Service\" hat kein Profil und braucht keine "
+                         "TSRs\n");
     EXPECT_NE(r.out.find("Kosten: 60,00\n"), std::string::npos) << r.out;
 }
 

@@ -229,12 +229,17 @@ SkillsEingabe FuegeZusammen(const SkillProfile& p, const std::vector<SkillBedarf
         }
         e.profile.push_back(std::move(profil));
     }
-    for (std::size_t s = 0; s < b.size(); ++s)
-        for (std::size_t i = 0; i < b[s].tsr.size() && !gedeckt[s]; ++i)
+    for (std::size_t s = 0; s < b.size(); ++s) {
+        if (gedeckt[s]) continue;
+        for (std::size_t i = 0; i < b[s].tsr.size(); ++i)
             if (b[s].tsr[i] > 0)
                 throw Fehler(b[s].pfad, b[s].zeilen[i], "TSR",
                              "die Fähigkeit " + Zitat(b[s].skill) + " braucht hier TSRs, aber kein Profil in " +
                                  p.pfad + " hat sie");
+        // Needing nothing it needs nobody; the note catches a misspelt name.
+        hinweise << "skills: Hinweis: " << b[s].pfad << ": die Fähigkeit " << Zitat(b[s].skill)
+                 << " hat kein Profil und braucht keine TSRs\n";
+    }
     // The search takes a row per set of queues with TSRs in an interval.
     for (std::size_t i = 0; i < b.front().tsr.size(); ++i) {
         std::size_t mitBedarf = 0;
