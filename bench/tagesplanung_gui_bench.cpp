@@ -1,8 +1,10 @@
 // How the day-planning window answers while it plans 3000 intervals: a timer
 // on the GUI thread ticks every 10 ms, and the longest gap between two ticks
-// is how long the window could not repaint or take a click. Also counted: the
-// progress bar's repaints per second, and the time from a click on
-// "Abbrechen" half way to the window ready again.
+// while the plan runs is how long the window could not repaint or take a
+// click. Apart from it the last gap, in which the finished plan is put into
+// the table and the chart. Also counted: the progress bar's repaints per
+// second, and the time from a click on "Abbrechen" half way to the window
+// ready again.
 //
 //   telidor_tagesplanung_gui_bench [RUNS]     (offscreen or under an X server)
 //
@@ -50,23 +52,24 @@ QByteArray Prognose3000() {
     return QByteArray::fromStdString(csv);
 }
 
-// Counts the ticks of a 10 ms timer and the longest gap between two.
+// The gaps between the ticks of a 10 ms timer.
 struct Takt {
     QTimer uhr;
     QElapsedTimer seit;
-    qint64 letzter = 0, laengste = 0;
+    qint64 letzter = 0;
+    std::vector<qint64> luecken;
     Takt() {
         uhr.setInterval(10);
         QObject::connect(&uhr, &QTimer::timeout, [this] {
             const qint64 jetzt = seit.elapsed();
-            laengste = std::max(laengste, jetzt - letzter);
+            luecken.push_back(jetzt - letzter);
             letzter = jetzt;
         });
     }
     void Start() {
         seit.start();
         letzter = 0;
-        laengste = 0;
+        luecken.clear();
         uhr.start();
     }
 };
@@ -129,7 +132,8 @@ int main(int argc, char** argv) {
     auto* meldung = plan->findChild<QLabel*>(QStringLiteral("lblMeldung"));
     QTest::qWait(200);
 
-    std::printf("%-8s %12s %14s %16s %14s\n", "run", "plan (s)", "longest gap", "progress paints", "cancel (ms)");
+    std::printf("%-5s %9s %13s %13s %16s %12s\n", "run", "plan (s)", "longest gap", "showing (ms)", "progress paints",
+                "cancel (ms)");
     for (int lauf = 1; lauf <= laeufe; ++lauf) {
         // To the end.
         Takt takt;
@@ -141,6 +145,7 @@ int main(int argc, char** argv) {
         QTest::mouseClick(planen, Qt::LeftButton);
         while (!planen->isEnabled() && uhr.elapsed() < 300000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         const double sekunden = static_cast<double>(uhr.elapsed()) / 1000.0;
+        QCoreApplication::processEvents();  // the tick after the plan was shown
         takt.uhr.stop();
         fortschritt->removeEventFilter(&maler);
         if (!meldung->text().startsWith(QStringLiteral("3000 Intervalle geplant"))) {
@@ -156,8 +161,11 @@ int main(int argc, char** argv) {
         QTest::mouseClick(abbrechen, Qt::LeftButton);
         while (!planen->isEnabled() && stopp.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
         const double abbruch = static_cast<double>(stopp.nsecsElapsed()) / 1e6;
-        std::printf("%-8d %12.2f %11lld ms %12.1f /s %14.1f\n", lauf, sekunden, static_cast<long long>(takt.laengste),
-                    maler.gemalt / sekunden, abbruch);
+        const qint64 zeigen = takt.luecken.empty() ? 0 : takt.luecken.back();
+        const qint64 laengste =
+            takt.luecken.size() < 2 ? 0 : *std::max_element(takt.luecken.begin(), takt.luecken.end() - 1);
+        std::printf("%-5d %9.2f %10lld ms %13lld %13.1f /s %12.1f\n", lauf, sekunden, static_cast<long long>(laengste),
+                    static_cast<long long>(zeigen), maler.gemalt / sekunden, abbruch);
         std::fflush(stdout);
         Q_EMIT zielwert->textEdited(zielwert->text());
     }

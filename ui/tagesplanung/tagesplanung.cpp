@@ -51,14 +51,19 @@ QThreadPool& Tagesplanung::Rechenpool() {
         auto* p = new QThreadPool;
         p->setObjectName(QStringLiteral("Tagesplanung"));
         p->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+        // Below the GUI thread, which on a busy machine must still get its turn.
+        p->setThreadPriority(QThread::LowPriority);
         return p;
     }();
     return *pool;
 }
 
 Tagesplanung::Tagesplanung(Anwendung& app) : m_app(app) {
-    connect(&m_lauf, &QFutureWatcher<calc::PlanIntervall>::progressValueChanged, this, [this](int wert) {
-        if (m_fenster) m_fenster->SetzeFortschritt(wert, m_lauf.progressMaximum());
+    // The progress read from the run at a steady pace rather than on each
+    // of its reports, which Qt thins out and a busy GUI thread sees late.
+    m_fortschrittUhr.setInterval(50);
+    connect(&m_fortschrittUhr, &QTimer::timeout, this, [this] {
+        if (m_fenster) m_fenster->SetzeFortschritt(m_lauf.progressValue(), m_lauf.progressMaximum());
     });
     connect(&m_lauf, &QFutureWatcher<calc::PlanIntervall>::finished, this, &Tagesplanung::Fertig);
     connect(&m_modell, &TagesplanModell::eingabeGeaendert, this, &Tagesplanung::EingabeGeaendert);
@@ -370,6 +375,7 @@ void Tagesplanung::Planen() {
     m_laufUhr.start();
     m_laeuft = true;
     m_abgebrochen = false;
+    m_fortschrittUhr.start();
     m_fenster->SetzeLaeuft(true);
     m_fenster->SetzeFortschritt(0, static_cast<int>(m_laufZeilen.size()));
     Melden(QStringLiteral("Plane %1 Intervalle …").arg(m_laufZeilen.size()));
@@ -392,6 +398,7 @@ void Tagesplanung::Abbrechen() {
 void Tagesplanung::Fertig() {
     if (!m_laeuft) return;
     m_laeuft = false;
+    m_fortschrittUhr.stop();
     if (m_fenster) m_fenster->SetzeLaeuft(false);
     if (m_abgebrochen || m_lauf.isCanceled()) {
         Melden(QStringLiteral("Planung abgebrochen."));

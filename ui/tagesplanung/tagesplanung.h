@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QThreadPool>
+#include <QTimer>
 #include <optional>
 #include <vector>
 
@@ -107,6 +108,7 @@ private:
     calc::PlanVorgabe m_laufVorgabe;
     calc::ZahlFormat m_laufFormat;
     QElapsedTimer m_laufUhr;
+    QTimer m_fortschrittUhr;  // the progress shown 20 times a second
     bool m_laeuft = false, m_abgebrochen = false;
 };
 
