@@ -341,7 +341,7 @@ bool FrmTagesplanung::eventFilter(QObject* objekt, QEvent* event) {
             m_altAllein = hier && k->key() == Qt::Key_Alt && !k->isAutoRepeat();
         else if (hier && k->key() == Qt::Key_Alt && m_altAllein) {
             m_altAllein = false;
-            MenueOeffnen();
+            if (!QApplication::activePopupWidget()) MenueOeffnen();
             return true;
         }
         // An Alt+letter that no mnemonic took is not typed into a box (AltGr,
@@ -349,6 +349,9 @@ bool FrmTagesplanung::eventFilter(QObject* objekt, QEvent* event) {
         if (event->type() == QEvent::KeyPress && hier && qobject_cast<QLineEdit*>(objekt) &&
             (k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier) && !k->text().isEmpty())
             return true;
+    } else if (event->type() == QEvent::ShortcutOverride) {
+        // Alt+letter of a mnemonic reaches no one as a key press.
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Alt) m_altAllein = false;
     } else if (event->type() == QEvent::MouseButtonPress) {
         m_altAllein = false;
     }

@@ -10,7 +10,7 @@
 // shows its state through the setters.
 //
 // Keyboard: every menu and control has a mnemonic of its own, F10 or Alt
-// alone opens the menu "Datei", and an Alt+letter that names nothing is never
+// alone opens the first menu, and an Alt+letter that names nothing is never
 // typed into a box. "Planen" (F5, Ctrl+Return), "Abbrechen", "Bild
 // speichern…", "Drucken…" and "Als PDF speichern…" act on the tab shown. In
 // the table Tab moves on to the next control; Ctrl+C copies the chosen cells,

@@ -95,6 +95,9 @@ QVariant TagesplanModell::Anzeige(int zeile, int spalte) const {
         const int i = zeile == SummenZeile() ? SummenIndex(spalte) : SpitzenIndex(spalte);
         if (i < 0 || static_cast<std::size_t>(i) >= m_plan->summenFelder.size()) return {};
         const QString t = Q(m_plan->summenFelder[static_cast<std::size_t>(i)]);
+        // The busiest interval named as such, so that a copy or a printout
+        // does not show it as one more row of the plan.
+        if (i == 6) return t.isEmpty() ? t : QStringLiteral("Spitze: ") + t;
         return i == 4 || i == 5 ? t + QStringLiteral(" h") : t;
     }
     if (zeile >= n) return {};
@@ -264,16 +267,23 @@ void TagesplanModell::Laden(Prognose p) {
 void TagesplanModell::Einfuegen(int zeile, int spalte, const std::vector<std::vector<std::string>>& zellen) {
     if (zeile < 0 || spalte < 0 || spalte >= kEingabespalten) return;
     Merken();
-    beginResetModel();
-    const bool neu = static_cast<std::size_t>(zeile) + zellen.size() > m_zeilen.size();
+    // Rows added before the row for typing, the cells changed in place: a
+    // cell's editor that handed its text in is not torn down under it.
+    const std::size_t alt = m_zeilen.size();
+    const std::size_t neu = std::max(alt, static_cast<std::size_t>(zeile) + zellen.size());
+    if (neu > alt) {
+        beginInsertRows({}, static_cast<int>(alt), static_cast<int>(neu) - 1);
+        m_zeilen.resize(neu);
+        Renummerieren();
+        endInsertRows();
+    }
     for (std::size_t i = 0; i < zellen.size(); ++i) {
         const std::size_t r = static_cast<std::size_t>(zeile) + i;
-        if (r >= m_zeilen.size()) m_zeilen.resize(r + 1);
         for (std::size_t j = 0; j < zellen[i].size() && spalte + static_cast<int>(j) < kEingabespalten; ++j)
             m_zeilen[r].zellen[static_cast<std::size_t>(spalte) + j] = zellen[i][j];
     }
-    if (neu) Renummerieren();
-    endResetModel();
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (neu > alt) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
     emit eingabeGeaendert();
 }
 
