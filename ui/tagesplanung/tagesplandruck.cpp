@@ -232,7 +232,10 @@ int SeitenZeichnen(QPagedPaintDevice& geraet, const TagesplanDruck& d, int von, 
         maler.setPen(Qt::black);
         maler.setFont(fussSchrift);
         const QRectF fuss(0, unten + e.mm(2), breite, fussHoehe - e.mm(2));
-        const QString fussText = d.hinweis.isEmpty() ? d.titel : d.titel + QStringLiteral(" – ") + d.hinweis;
+        // The foot says "veraltet" once: in the title where it says so, else after it.
+        const bool titelSagtEs = d.titel.contains(QStringLiteral("veraltet"), Qt::CaseInsensitive);
+        const QString fussText =
+            d.hinweis.isEmpty() || titelSagtEs ? d.titel : d.titel + QStringLiteral(" – Veraltet");
         maler.drawText(fuss, Qt::AlignLeft | Qt::AlignVCenter,
                        QFontMetricsF(fussSchrift, &geraet).elidedText(fussText, Qt::ElideRight, breite * 0.7));
         maler.drawText(fuss, Qt::AlignRight | Qt::AlignVCenter,
