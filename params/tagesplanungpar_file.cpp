@@ -72,6 +72,43 @@ std::string Einzeilig(const std::string& s) {
     return s.find_first_of("\r\n") == std::string::npos ? s : std::string();
 }
 
+// One rule row as a line: cells separated by ";", a cell that holds ";" or
+// '"' in quotes with its quotes doubled.
+std::string RegelZeile(const std::vector<std::string>& zellen) {
+    std::string z;
+    for (std::size_t i = 0; i < zellen.size(); ++i) {
+        if (i) z += ';';
+        const std::string zelle = Einzeilig(zellen[i]);
+        if (zelle.find_first_of(";\"") == std::string::npos) {
+            z += zelle;
+            continue;
+        }
+        z += '"';
+        for (const char c : zelle) z += c == '"' ? std::string("\"\"") : std::string(1, c);
+        z += '"';
+    }
+    return z;
+}
+
+std::vector<std::string> RegelZellen(std::string_view z) {
+    std::vector<std::string> zellen(1);
+    bool zitat = false;
+    for (std::size_t i = 0; i < z.size(); ++i) {
+        const char c = z[i];
+        if (zitat && c == '"' && i + 1 < z.size() && z[i + 1] == '"') {
+            zellen.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            zitat = !zitat;
+        } else if (c == ';' && !zitat) {
+            zellen.emplace_back();
+        } else {
+            zellen.back() += c;
+        }
+    }
+    return zellen;
+}
+
 }  // namespace
 
 TagesplanungParDaten TagesplanungParLesen() {
@@ -95,6 +132,12 @@ TagesplanungParDaten TagesplanungParLesen() {
             else if (name == "KostenTSR") d.KostenTSR = wert;
             else if (name == "Shrinkage") d.Shrinkage = wert;
             else if (name == "Spalten") GanzeListe(wert, d.Spalten);
+            else if (name == "Regeldatei") d.Regeldatei = wert;
+            else if (name == "RegelnGeaendert") d.RegelnGeaendert = wert == "1";
+            else if (name == "Umlaufend") d.Umlaufend = wert == "1";
+            else if (name == "Unterdeckung") d.Unterdeckung = wert;
+            else if (name == "Zeitlimit") d.Zeitlimit = wert;
+            else if (name == "Regel") d.Regeln.push_back(RegelZellen(wert));
             else if (name == "Fenster") {
                 const auto komma = wert.find(',');
                 int b = 0, h = 0;
@@ -133,6 +176,12 @@ bool TagesplanungParSchreiben(const TagesplanungParDaten& d) {
         feld("Spalten", spalten);
         feld("Fenster", d.Breite > 0 && d.Hoehe > 0 ? std::to_string(d.Breite) + "," + std::to_string(d.Hoehe)
                                                     : std::string());
+        feld("Regeldatei", d.Regeldatei);
+        feld("RegelnGeaendert", d.RegelnGeaendert ? "1" : "0");
+        feld("Umlaufend", d.Umlaufend ? "1" : "0");
+        feld("Unterdeckung", d.Unterdeckung);
+        feld("Zeitlimit", d.Zeitlimit);
+        for (const auto& r : d.Regeln) feld("Regel", RegelZeile(r));
         return true;
     });
 }

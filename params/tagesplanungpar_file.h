@@ -14,10 +14,19 @@
 //   Shrinkage=30
 //   Spalten=90,60,60                        column widths in pixels
 //   Fenster=1000,640                        the window's width and height in pixels
+//   Regeldatei=/home/anna/regeln.csv        the tab "Schichten": the rules file last loaded or saved
+//   RegelnGeaendert=1                       the rules table differs from that file (1) or not (0)
+//   Umlaufend=0                             the options as set: wrapping round (1) or not (0),
+//   Unterdeckung=                           the cost of a head short (empty: none),
+//   Zeitlimit=10                            the time limit in seconds
+//   Regel=Kurz;00:00;23:45;04:00;;;;22;nein one line per row of the rules table, its cells in
+//                                           the columns of the rules file, separated by ";"
+//                                           and quoted as a CSV field where they hold ";" or '"'
 //
 // Lines end with "\n" (read also with "\r\n"). Unknown names, lines without "=" and values that do
 // not read are skipped, so a damaged file gives the defaults for what it
-// lost. A value holding a line break is stored empty.
+// lost; a file without the tab's lines gives an empty rules table. A value
+// holding a line break is stored empty.
 #pragma once
 
 #include <cstddef>
@@ -47,6 +56,13 @@ struct TagesplanungParDaten {
     std::string Shrinkage;
     std::vector<int> Spalten;  // empty: the window's own widths
     int Breite = 0, Hoehe = 0;  // 0: the window's first size
+    // The tab "Schichten".
+    std::string Regeldatei;
+    bool RegelnGeaendert = false;
+    bool Umlaufend = false;
+    std::string Unterdeckung;
+    std::string Zeitlimit = "10";
+    std::vector<std::vector<std::string>> Regeln;  // rows of cells as typed
 };
 
 // Reads TagesplanungPar.dat from the current directory; the defaults for

@@ -22,6 +22,7 @@ TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth
+  openbox  # a window manager under Xvfb for telidor-bildschirmfotos: frames and activation as on a desktop
   poppler-utils  # pdftotext: the printout tests read the pages of a PDF
   hyperfine  # scripts/startzeit.sh: start-up time of whole processes
   time  # bench/raster_speicher.sh: peak memory of a whole process

@@ -39,6 +39,38 @@ TEST_F(TagesplanungParDatei, WhatIsWrittenReadsBack) {
     EXPECT_EQ(TagesplanungParLesen().Ziel, kTagesplanungOptimum);
 }
 
+// The tab "Schichten": the rules table cell by cell (";" and quotes in a
+// cell included), its file and options; a file of before, without them,
+// gives an empty table and the default time limit.
+TEST_F(TagesplanungParDatei, TheShiftTabReadsBackAndOldFilesLoad) {
+    TagesplanungParDaten d;
+    d.Regeldatei = "/home/анна/regeln;1.csv";
+    d.RegelnGeaendert = true;
+    d.Umlaufend = true;
+    d.Unterdeckung = "1000";
+    d.Zeitlimit = "2,5";
+    d.Regeln = {{"Kurz; \"früh\"", "06:00", "25:00", "04:00", "", "", "", "22", "nein"},
+                {"", "", "", "", "", "", "", "", ""},
+                {"\"", ";", "", "a\nb"}};
+    ASSERT_TRUE(TagesplanungParSchreiben(d));
+    const TagesplanungParDaten r = TagesplanungParLesen();
+    EXPECT_EQ(r.Regeldatei, d.Regeldatei);
+    EXPECT_TRUE(r.RegelnGeaendert);
+    EXPECT_TRUE(r.Umlaufend);
+    EXPECT_EQ(r.Unterdeckung, "1000");
+    EXPECT_EQ(r.Zeitlimit, "2,5");
+    d.Regeln[2][3].clear();  // a line break cannot be stored in a line
+    EXPECT_EQ(r.Regeln, d.Regeln);
+
+    Schreibe("TagesplanungPar.dat", "Datei=/tmp/p.csv\nZiel=ASA\nSpalten=90,60\nFenster=800,600\n");
+    const TagesplanungParDaten alt = TagesplanungParLesen();
+    EXPECT_EQ(alt.Ziel, "ASA");
+    EXPECT_EQ(alt.Zeitlimit, "10");
+    EXPECT_FALSE(alt.Umlaufend);
+    EXPECT_TRUE(alt.Regeln.empty());
+    EXPECT_TRUE(alt.Regeldatei.empty());
+}
+
 TEST_F(TagesplanungParDatei, DamagedLinesKeepTheirDefaults) {
     const struct {
         const char* inhalt;

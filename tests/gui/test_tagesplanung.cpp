@@ -27,6 +27,7 @@
 #include "tests/schichten/pruefer.h"
 #include "tests/wochenprognose.h"
 #include "ui/tagesplanung/schichtenseite.h"
+#include "ui/tagesplanung/tagesplanung.h"
 #include "ui/tagesplanung/tagesplandiagramm.h"
 
 using namespace telidor;
@@ -259,7 +260,8 @@ private slots:
         a.Laden(kMontag);
         QVERIFY(a.Planen());
         MenuekuerzelAusEingaben(a.plan,
-                                {"Ctrl+S", "Ctrl+O", "Ctrl+Shift+S", "Ctrl+P", "Ctrl+B", "Ctrl+-", "F1", "Ctrl+U"});
+                                {"Ctrl+S", "Ctrl+O", "Ctrl+Shift+S", "Ctrl+P", "F5", "Ctrl+Return", "Ctrl+Shift+B",
+                                 "Ctrl+Shift+P", "Ctrl+-", "F1", "Ctrl+U"});
     }
 
     // "Öffnen…" loads the file chosen in its dialog, and the next dialog
@@ -374,7 +376,7 @@ private slots:
         Schreiben(woche, QByteArray::fromStdString(testdaten::Wochenprognose()));
         a.Ziel(QStringLiteral("Service Level"), QStringLiteral("80"));
         a.Laden(woche);
-        QThreadPool* pool = QThreadPool::globalInstance();
+        QThreadPool* pool = &ui::Tagesplanung::Rechenpool();
         const int threads = pool->maxThreadCount();
         pool->setMaxThreadCount(1);
         QSemaphore frei;
@@ -393,7 +395,7 @@ private slots:
 
         QVERIFY(a.Planen());
         QVERIFY(a.Meldung().startsWith(QStringLiteral("672 Intervalle geplant.")));
-        QCOMPARE(a.Modell()->rowCount(), 674);
+        QCOMPARE(a.Modell()->rowCount(), 675);  // the totals and the busiest interval below
 
         // A changed input greys the plan until it is planned again.
         Tippen(a.plan, QStringLiteral("txtZielWert"), QStringLiteral("85"));
@@ -451,7 +453,7 @@ private slots:
         a.Laden(datei);
         QCOMPARE(rekorder.meldungen.size(), 2);
         QCOMPARE(rekorder.meldungen[1].text, QStringLiteral("Zeile 1, Spalte Anzahl: kommt zweimal vor"));
-        QCOMPARE(m->rowCount(), 6);
+        QCOMPARE(m->rowCount(), 7);  // four rows, the row for typing, the totals and the busiest interval
         // A column that means nothing for the plan is passed over, with a note.
         Schreiben(datei, "Datum;Intervall;Anzahl\n13.12.;Mo 08:00;20\n");
         a.Laden(datei);
@@ -482,13 +484,14 @@ private slots:
         const QByteArray beendet = Dateiinhalt("TagesplanungPar.dat");
         if (!speichern) {
             QCOMPARE(beendet, QByteArray("Datei=\nOrdner=\nZiel=Service Level\nZielwert=\nDeckungsbeitrag=\n"
-                                         "KostenTSR=\nShrinkage=\nSpalten=\nFenster=\n"));
+                                         "KostenTSR=\nShrinkage=\nSpalten=\nFenster=\nRegeldatei=\nRegelnGeaendert=0\n"
+                                         "Umlaufend=0\nUnterdeckung=\nZeitlimit=10\n"));
             return;
         }
         QVERIFY2(beendet.startsWith("Datei=" + kMontag.toUtf8() + "\nOrdner=\nZiel=Auslastung\nZielwert=75\n"
                                     "Deckungsbeitrag=\nKostenTSR=\nShrinkage=30\nSpalten=123,"),
                  beendet.constData());
-        QVERIFY2(beendet.endsWith("\nFenster=900,600\n"), beendet.constData());
+        QVERIFY2(beendet.contains("\nFenster=900,600\n"), beendet.constData());
     }
 
     void resetUndWiederOeffnen() {

@@ -143,6 +143,52 @@ TEST_F(TagesplanDruckTest, PrintingIntoAFileChosenInThePrintDialog) {
     EXPECT_EQ(QDir(m_ordner.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"druck.pdf"});
 }
 
+// A target line longer than half the page wraps instead of being cut, and
+// outdated results say so on every page.
+TEST_F(TagesplanDruckTest, LongLinesWrapAndOutdatedResultsSaySoOnEveryPage) {
+    TagesplanDruck d = Plan(test::Woche());
+    d.ziel = {"Kosten/Nutzen Optimum: Deckungsbeitrag 5 € je Anruf, Kosten 30 € je TSR und Stunde (Schlusswort)"};
+    d.hinweis = QStringLiteral("Veraltet: die Eingaben haben sich seit der Planung geändert");
+    const QString pdf = m_ordner.filePath("veraltet.pdf");
+    QString fehler;
+    ASSERT_TRUE(PdfSpeichern(pdf, d, &fehler)) << fehler.toStdString();
+    const QString erste = Seite(pdf, 1).simplified();
+    EXPECT_TRUE(erste.contains("(Schlusswort)")) << erste.toStdString();
+    EXPECT_FALSE(erste.contains(QStringLiteral("…")));
+    const int seiten = Seiten(pdf);
+    for (int s = 1; s <= seiten; ++s) EXPECT_TRUE(Seite(pdf, s).contains("Veraltet")) << s;
+}
+
+// "Drucken…" into a file keeps margins of at least 10 mm, even where the
+// dialog's printer offers 3 mm; DruckerEinrichten starts at 15 mm.
+TEST_F(TagesplanDruckTest, PrintingKeepsMargins) {
+    const QString bbox = QStandardPaths::findExecutable("pdftotext");
+    QPrinter drucker(QPrinter::HighResolution);
+    DruckerEinrichten(drucker);
+    EXPECT_EQ(drucker.pageLayout().margins(QPageLayout::Millimeter), QMarginsF(15, 15, 15, 15));
+    drucker.setOutputFormat(QPrinter::PdfFormat);
+    drucker.setOutputFileName(m_ordner.filePath("rand.pdf"));
+    drucker.setPageMargins(QMarginsF(3, 3, 3, 3), QPageLayout::Millimeter);
+    QString fehler;
+    ASSERT_TRUE(Drucken(drucker, Plan(test::ZweiTage()), &fehler)) << fehler.toStdString();
+    // Every word's box, in points, about 10 mm (28.3 pt, less a glyph's bearing) from each edge of the A4 page.
+    QProcess p;
+    p.start(bbox, {"-bbox", "-f", "1", "-l", "1", drucker.outputFileName(), "-"});
+    ASSERT_TRUE(p.waitForFinished(30000));
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpression wort(
+        "xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\"");
+    int woerter = 0;
+    for (auto it = wort.globalMatch(html); it.hasNext(); ++woerter) {
+        const auto m = it.next();
+        EXPECT_GE(m.captured(1).toDouble(), 27.0);
+        EXPECT_GE(m.captured(2).toDouble(), 27.0);
+        EXPECT_LE(m.captured(3).toDouble(), 595.3 - 27.0);
+        EXPECT_LE(m.captured(4).toDouble(), 841.9 - 27.0);
+    }
+    EXPECT_GT(woerter, 20);
+}
+
 TEST_F(TagesplanDruckTest, AFailedPdfWriteIsTold) {
     QString fehler;
     const QString pfad = m_ordner.filePath("fehlt/plan.pdf");

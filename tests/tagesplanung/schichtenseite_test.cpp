@@ -57,6 +57,10 @@ protected:
                 if (gewaehlt) *gewaehlt = QStringLiteral("PNG-Bild (*.png)");
                 return naechsteDatei;
             });
+        alteFrage = SchichtenSeite::SetzeRueckfrage([this](QWidget*, const QString&, const QString& text) {
+            fragen << text;
+            return antwort;
+        });
         seite.resize(1100, 800);
         seite.show();
         seite.activateWindow();
@@ -65,6 +69,7 @@ protected:
     void TearDown() override {
         platform::SetzeMeldungsAnzeige(alteAnzeige);
         SchichtenSeite::SetzeDateiWahl(alteWahl);
+        SchichtenSeite::SetzeRueckfrage(alteFrage);
     }
 
     template <typename T = QWidget>
@@ -116,6 +121,9 @@ protected:
     QString naechsteDatei;
     platform::MeldungsAnzeige alteAnzeige;
     SchichtenSeite::DateiWahl alteWahl;
+    SchichtenSeite::Rueckfrage alteFrage;
+    QStringList fragen;
+    bool antwort = true;
 };
 
 // The example day planned in the tab gives the calculator's plan: the same
@@ -192,11 +200,12 @@ TEST_F(SchichtenSeiteTest, EinFalscherRegelwertWirdMitZeileUndSpalteGemeldet) {
         QString text, meldung;
     };
     const Fall faelle[] = {
-        {1, 3, "25:00", "Regeln: Zeile 2, Spalte Dauer: "},
-        {2, 7, "-3", "Regeln: Zeile 3, Spalte Kosten: "},
-        {0, 8, "vielleicht", "Regeln: Zeile 1, Spalte Pause_bezahlt: \"vielleicht\" ist weder ja noch nein"},
-        {1, 5, "07:00", "Regeln: Zeile 2, Spalte Pause_bis: "},
-        {0, 0, "Lang", "Regeln: Zeile 3, Spalte Schicht: \"Lang\" steht schon in Zeile 1"},
+        // Rows numbered as their lines in the rules file: the first rule is line 2.
+        {1, 3, "25:00", "Regeln: Zeile 3, Spalte Dauer: "},
+        {2, 7, "-3", "Regeln: Zeile 4, Spalte Kosten: "},
+        {0, 8, "vielleicht", "Regeln: Zeile 2, Spalte Pause_bezahlt: \"vielleicht\" ist weder ja noch nein"},
+        {1, 5, "07:00", "Regeln: Zeile 3, Spalte Pause_bis: "},
+        {0, 0, "Lang", "Regeln: Zeile 4, Spalte Schicht: \"Lang\" steht schon in Zeile 2"},
     };
     BedarfSetzen(BeispielBedarf("bedarf_tag.csv"));
     for (const Fall& f : faelle) {
@@ -355,7 +364,7 @@ TEST_F(SchichtenSeiteTest, UnplanbaresWirdGemeldet) {
         {tag.labels, tag.koepfe, Beispiel("schichtregeln.csv"), "bald",
          "Das Zeitlimit muss eine Zahl von 0 oder mehr sein."},
         {{"08:00", "08:15"}, {1, 2}, Beispiel("schichtregeln.csv"), "5",
-         "Regeln: Zeile 1, Spalte Dauer: 04:00 ist länger als der ganze Bedarf"},
+         "Regeln: Zeile 2, Spalte Dauer: 04:00 ist länger als der ganze Bedarf"},
         // Nothing starts before 16:00: midnight stays uncovered.
         {tag.labels, tag.koepfe, spaet.fileName(), "5",
          "Das Intervall \"00:00\" braucht 2 Köpfe, aber keine Schicht der Regeln deckt es ab."},

@@ -54,6 +54,7 @@
 #include "ui/optimize/frmoptimize.h"
 #include "ui/tagesplanung/schichtenseite.h"
 #include "ui/tagesplanung/tagesplandiagramm.h"
+#include "ui/tagesplanung/tagesplandruck.h"
 
 using namespace telidor;
 
@@ -604,7 +605,33 @@ int main(int argc, char** argv) {
             QTest::mouseClick(plan->findChild<QPushButton*>(QStringLiteral("cmdSchichtenPlanen")), Qt::LeftButton);
             (void)QTest::qWaitFor([&] { return seite->ErgebnisAktuell(); }, 60000);
             Foto(plan, "frmTagesplanung_Schichten.png");
+            // Another shrinkage: the day plan and the shifts outdated, each marked.
             seiten->setCurrentIndex(0);
+            Feld("txtShrinkage", QStringLiteral("20"));
+            Foto(plan, "frmTagesplanung_veraltet.png");
+            seiten->setCurrentWidget(seite);
+            Foto(plan, "frmTagesplanung_Schichten_veraltet.png");
+            {
+                const QString pdf = ziel + QStringLiteral("/frmTagesplanung_Schichten_veraltet_Druck.pdf");
+                QString fehler;
+                if (ui::PdfSpeichern(pdf, seite->DruckDaten(), &fehler))
+                    QProcess::execute(QStringLiteral("pdftoppm"),
+                                      {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                                       ziel + QStringLiteral("/frmTagesplanung_Schichten_veraltet_Druck")});
+            }
+            // The menu "Bearbeiten" with the table's keys.
+            if (auto* menue = plan->findChild<QMenu*>(QStringLiteral("mnuBearbeiten"))) {
+                menue->popup(plan->mapToGlobal(QPoint(60, 20)));
+                Foto(menue, "frmTagesplanung_mnuBearbeiten.png");
+                menue->hide();
+            }
+            if (auto* menue = plan->findChild<QMenu*>(QStringLiteral("mnuDatei"))) {
+                menue->popup(plan->mapToGlobal(QPoint(30, 20)));
+                Foto(menue, "frmTagesplanung_mnuDatei.png");
+                menue->hide();
+            }
+            seiten->setCurrentIndex(0);
+            Feld("txtShrinkage", QStringLiteral("30"));
         }
         // A file with refused rows: the cells at fault marked.
         {

@@ -1,6 +1,7 @@
 #include "ui/tagesplanung/frmtagesplanung.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableView>
@@ -81,6 +83,7 @@ FrmTagesplanung::FrmTagesplanung(QAbstractItemModel* modell, QWidget* parent) : 
     resize(kBreite, kHoehe);
     SetzeLaeuft(false);
     SetzeGespeichertFreigabe(false);
+    qApp->installEventFilter(this);
 }
 
 FrmTagesplanung::~FrmTagesplanung() { platform::SteuerelementeTrennen(this); }
@@ -93,19 +96,20 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
     setCentralWidget(m_seiten);
     auto* flaeche = new QWidget(m_seiten);
     flaeche->setObjectName(QStringLiteral("Flaeche"));
-    m_seiten->addTab(flaeche, QStringLiteral("Tagesplan"));
+    m_seiten->addTab(flaeche, QStringLiteral("&Tagesplan"));
     m_schichten = new SchichtenSeite(m_seiten);
-    m_seiten->addTab(m_schichten, QStringLiteral("Schichten"));
+    m_seiten->addTab(m_schichten, QStringLiteral("&Schichten"));
     auto* spalte = new QVBoxLayout(flaeche);
 
     // The forecast: a path and the two ways to load it.
     auto* datei = new QHBoxLayout;
     m_txtCsvDatei = new platform::TextFeld(flaeche);
     m_txtCsvDatei->setObjectName(QStringLiteral("txtCsvDatei"));
+    m_txtCsvDatei->setAccessibleName(QStringLiteral("Prognose (CSV-Datei)"));
     datei->addWidget(Text(flaeche, "lblCsvDatei", QStringLiteral("&Prognose (CSV-Datei):"), m_txtCsvDatei));
     datei->addWidget(m_txtCsvDatei, 1);
     m_cmdLaden = Knopf(flaeche, "cmdLaden", QStringLiteral("&Laden"));
-    m_cmdOeffnen = Knopf(flaeche, "cmdOeffnen", QStringLiteral("Ö&ffnen…"));
+    m_cmdOeffnen = Knopf(flaeche, "cmdOeffnen", QStringLiteral("Öff&nen…"));
     datei->addWidget(m_cmdLaden);
     datei->addWidget(m_cmdOeffnen);
     spalte->addLayout(datei);
@@ -116,6 +120,7 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
     auto* raster = new QGridLayout(ziel);
     m_cmbZiel = new QComboBox(ziel);
     m_cmbZiel->setObjectName(QStringLiteral("cmbZiel"));
+    m_cmbZiel->setAccessibleName(QStringLiteral("Zielvorgabe für"));
     for (std::string_view art : kAlleZielArten) m_cmbZiel->addItem(Q(art));
     m_cmbZiel->addItem(QString::fromUtf8(kOptimum));
     raster->addWidget(Text(ziel, "lblZiel", QStringLiteral("&Zielvorgabe für:"), m_cmbZiel), 0, 0);
@@ -127,7 +132,7 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
     raster->addWidget(m_txtZielWert, 0, 3);
     raster->addWidget(m_lblZielEinheit, 0, 4);
     m_txtShrinkage = Feld(ziel, "txtShrinkage", 8);
-    raster->addWidget(Text(ziel, "lblShrinkage", QStringLiteral("S&hrinkage:"), m_txtShrinkage), 0, 5, Qt::AlignRight);
+    raster->addWidget(Text(ziel, "lblShrinkage", QStringLiteral("Sh&rinkage:"), m_txtShrinkage), 0, 5, Qt::AlignRight);
     raster->addWidget(m_txtShrinkage, 0, 6);
     raster->addWidget(Text(ziel, "lblShrinkageEinheit", QStringLiteral("Prozent")), 0, 7);
     m_txtDeckungsbeitrag = Feld(ziel, "txtDeckungsbeitrag", 8);
@@ -141,6 +146,10 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
     raster->addWidget(m_lblKostenTSR, 2, 3, 1, 3, Qt::AlignRight);
     raster->addWidget(m_txtKostenTSR, 2, 6);
     raster->setColumnStretch(8, 1);
+    m_txtZielWert->setAccessibleName(QStringLiteral("Zielwert"));
+    m_txtShrinkage->setAccessibleName(QStringLiteral("Shrinkage in Prozent"));
+    m_txtDeckungsbeitrag->setAccessibleName(QStringLiteral("Deckungsbeitrag pro geführtem Gespräch"));
+    m_txtKostenTSR->setAccessibleName(QStringLiteral("Kosten eines TSR pro Stunde"));
     spalte->addWidget(ziel);
 
     // The command and its progress.
@@ -151,6 +160,9 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
     m_prgPlanen->setObjectName(QStringLiteral("prgPlanen"));
     m_prgPlanen->setTextVisible(true);
     m_prgPlanen->setFormat(QStringLiteral("%v von %m Intervallen"));
+    m_prgPlanen->setAccessibleName(QStringLiteral("Fortschritt der Planung"));
+    m_cmdPlanen->setToolTip(QStringLiteral("Jedes Intervall planen (F5 oder Strg+Enter)"));
+    m_cmdAbbrechen->setToolTip(QStringLiteral("Die Planung abbrechen (Strg+Punkt)"));
     befehl->addWidget(m_cmdPlanen);
     befehl->addWidget(m_cmdAbbrechen);
     befehl->addWidget(m_prgPlanen, 1);
@@ -162,13 +174,16 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
     m_tblPlan = new QTableView(m_teiler);
     m_tblPlan->setObjectName(QStringLiteral("tblPlan"));
     m_tblPlan->setModel(modell);
-    m_tblPlan->setAccessibleName(QStringLiteral("Plan"));
+    m_tblPlan->setAccessibleName(QStringLiteral("Prognose und Plan"));
+    // Tab leaves the table for the next control; the arrow keys move within
+    // it, and Tab in a cell being typed into goes on to the next cell.
+    m_tblPlan->setTabKeyNavigation(false);
     m_tblPlan->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                                QAbstractItemView::AnyKeyPressed);
     m_tblPlan->verticalHeader()->setDefaultSectionSize(m_tblPlan->fontMetrics().height() + 6);
-    m_tblPlan->installEventFilter(this);
     m_diagramm = new TagesplanAnsicht(m_teiler);
     m_diagramm->setMinimumHeight(260);
+    m_diagramm->setAccessibleName(QStringLiteral("Diagramm des Plans: Anrufe, TSR und Köpfe je Intervall"));
     m_teiler->setStretchFactor(0, 1);
     m_teiler->setStretchFactor(1, 1);
     spalte->addWidget(m_teiler, 1);
@@ -181,7 +196,10 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
     connect(m_txtCsvDatei, &QLineEdit::returnPressed, this, &FrmTagesplanung::laden);
     connect(m_cmdLaden, &QPushButton::clicked, this, &FrmTagesplanung::laden);
     connect(m_cmdOeffnen, &QPushButton::clicked, this, &FrmTagesplanung::oeffnen);
-    connect(m_cmdPlanen, &QPushButton::clicked, this, &FrmTagesplanung::planen);
+    connect(m_cmdPlanen, &QPushButton::clicked, this, [this] {
+        EingabeAbschliessen();
+        emit planen();
+    });
     connect(m_cmdAbbrechen, &QPushButton::clicked, this, &FrmTagesplanung::abbrechen);
     connect(m_cmbZiel, &QComboBox::activated, this, [this] {
         ZielGewaehlt();
@@ -195,6 +213,38 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
     }
     ZielGewaehlt();
     m_diagramm->hide();
+    connect(m_seiten, &QTabWidget::currentChanged, this, &FrmTagesplanung::BefehleSetzen);
+    connect(m_schichten, &SchichtenSeite::BefehleGeaendert, this, &FrmTagesplanung::BefehleSetzen);
+    connect(m_schichten, &SchichtenSeite::ErgebnisVeraltet, this, &FrmTagesplanung::SchichtenTitel);
+    connect(m_schichten, &SchichtenSeite::ErgebnisNeu, this, &FrmTagesplanung::SchichtenTitel);
+}
+
+void FrmTagesplanung::SchichtenTitel() {
+    // A shift plan that no longer fits is told on the tab too, seen from the day plan.
+    m_seiten->setTabText(1, m_schichten->ErgebnisVeraltetGezeigt() ? QStringLiteral("&Schichten (veraltet)")
+                                                                    : QStringLiteral("&Schichten"));
+}
+
+bool FrmTagesplanung::SchichtenGezeigt() const { return m_seiten->currentWidget() == m_schichten; }
+
+void FrmTagesplanung::EingabeAbschliessen() {
+    // Taking the focus from the cell's editor makes the table take its text.
+    QWidget* fokus = QApplication::focusWidget();
+    if (fokus && fokus != m_tblPlan && m_tblPlan->isAncestorOf(fokus)) m_tblPlan->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmTagesplanung::MenueOeffnen() {
+    if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().first());
+}
+
+void FrmTagesplanung::BefehleSetzen() {
+    if (!m_mnuPlanen) return;
+    const bool schichten = SchichtenGezeigt();
+    m_mnuPlanen->setEnabled(schichten ? m_schichten->KannPlanen() : !m_laeuft);
+    m_mnuAbbrechen->setEnabled(schichten ? m_schichten->KannAbbrechen() : m_laeuft);
+    m_mnuSpeichernUnter->setEnabled(!schichten && m_gespeichertFrei);
+    for (QAction* a : {m_mnuBildSpeichern, m_mnuDrucken, m_mnuPdf})
+        a->setEnabled(schichten ? m_schichten->KannAusgeben() : m_gespeichertFrei);
 }
 
 void FrmTagesplanung::MenuesAufbauen() {
@@ -202,40 +252,129 @@ void FrmTagesplanung::MenuesAufbauen() {
     QAction* schliessen = FensterMenue(this);
     connect(schliessen, &QAction::triggered, this, &QWidget::close);
 
-    QMenu* datei = platform::Menue(menuBar(), "mnuDatei", QStringLiteral("Datei"));
-    QAction* oeffnen = Eintrag(datei, "mnuOeffnen", QStringLiteral("Öffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    m_mnuSpeichernUnter = Eintrag(datei, "mnuSpeichernUnter", QStringLiteral("Speichern unter…"),
+    // The window's "Fenster" menu comes first, as in every window.
+    if (QMenu* fenster = menuBar()->findChild<QMenu*>(QStringLiteral("mnuFenster"))) fenster->setTitle(QStringLiteral("&Fenster"));
+    schliessen->setText(QStringLiteral("&Schließen"));
+
+    QMenu* datei = platform::Menue(menuBar(), "mnuDatei", QStringLiteral("&Datei"));
+    QAction* oeffnen = Eintrag(datei, "mnuOeffnen", QStringLiteral("Ö&ffnen…"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    m_mnuSpeichernUnter = Eintrag(datei, "mnuSpeichernUnter", QStringLiteral("Speichern &unter…"),
                                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     datei->addSeparator();
-    m_mnuBildSpeichern = Eintrag(datei, "mnuBildSpeichern", QStringLiteral("Bild speichern…"));
-    m_mnuDrucken = Eintrag(datei, "mnuDrucken", QStringLiteral("Drucken…"), QKeySequence(Qt::CTRL | Qt::Key_P));
-    m_mnuPdf = Eintrag(datei, "mnuPdf", QStringLiteral("Als PDF speichern…"));
-    connect(m_mnuPdf, &QAction::triggered, this, &FrmTagesplanung::pdfSpeichern);
+    m_mnuBildSpeichern = Eintrag(datei, "mnuBildSpeichern", QStringLiteral("&Bild speichern…"),
+                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_B));
+    m_mnuDrucken = Eintrag(datei, "mnuDrucken", QStringLiteral("&Drucken…"), QKeySequence(Qt::CTRL | Qt::Key_P));
+    m_mnuPdf = Eintrag(datei, "mnuPdf", QStringLiteral("Als &PDF speichern…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     connect(oeffnen, &QAction::triggered, this, &FrmTagesplanung::oeffnen);
     connect(m_mnuSpeichernUnter, &QAction::triggered, this, &FrmTagesplanung::speichernUnter);
-    connect(m_mnuBildSpeichern, &QAction::triggered, this, &FrmTagesplanung::bildSpeichern);
-    connect(m_mnuDrucken, &QAction::triggered, this, &FrmTagesplanung::drucken);
+    // Picture, print and PDF of the tab shown.
+    connect(m_mnuBildSpeichern, &QAction::triggered, this, [this] {
+        if (SchichtenGezeigt()) m_schichten->BildSpeichernWaehlen();
+        else emit bildSpeichern();
+    });
+    connect(m_mnuDrucken, &QAction::triggered, this, [this] {
+        if (SchichtenGezeigt()) m_schichten->DruckenWaehlen();
+        else emit drucken();
+    });
+    connect(m_mnuPdf, &QAction::triggered, this, [this] {
+        if (SchichtenGezeigt()) m_schichten->PdfWaehlen();
+        else emit pdfSpeichern();
+    });
 
-    QMenu* exe = platform::Menue(menuBar(), "mnuExe", QStringLiteral("Ausführen"));
-    m_mnuPlanen = Eintrag(exe, "mnuPlanen", QStringLiteral("Planen"), QKeySequence(Qt::CTRL | Qt::Key_B));
-    m_mnuAbbrechen = Eintrag(exe, "mnuAbbrechen", QStringLiteral("Abbrechen"), QKeySequence(Qt::CTRL | Qt::Key_Period));
-    exe->addSeparator();
-    QAction* loeschen =
-        Eintrag(exe, "mnuZeilenLoeschen", QStringLiteral("Zeilen löschen"), QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    connect(m_mnuPlanen, &QAction::triggered, this, &FrmTagesplanung::planen);
-    connect(m_mnuAbbrechen, &QAction::triggered, this, &FrmTagesplanung::abbrechen);
+    // The table's own keys, shown here to be found; the keys work in the
+    // table, so that in an input box they keep their usual meaning.
+    QMenu* bearbeiten = platform::Menue(menuBar(), "mnuBearbeiten", QStringLiteral("&Bearbeiten"));
+    QAction* zurueck = Eintrag(bearbeiten, "mnuRueckgaengig", QStringLiteral("&Rückgängig\tStrg+Z"));
+    bearbeiten->addSeparator();
+    QAction* kopieren = Eintrag(bearbeiten, "mnuKopieren", QStringLiteral("&Kopieren\tStrg+C"));
+    QAction* einfuegen = Eintrag(bearbeiten, "mnuEinfuegen", QStringLiteral("&Einfügen\tStrg+V"));
+    QAction* alles = Eintrag(bearbeiten, "mnuAllesMarkieren", QStringLiteral("&Alles markieren\tStrg+A"));
+    bearbeiten->addSeparator();
+    QAction* leeren = Eintrag(bearbeiten, "mnuZellenLeeren", QStringLiteral("Zellen &leeren\tEntf"));
+    QAction* loeschen = Eintrag(bearbeiten, "mnuZeilenLoeschen", QStringLiteral("&Zeilen löschen"),
+                                QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    connect(zurueck, &QAction::triggered, this, &FrmTagesplanung::zuruecknehmen);
+    connect(kopieren, &QAction::triggered, this, &FrmTagesplanung::kopieren);
+    connect(einfuegen, &QAction::triggered, this, &FrmTagesplanung::einfuegen);
+    connect(alles, &QAction::triggered, this, [this] {
+        m_seiten->setCurrentIndex(0);
+        m_tblPlan->setFocus();
+        m_tblPlan->selectAll();
+    });
+    connect(leeren, &QAction::triggered, this, &FrmTagesplanung::zellenLeeren);
     connect(loeschen, &QAction::triggered, this, &FrmTagesplanung::zeilenLoeschen);
 
+    // "Planen" has keys of its own: Ctrl+B is "Beenden" in the main window.
+    QMenu* exe = platform::Menue(menuBar(), "mnuExe", QStringLiteral("&Ausführen"));
+    m_mnuPlanen = Eintrag(exe, "mnuPlanen", QStringLiteral("&Planen"), QKeySequence(Qt::Key_F5));
+    m_mnuPlanen->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                               QKeySequence(Qt::CTRL | Qt::Key_Enter)});
+    m_mnuAbbrechen = Eintrag(exe, "mnuAbbrechen", QStringLiteral("&Abbrechen"), QKeySequence(Qt::CTRL | Qt::Key_Period));
+    connect(m_mnuPlanen, &QAction::triggered, this, [this] {
+        if (SchichtenGezeigt()) {
+            m_schichten->Planen();
+            return;
+        }
+        EingabeAbschliessen();
+        emit planen();
+    });
+    connect(m_mnuAbbrechen, &QAction::triggered, this, [this] {
+        if (SchichtenGezeigt()) m_schichten->Abbrechen();
+        else emit abbrechen();
+    });
+
     HilfeMenue(this, hilfethema::Tagesplanung);
+    if (QMenu* hilfe = menuBar()->findChild<QMenu*>(QStringLiteral("mnuHelp"))) {
+        hilfe->setTitle(QStringLiteral("&Hilfe"));
+        for (QAction* a : hilfe->actions()) {
+            if (a->objectName() == QLatin1String("mnuHelpTopics")) a->setText(QStringLiteral("&Hilfe Themen"));
+            if (a->objectName() == QLatin1String("mnuAbout")) a->setText(QStringLiteral("Ü&ber Telidor"));
+        }
+    }
+    // F10 opens the menu, as Alt alone does (eventFilter).
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, &FrmTagesplanung::MenueOeffnen);
 }
 
 bool FrmTagesplanung::eventFilter(QObject* objekt, QEvent* event) {
-    // In the table (not in a cell being edited): Ctrl+V pastes rows, Delete
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
+        auto* k = static_cast<QKeyEvent*>(event);
+        auto* w = qobject_cast<QWidget*>(objekt);
+        const bool hier = w && w->window() == this;
+        // Alt pressed and released alone opens the menu.
+        if (event->type() == QEvent::KeyPress)
+            m_altAllein = hier && k->key() == Qt::Key_Alt && !k->isAutoRepeat();
+        else if (hier && k->key() == Qt::Key_Alt && m_altAllein) {
+            m_altAllein = false;
+            if (!QApplication::activePopupWidget()) MenueOeffnen();
+            return true;
+        }
+        // An Alt+letter that no mnemonic took is not typed into a box (AltGr,
+        // which writes characters, comes with Ctrl or without Alt).
+        if (event->type() == QEvent::KeyPress && hier && qobject_cast<QLineEdit*>(objekt) &&
+            (k->modifiers() & Qt::AltModifier) && !(k->modifiers() & Qt::ControlModifier) && !k->text().isEmpty())
+            return true;
+    } else if (event->type() == QEvent::ShortcutOverride) {
+        // Alt+letter of a mnemonic reaches no one as a key press.
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Alt) m_altAllein = false;
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        m_altAllein = false;
+    }
+    // In the table (not in a cell being edited): Ctrl+V pastes rows, Ctrl+C
+    // copies the chosen cells, Ctrl+Z takes the last change back, Delete
     // empties the chosen cells.
     if (objekt == m_tblPlan && event->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->matches(QKeySequence::Paste)) {
             emit einfuegen();
+            return true;
+        }
+        if (k->matches(QKeySequence::Copy)) {
+            emit kopieren();
+            return true;
+        }
+        if (k->matches(QKeySequence::Undo)) {
+            emit zuruecknehmen();
             return true;
         }
         if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier) {
@@ -274,6 +413,7 @@ void FrmTagesplanung::SetzeEinstellungen(const datafiles::TagesplanungParDaten& 
     m_txtDeckungsbeitrag->setText(QString::fromStdString(d.Deckungsbeitrag));
     m_txtKostenTSR->setText(QString::fromStdString(d.KostenTSR));
     m_txtShrinkage->setText(QString::fromStdString(d.Shrinkage));
+    m_schichten->EinstellungenSetzen(d);
     QHeaderView* kopf = m_tblPlan->horizontalHeader();
     if (d.Spalten.empty()) m_tblPlan->resizeColumnsToContents();
     for (std::size_t i = 0; i < d.Spalten.size() && static_cast<int>(i) < kopf->count(); ++i)
@@ -295,6 +435,7 @@ datafiles::TagesplanungParDaten FrmTagesplanung::Einstellungen() const {
     for (int i = 0; i < kopf->count(); ++i) d.Spalten.push_back(kopf->sectionSize(i));
     d.Breite = width();
     d.Hoehe = height();
+    m_schichten->EinstellungenLesen(d);
     return d;
 }
 
@@ -319,11 +460,11 @@ std::vector<int> FrmTagesplanung::GewaehlteZeilen() const {
 QItemSelectionModel* FrmTagesplanung::Auswahl() const { return m_tblPlan->selectionModel(); }
 
 void FrmTagesplanung::SetzeLaeuft(bool laeuft) {
+    m_laeuft = laeuft;
     m_cmdPlanen->setEnabled(!laeuft);
-    m_mnuPlanen->setEnabled(!laeuft);
     m_cmdAbbrechen->setEnabled(laeuft);
-    m_mnuAbbrechen->setEnabled(laeuft);
     m_prgPlanen->setVisible(laeuft);
+    BefehleSetzen();
 }
 
 void FrmTagesplanung::SetzeFortschritt(int wert, int bis) {
@@ -334,17 +475,11 @@ void FrmTagesplanung::SetzeFortschritt(int wert, int bis) {
 void FrmTagesplanung::SetzeMeldung(const QString& text) { m_lblMeldung->setText(text); }
 
 void FrmTagesplanung::SetzeGespeichertFreigabe(bool frei) {
-    for (QAction* a : {m_mnuSpeichernUnter, m_mnuBildSpeichern, m_mnuDrucken, m_mnuPdf}) a->setEnabled(frei);
+    m_gespeichertFrei = frei;
+    BefehleSetzen();
 }
 
 void FrmTagesplanung::SetzeDiagramm(std::vector<PlanPunkt> punkte) {
-    // The result columns fitted to the values just planned; the input
-    // columns keep the widths the user gave them.
-    if (!punkte.empty()) {
-        m_tblPlan->resizeColumnToContents(tagesplan::kAnzahl);  // now with the total of the calls
-        for (int c = tagesplan::kEingabespalten; c < m_tblPlan->model()->columnCount(); ++c)
-            m_tblPlan->resizeColumnToContents(c);
-    }
     // Without a plan the table has the whole height.
     m_diagramm->setVisible(!punkte.empty());
     m_diagramm->DatenSetzen(std::move(punkte));
@@ -360,7 +495,22 @@ bool FrmTagesplanung::BildSpeichern(const QString& pfad, QString* fehler) const 
     return m_diagramm->BildSpeichern(pfad, fehler);
 }
 
+void FrmTagesplanung::SetzeVeraltet(bool veraltet) {
+    m_diagramm->Diagramm()->HinweisSetzen(
+        veraltet ? QStringLiteral("Veraltet: die Eingaben haben sich seit der Planung geändert") : QString());
+}
+
 void FrmTagesplanung::SpaltenEinpassen() { m_tblPlan->resizeColumnsToContents(); }
+
+void FrmTagesplanung::ErgebnisspaltenEinpassen() {
+    // The result columns fitted to the values just planned and to their
+    // headers (also when every row was refused and the columns are empty);
+    // the input columns keep the widths the user gave them.
+    m_tblPlan->resizeColumnToContents(tagesplan::kIntervall);  // now with the busiest interval
+    m_tblPlan->resizeColumnToContents(tagesplan::kAnzahl);     // and the total of the calls
+    for (int c = tagesplan::kEingabespalten; c < m_tblPlan->model()->columnCount(); ++c)
+        m_tblPlan->resizeColumnToContents(c);
+}
 
 void FrmTagesplanung::closeEvent(QCloseEvent* event) {
     event->accept();

@@ -8,6 +8,13 @@
 // The widget holds the controls and tells its owner by signals what the user
 // asks for; the owner (Tagesplanung) reads the inputs through the getters and
 // shows its state through the setters.
+//
+// Keyboard: every menu and control has a mnemonic of its own, F10 or Alt
+// alone opens the first menu, and an Alt+letter that names nothing is never
+// typed into a box. "Planen" (F5, Ctrl+Return), "Abbrechen", "Bild
+// speichern…", "Drucken…" and "Als PDF speichern…" act on the tab shown. In
+// the table Tab moves on to the next control; Ctrl+C copies the chosen cells,
+// Ctrl+V pastes, Ctrl+Z takes the last change back, Ctrl+A chooses all.
 #pragma once
 
 #include <QMainWindow>
@@ -67,8 +74,14 @@ public:
     // "Schichten" (empty: no plan, nothing to cover).
     void SetzeBedarf(const std::vector<plan::PlanZeile>& zeilen);
     bool BildSpeichern(const QString& pfad, QString* fehler) const;
+    // The plan's results marked outdated on the chart (and in its picture), or not.
+    void SetzeVeraltet(bool veraltet);
     // Each column fitted to its contents (after a file is loaded).
     void SpaltenEinpassen();
+    // The result columns fitted to the plan just shown, their headers whole.
+    void ErgebnisspaltenEinpassen();
+    // The tab "Schichten".
+    SchichtenSeite* Schichten() const { return m_schichten; }
 
 signals:
     void oeffnen();
@@ -82,6 +95,8 @@ signals:
     void einfuegen();
     void zellenLeeren();
     void zeilenLoeschen();
+    void kopieren();
+    void zuruecknehmen();
     // A target, value, money or shrinkage input changed by the user.
     void vorgabeGeaendert();
     // The window is closing (once).
@@ -95,8 +110,17 @@ private:
     void Aufbauen(QAbstractItemModel* modell);
     void MenuesAufbauen();
     void ZielGewaehlt();
+    // The menu items that act on the tab shown, enabled as it allows.
+    void BefehleSetzen();
+    bool SchichtenGezeigt() const;
+    // A cell being typed into takes its text before the plan starts.
+    void EingabeAbschliessen();
+    void MenueOeffnen();
+    void SchichtenTitel();
 
     bool m_geschlossen = false;
+    bool m_laeuft = false, m_gespeichertFrei = false;
+    bool m_altAllein = false;  // Alt is down and no other key came since
     QLineEdit* m_txtCsvDatei = nullptr;
     QPushButton* m_cmdOeffnen = nullptr;
     QPushButton* m_cmdLaden = nullptr;

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressBar>
@@ -44,7 +45,22 @@ QString DateiWaehlen(QWidget* eltern, const QString& titel, const QString& filte
                      : QFileDialog::getOpenFileName(eltern, titel, QString(), filter, gewaehlt);
 }
 
+SchichtenSeite::Rueckfrage& Frage() {
+    static SchichtenSeite::Rueckfrage frage;
+    return frage;
+}
+
+bool Fragen(QWidget* eltern, const QString& titel, const QString& text) {
+    if (Frage()) return Frage()(eltern, titel, text);
+    return QMessageBox::question(eltern, titel, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
 const QString kRegelFilter = QStringLiteral("CSV-Datei (*.csv);;Alle Dateien (*)");
+
+// What the page, its picture and its printout say of a plan that no longer fits.
+const QString kVeraltet =
+    QStringLiteral("Veraltet: Bedarf, Regeln oder Optionen haben sich seit dieser Planung geändert");
 
 QString Zahl(double x, int stellen) {
     return QString::fromStdString(calc::FestKomma(x, stellen, true, platform::Zahlformat()));
@@ -91,6 +107,11 @@ SchichtenSeite::DateiWahl SchichtenSeite::SetzeDateiWahl(DateiWahl wahl) {
     return wahl;
 }
 
+SchichtenSeite::Rueckfrage SchichtenSeite::SetzeRueckfrage(Rueckfrage frage) {
+    std::swap(Frage(), frage);
+    return frage;
+}
+
 SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTimer(this)) {
     setObjectName(QStringLiteral("tabSchichten"));
 
@@ -101,12 +122,18 @@ SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTi
     m_regeln->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_regeln->horizontalHeader()->setStretchLastSection(true);
     m_regeln->setMinimumHeight(120);
-    m_laden = Knopf(QStringLiteral("cmdRegelnLaden"), QStringLiteral("Regeln laden…"), this);
-    m_speichern = Knopf(QStringLiteral("cmdRegelnSpeichern"), QStringLiteral("Regeln speichern…"), this);
-    m_neu = Knopf(QStringLiteral("cmdRegelNeu"), QStringLiteral("Zeile anfügen"), this);
-    m_loeschen = Knopf(QStringLiteral("cmdRegelLoeschen"), QStringLiteral("Zeile löschen"), this);
+    m_regeln->setAccessibleName(QStringLiteral("Schichtregeln"));
+    // Tab leaves the table; within it the arrow keys move, and Tab in a cell
+    // being edited goes on to the next cell.
+    m_regeln->setTabKeyNavigation(false);
+    // The mnemonics differ from the window's menus (Datei, Bearbeiten,
+    // Ausführen, Fenster, Hilfe) and from the other controls of this tab.
+    m_laden = Knopf(QStringLiteral("cmdRegelnLaden"), QStringLiteral("Regeln &laden…"), this);
+    m_speichern = Knopf(QStringLiteral("cmdRegelnSpeichern"), QStringLiteral("Regeln spei&chern…"), this);
+    m_neu = Knopf(QStringLiteral("cmdRegelNeu"), QStringLiteral("Zeile anfü&gen"), this);
+    m_loeschen = Knopf(QStringLiteral("cmdRegelLoeschen"), QStringLiteral("Zeile l&öschen"), this);
 
-    m_umlaufend = new QCheckBox(QStringLiteral("Umlaufend (vom Ende zum Anfang)"), this);
+    m_umlaufend = new QCheckBox(QStringLiteral("U&mlaufend (vom Ende zum Anfang)"), this);
     m_umlaufend->setObjectName(QStringLiteral("chkUmlaufend"));
     m_unterdeckung = new QLineEdit(this);
     m_unterdeckung->setObjectName(QStringLiteral("txtUnterdeckung"));
@@ -121,6 +148,8 @@ SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTi
     auto* lblZeitlimit = new QLabel(QStringLiteral("&Zeitlimit (s):"), this);
     lblZeitlimit->setObjectName(QStringLiteral("lblZeitlimit"));
     lblZeitlimit->setBuddy(m_zeitlimit);
+    m_unterdeckung->setAccessibleName(QStringLiteral("Unterdeckung je Kopf"));
+    m_zeitlimit->setAccessibleName(QStringLiteral("Zeitlimit in Sekunden"));
 
     m_planen = Knopf(QStringLiteral("cmdSchichtenPlanen"), QStringLiteral("Planen"), this);
     m_abbrechen = Knopf(QStringLiteral("cmdSchichtenAbbrechen"), QStringLiteral("Abbrechen"), this);
@@ -129,6 +158,9 @@ SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTi
     m_fortschritt->setRange(0, 1000);
     m_fortschritt->setValue(0);
     m_fortschritt->setTextVisible(false);
+    m_fortschritt->setAccessibleName(QStringLiteral("Fortschritt der Schichtplanung"));
+    m_planen->setToolTip(QStringLiteral("Schichten planen (F5 oder Strg+Enter)"));
+    m_abbrechen->setToolTip(QStringLiteral("Planung abbrechen, den besten Plan bis dahin zeigen (Strg+Punkt)"));
     m_stand = new QLabel(this);
     m_stand->setObjectName(QStringLiteral("lblSchichtenStand"));
     m_kennzahlen = new QLabel(this);
@@ -142,15 +174,18 @@ SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTi
                                             QStringLiteral("Ende"), QStringLiteral("Pausen"),
                                             QStringLiteral("Anzahl")});
     m_schichten->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_schichten->setAccessibleName(QStringLiteral("Schichtplan"));
+    m_schichten->setTabKeyNavigation(false);
     m_schichten->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_schichten->horizontalHeader()->setStretchLastSection(false);
     m_diagramm = new TagesplanAnsicht(this);
     m_diagramm->setObjectName(QStringLiteral("picSchichten"));
     m_diagramm->Diagramm()->ArtSetzen(DiagrammArt::Schichtplan);
     m_diagramm->setMinimumHeight(220);
-    m_bild = Knopf(QStringLiteral("cmdSchichtenBild"), QStringLiteral("Bild speichern…"), this);
-    m_drucken = Knopf(QStringLiteral("cmdSchichtenDrucken"), QStringLiteral("Drucken…"), this);
-    m_pdf = Knopf(QStringLiteral("cmdSchichtenPdf"), QStringLiteral("Als PDF…"), this);
+    m_diagramm->setAccessibleName(QStringLiteral("Diagramm der Schichten: Köpfe benötigt und geplant"));
+    m_bild = Knopf(QStringLiteral("cmdSchichtenBild"), QStringLiteral("B&ild speichern…"), this);
+    m_drucken = Knopf(QStringLiteral("cmdSchichtenDrucken"), QStringLiteral("D&rucken…"), this);
+    m_pdf = Knopf(QStringLiteral("cmdSchichtenPdf"), QStringLiteral("Als &PDF…"), this);
 
     auto* regelKnoepfe = new QHBoxLayout;
     for (QPushButton* k : {m_laden, m_speichern, m_neu, m_loeschen}) regelKnoepfe->addWidget(k);
@@ -199,16 +234,21 @@ SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTi
     connect(m_speichern, &QPushButton::clicked, this, &SchichtenSeite::RegelnSpeichernWaehlen);
     connect(m_neu, &QPushButton::clicked, this, [this] {
         m_regeln->insertRow(m_regeln->rowCount());
+        ZeilenNummern();
         m_regeln->setCurrentCell(m_regeln->rowCount() - 1, 0);
         m_regeln->setFocus();
     });
     connect(m_loeschen, &QPushButton::clicked, this, [this] {
         if (m_regeln->currentRow() < 0) return;
         m_regeln->removeRow(m_regeln->currentRow());
+        ZeilenNummern();
+        Geaendert();
         Veraltet();
     });
     connect(m_regeln, &QTableWidget::itemChanged, this, [this] {
-        if (!m_fuellen) Veraltet();
+        if (m_fuellen) return;
+        Geaendert();
+        Veraltet();
     });
     connect(m_umlaufend, &QCheckBox::toggled, this, &SchichtenSeite::Veraltet);
     connect(m_unterdeckung, &QLineEdit::textEdited, this, &SchichtenSeite::Veraltet);
@@ -224,7 +264,82 @@ SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTi
                 std::min(1000.0, m_gestartet->elapsed() / 1000.0 / m_zeitlimitLauf * 1000.0)));
     });
     m_uhr->setInterval(100);
+    ZeilenNummern();
     KnoepfeSetzen();
+}
+
+void SchichtenSeite::ZeilenNummern() {
+    QStringList nummern;
+    for (int r = 0; r < m_regeln->rowCount(); ++r) nummern << QString::number(r + 2);
+    m_regeln->setVerticalHeaderLabels(nummern);
+}
+
+void SchichtenSeite::Geaendert() { m_geaendert = true; }
+
+void SchichtenSeite::EinstellungenSetzen(const datafiles::TagesplanungParDaten& d) {
+    m_fuellen = true;
+    m_regeln->setRowCount(static_cast<int>(d.Regeln.size()));
+    for (std::size_t r = 0; r < d.Regeln.size(); ++r)
+        for (std::size_t s = 0; s < d.Regeln[r].size() && static_cast<int>(s) < m_regeln->columnCount(); ++s)
+            m_regeln->setItem(static_cast<int>(r), static_cast<int>(s),
+                              new QTableWidgetItem(QString::fromStdString(d.Regeln[r][s])));
+    m_fuellen = false;
+    ZeilenNummern();
+    m_regelDatei = QString::fromStdString(d.Regeldatei);
+    m_geaendert = d.RegelnGeaendert;
+    {
+        const QSignalBlocker still(m_umlaufend);
+        m_umlaufend->setChecked(d.Umlaufend);
+    }
+    m_unterdeckung->setText(QString::fromStdString(d.Unterdeckung));
+    m_zeitlimit->setText(QString::fromStdString(d.Zeitlimit));
+}
+
+void SchichtenSeite::EinstellungenLesen(datafiles::TagesplanungParDaten& d) const {
+    d.Regeln.clear();
+    for (int r = 0; r < m_regeln->rowCount(); ++r) {
+        std::vector<std::string> zellen;
+        for (int s = 0; s < m_regeln->columnCount(); ++s) {
+            const QTableWidgetItem* zelle = m_regeln->item(r, s);
+            zellen.push_back(zelle ? zelle->text().toStdString() : std::string());
+        }
+        d.Regeln.push_back(std::move(zellen));
+    }
+    d.Regeldatei = m_regelDatei.toStdString();
+    d.RegelnGeaendert = m_geaendert;
+    d.Umlaufend = m_umlaufend->isChecked();
+    d.Unterdeckung = m_unterdeckung->text().toStdString();
+    d.Zeitlimit = m_zeitlimit->text().toStdString();
+}
+
+void SchichtenSeite::Wiederherstellen(Stand s) {
+    if (!s.ergebnis || PlanungLaeuft()) return;
+    m_ergebnis = std::move(s.ergebnis);
+    m_veraltet = s.veraltet;
+    Anzeigen();
+    VeraltetZeigen();
+    KnoepfeSetzen();
+    emit ErgebnisNeu();
+    if (m_veraltet) emit ErgebnisVeraltet();
+}
+
+void SchichtenSeite::VeraltetZeigen() {
+    const bool alt = m_ergebnis.has_value() && m_veraltet;
+    m_diagramm->Diagramm()->HinweisSetzen(alt ? kVeraltet : QString());
+    const QBrush grau(QColor(150, 150, 150));
+    for (int r = 0; r < m_schichten->rowCount(); ++r)
+        for (int c = 0; c < m_schichten->columnCount(); ++c)
+            if (QTableWidgetItem* zelle = m_schichten->item(r, c)) zelle->setForeground(alt ? grau : QBrush());
+    if (!PlanungLaeuft() && m_ergebnis)
+        m_stand->setText(alt ? kVeraltet + QStringLiteral(". „Planen“ rechnet neu.\n") + m_standText : m_standText);
+}
+
+bool SchichtenSeite::KannPlanen() const {
+    return !PlanungLaeuft() && (m_bedarf.intervalle() > 0 || m_bedarfFehler.has_value());
+}
+
+bool SchichtenSeite::KannAusgeben() const {
+    return m_ergebnis && m_ergebnis->plan.status != schichten::Status::unloesbar && !PlanungLaeuft();
 }
 
 SchichtenSeite::~SchichtenSeite() {
@@ -237,16 +352,22 @@ void SchichtenSeite::BedarfSetzen(const std::vector<std::string>& labels, const 
     std::vector<schichten::Datensatz> z{{{"Intervall", "Köpfe"}, 0}};
     for (std::size_t i = 0; i < labels.size() && i < koepfe.size(); ++i)
         z.push_back({{labels[i], std::to_string(koepfe[i])}, static_cast<long long>(i + 1)});
-    m_bedarfFehler.reset();
-    m_bedarf = {};
+    std::optional<std::string> fehler;
+    schichten::Bedarf b;
     if (z.size() > 1) {
         try {
-            m_bedarf = schichten::LiesBedarf(z, intervallMinuten);
+            b = schichten::LiesBedarf(z, intervallMinuten);
         } catch (const schichten::Eingabefehler& f) {
-            m_bedarfFehler = f.text;
+            fehler = f.text;
         }
     }
-    Veraltet();
+    // A day plan planned again to the same heads leaves the shifts as they are.
+    const bool gleich = !fehler && !m_bedarfFehler && b.minuten == m_bedarf.minuten && b.labels == m_bedarf.labels &&
+                        b.koepfe == m_bedarf.koepfe;
+    m_bedarf = std::move(b);
+    m_bedarfFehler = std::move(fehler);
+    m_bedarfVeraltet = false;
+    if (!gleich) Veraltet();
     KnoepfeSetzen();
 }
 
@@ -260,10 +381,16 @@ void SchichtenSeite::BedarfSetzen(const std::vector<plan::PlanZeile>& zeilen, in
     BedarfSetzen(labels, koepfe, intervallMinuten);
 }
 
+void SchichtenSeite::BedarfVeraltet() {
+    m_bedarfVeraltet = true;
+    Veraltet();
+}
+
 void SchichtenSeite::Veraltet() {
     if (PlanungLaeuft()) m_laufVeraltet = true;
     if (!m_ergebnis || m_veraltet) return;
     m_veraltet = true;
+    VeraltetZeigen();
     emit ErgebnisVeraltet();
 }
 
@@ -306,7 +433,9 @@ bool SchichtenSeite::RegelnLaden(const QString& pfad) {
             m_regeln->setItem(static_cast<int>(r - 1), static_cast<int>(s), new QTableWidgetItem(QString::fromStdString(text)));
         }
     m_fuellen = false;
+    ZeilenNummern();
     m_regelDatei = pfad;
+    m_geaendert = false;
     Veraltet();
     KnoepfeSetzen();
     return true;
@@ -317,10 +446,11 @@ std::vector<schichten::Datensatz> SchichtenSeite::RegelDatensaetze() const {
     schichten::Datensatz kopf{{}, 0};
     for (const QString& s : RegelSpalten()) kopf.felder.push_back(s.toStdString());
     z.push_back(std::move(kopf));
-    // Row N of the table is "Zeile N" in messages; rows left empty count as
-    // absent, as empty lines of a file do.
+    // Row N of the table is "Zeile N + 1" in messages, as its line in the
+    // rules file after the header and as the table's row header shows it;
+    // rows left empty count as absent, as empty lines of a file do.
     for (int r = 0; r < m_regeln->rowCount(); ++r) {
-        schichten::Datensatz d{{}, r + 1};
+        schichten::Datensatz d{{}, r + 2};
         bool leer = true;
         for (int s = 0; s < m_regeln->columnCount(); ++s) {
             const QTableWidgetItem* zelle = m_regeln->item(r, s);
@@ -333,6 +463,16 @@ std::vector<schichten::Datensatz> SchichtenSeite::RegelDatensaetze() const {
 }
 
 bool SchichtenSeite::RegelnSpeichern(const QString& pfad) {
+    // Only rules that load again are saved.
+    try {
+        schichten::LiesRegeln(RegelDatensaetze());
+    } catch (const schichten::Eingabefehler& f) {
+        platform::Fehlermeldung(this, QStringLiteral("Regeln speichern"),
+                                QStringLiteral("Die Regeln werden nicht gespeichert, denn so ließen sie sich nicht wieder "
+                                               "laden: ") +
+                                    QString::fromStdString(f.text));
+        return false;
+    }
     std::string inhalt;
     for (const auto& d : RegelDatensaetze()) {
         for (std::size_t s = 0; s < d.felder.size(); ++s)
@@ -345,17 +485,27 @@ bool SchichtenSeite::RegelnSpeichern(const QString& pfad) {
         return false;
     }
     m_regelDatei = pfad;
+    m_geaendert = false;
     return true;
 }
 
 void SchichtenSeite::RegelnLadenWaehlen() {
+    bool regeln = false;
+    for (const auto& d : RegelDatensaetze()) regeln = regeln || d.zeile > 1;
+    if (m_geaendert && regeln &&
+        !Fragen(this, QStringLiteral("Regeln laden"),
+                QStringLiteral("Die Regeln in der Tabelle sind geändert und nicht gespeichert. Verwerfen und andere "
+                               "Regeln laden?")))
+        return;
     const QString pfad = DateiWaehlen(this, QStringLiteral("Regeln laden"), kRegelFilter, false);
     if (!pfad.isEmpty()) RegelnLaden(pfad);
 }
 
 void SchichtenSeite::RegelnSpeichernWaehlen() {
-    const QString pfad = DateiWaehlen(this, QStringLiteral("Regeln speichern"), kRegelFilter, true);
-    if (!pfad.isEmpty()) RegelnSpeichern(pfad);
+    QString pfad = DateiWaehlen(this, QStringLiteral("Regeln speichern"), kRegelFilter, true);
+    if (pfad.isEmpty()) return;
+    if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".csv");
+    RegelnSpeichern(pfad);
 }
 
 bool SchichtenSeite::PlanungLaeuft() const { return m_lauf != nullptr; }
@@ -365,10 +515,10 @@ void SchichtenSeite::KnoepfeSetzen() {
     for (QWidget* w : std::initializer_list<QWidget*>{m_regeln, m_laden, m_neu, m_loeschen, m_umlaufend,
                                                       m_unterdeckung, m_zeitlimit})
         w->setEnabled(!laeuft);
-    m_planen->setEnabled(!laeuft && (m_bedarf.intervalle() > 0 || m_bedarfFehler.has_value()));
+    m_planen->setEnabled(KannPlanen());
     m_abbrechen->setEnabled(laeuft);
-    const bool plan = m_ergebnis && m_ergebnis->plan.status != schichten::Status::unloesbar;
-    for (QPushButton* k : {m_bild, m_drucken, m_pdf}) k->setEnabled(plan && !laeuft);
+    for (QPushButton* k : {m_bild, m_drucken, m_pdf}) k->setEnabled(KannAusgeben());
+    emit BefehleGeaendert();
 }
 
 void SchichtenSeite::Planen() {
@@ -380,6 +530,12 @@ void SchichtenSeite::Planen() {
         return;
     }
     if (m_bedarf.intervalle() == 0) return;
+    if (m_bedarfVeraltet) {
+        platform::Fehlermeldung(this, titel,
+                                QStringLiteral("Der Tagesplan ist veraltet: bitte zuerst den Tagesplan neu planen, "
+                                               "dann die Schichten."));
+        return;
+    }
     const auto zahl = [&](QLineEdit* feld, const QString& was) -> std::optional<std::optional<double>> {
         if (feld->text().trimmed().isEmpty()) return std::optional<double>();
         const auto v = platform::LiesZahl(feld->text().trimmed().toStdString());
@@ -477,6 +633,7 @@ void SchichtenSeite::Fertig() {
     m_lauf.reset();
     m_veraltet = m_laufVeraltet;
     Anzeigen();
+    VeraltetZeigen();
     KnoepfeSetzen();
     emit ErgebnisNeu();
     if (m_veraltet) emit ErgebnisVeraltet();
@@ -525,6 +682,7 @@ void SchichtenSeite::Anzeigen() {
     if (p.status != schichten::Status::unloesbar)
         stand += QStringLiteral(" · Kosten: %1 · Schranke: %2 · Lücke: %3 %")
                      .arg(Zahl(p.kosten, 2), Zahl(p.schranke, 2), Zahl(p.lueckeProzent(), 2));
+    m_standText = stand;
     m_stand->setText(stand);
     if (p.status == schichten::Status::unloesbar) {
         m_kennzahlen->clear();
@@ -548,7 +706,11 @@ TagesplanDruck SchichtenSeite::DruckDaten() const {
                      << QStringLiteral("Umlaufend: %1").arg(e.umlaufend ? QStringLiteral("ja") : QStringLiteral("nein"))
                      << QStringLiteral("Unterdeckung je Kopf: %1")
                             .arg(e.unterdeckung ? Zahl(*e.unterdeckung, 2) : QStringLiteral("keine"));
-    d.ziel << m_stand->text().split(QStringLiteral(" · ")) << m_kennzahlen->text().split(QStringLiteral(" · "));
+    if (m_veraltet) {
+        d.titel += QStringLiteral(" (veraltet)");
+        d.hinweis = kVeraltet;
+    }
+    d.ziel << m_standText.split(QStringLiteral(" · ")) << m_kennzahlen->text().split(QStringLiteral(" · "));
     d.ziel.removeAll(QString());
     for (std::size_t t = 0; t < e.bedarf.koepfe.size(); ++t)
         d.punkte.push_back({e.bedarf.labels[t], 0, e.bedarf.koepfe[t],
@@ -587,6 +749,7 @@ void SchichtenSeite::PdfWaehlen() {
 
 void SchichtenSeite::DruckenWaehlen() {
     QPrinter drucker(QPrinter::HighResolution);
+    DruckerEinrichten(drucker);
     QPrintDialog dialog(&drucker, this);
     if (dialog.exec() != QDialog::Accepted) return;
     QString fehler;

@@ -5,8 +5,14 @@
 // heads required against heads planned, saved as a picture and printed like
 // the day plan.
 //
+// A plan that no longer fits its requirement, rules or options is marked
+// outdated wherever it shows: greyed, said above the figures and the chart,
+// in the picture and on every printed page. Rules are numbered everywhere as
+// the lines of the rules file they are saved as (the header is line 1).
+//
 // The page knows nothing of the window around it: the window hands it the
-// heads per interval and listens for when its plan no longer fits them.
+// heads per interval, tells it when they are outdated, keeps its rules and
+// options in the window's data file and its plan while the window is closed.
 #pragma once
 
 #include <QFutureWatcher>
@@ -18,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "params/tagesplanungpar_file.h"
 #include "schichten/planung.h"
 #include "ui/tagesplanung/tagesplandruck.h"
 
@@ -48,6 +55,10 @@ public:
     using DateiWahl = std::function<QString(QWidget* eltern, const QString& titel, const QString& filter,
                                             bool speichern, QString* gewaehlt)>;
     static DateiWahl SetzeDateiWahl(DateiWahl wahl);  // empty: the file dialog; returns the one before
+    // How the page asks before it discards rules not saved: true to go on.
+    // Replaceable for tests; empty: a message box with "Ja" and "Nein".
+    using Rueckfrage = std::function<bool(QWidget* eltern, const QString& titel, const QString& text)>;
+    static Rueckfrage SetzeRueckfrage(Rueckfrage frage);  // returns the one before
 
     explicit SchichtenSeite(QWidget* parent = nullptr);
     ~SchichtenSeite() override;  // a planning still running is stopped and waited for
@@ -60,6 +71,16 @@ public:
                       int intervallMinuten = 0);
     // The same from the rows of a planned day plan (their heads after shrinkage).
     void BedarfSetzen(const std::vector<plan::PlanZeile>& zeilen, int intervallMinuten = 0);
+    // The day plan behind the requirement changed and is not planned again
+    // yet: the plan shown is outdated, and "Planen" waits for the day plan.
+    void BedarfVeraltet();
+
+    // The rules table, its file and the options, as the window's data file
+    // keeps them; read back without marking anything changed.
+    void EinstellungenLesen(datafiles::TagesplanungParDaten& d) const;
+    void EinstellungenSetzen(const datafiles::TagesplanungParDaten& d);
+    // Whether the rules table differs from the rules file last loaded or saved.
+    bool RegelnGeaendert() const { return m_geaendert; }
 
     // Loads or saves the rules; a failure is told in a message box.
     bool RegelnLaden(const QString& pfad);
@@ -82,6 +103,24 @@ public:
     const std::optional<Ergebnis>& Ergebnisse() const { return m_ergebnis; }
     // Whether the plan shown still fits the requirement, rules and options.
     bool ErgebnisAktuell() const { return m_ergebnis.has_value() && !m_veraltet; }
+    bool ErgebnisVeraltetGezeigt() const { return m_ergebnis.has_value() && m_veraltet; }
+    // The plan shown and whether it is outdated, kept by the window while it
+    // is closed and handed back when it opens again.
+    struct Stand {
+        std::optional<Ergebnis> ergebnis;
+        bool veraltet = false;
+    };
+    Stand Behalten() const { return {m_ergebnis, m_veraltet}; }
+    void Wiederherstellen(Stand s);
+
+    // What the window's menu and keys may run now: plan, stop, save or print.
+    bool KannPlanen() const;
+    bool KannAbbrechen() const { return PlanungLaeuft(); }
+    bool KannAusgeben() const;
+    // "Bild speichern…", "Drucken…" and "Als PDF…", each through its dialog.
+    void BildSpeichernWaehlen();
+    void DruckenWaehlen();
+    void PdfWaehlen();
 
     // What the printout shows: the options, the figures, the chart and the shift list.
     TagesplanDruck DruckDaten() const;
@@ -92,6 +131,8 @@ signals:
     void ErgebnisVeraltet();
     // A planning ended and its plan is shown.
     void ErgebnisNeu();
+    // What KannPlanen, KannAbbrechen or KannAusgeben answer may have changed.
+    void BefehleGeaendert();
 
 private:
     void Veraltet();
@@ -99,11 +140,13 @@ private:
     void Fertig();
     void Anzeigen();
     void KnoepfeSetzen();
+    // Marks the plan shown as outdated, or not, wherever it shows.
+    void VeraltetZeigen();
     void RegelnLadenWaehlen();
     void RegelnSpeichernWaehlen();
-    void BildSpeichernWaehlen();
-    void DruckenWaehlen();
-    void PdfWaehlen();
+    // Rows numbered as the lines of the rules file; a change by the user noted.
+    void ZeilenNummern();
+    void Geaendert();
     std::vector<schichten::Datensatz> RegelDatensaetze() const;
     QString Zeit(long long intervall) const;
 
@@ -121,7 +164,10 @@ private:
     schichten::Bedarf m_bedarf;
     std::optional<std::string> m_bedarfFehler;
     QString m_regelDatei;
+    QString m_standText;  // status and figures of the plan shown
     bool m_fuellen = false;  // the table is being filled, not edited
+    bool m_geaendert = false;
+    bool m_bedarfVeraltet = false;
 
     std::optional<Ergebnis> m_ergebnis;
     bool m_veraltet = false;

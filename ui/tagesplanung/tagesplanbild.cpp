@@ -17,13 +17,14 @@
 namespace telidor::ui {
 
 void ZeichneTagesplan(QPainter& maler, const QRectF& ziel, const std::vector<PlanPunkt>& punkte, QSizeF szene,
-                      DiagrammArt art) {
+                      DiagrammArt art, const QString& hinweis) {
     if (szene.isEmpty()) szene = ziel.size();
     QGraphicsScene bild;
     auto* diagramm = new TagesplanDiagramm;
     bild.addItem(diagramm);  // the scene owns the chart
     diagramm->setGeometry(QRectF(QPointF(0, 0), szene));
     diagramm->ArtSetzen(art);
+    diagramm->HinweisSetzen(hinweis);
     diagramm->DatenSetzen(punkte);
     diagramm->Anordnen();
     bild.setSceneRect(QRectF(QPointF(0, 0), szene));
@@ -56,7 +57,7 @@ bool DateiSchreiben(const QString& pfad, const QByteArray& inhalt, QString* fehl
 }
 
 bool BildSpeichern(const QString& pfad, const std::vector<PlanPunkt>& punkte, QSize groesse, QString* fehler,
-                   DiagrammArt art) {
+                   DiagrammArt art, const QString& hinweis) {
     const auto fehlschlag = [fehler](const QString& text) {
         if (fehler) *fehler = text;
         return false;
@@ -71,7 +72,7 @@ bool BildSpeichern(const QString& pfad, const std::vector<PlanPunkt>& punkte, QS
         QImage bild(groesse, QImage::Format_ARGB32_Premultiplied);
         bild.fill(Qt::white);
         QPainter maler(&bild);
-        ZeichneTagesplan(maler, ziel, punkte, {}, art);
+        ZeichneTagesplan(maler, ziel, punkte, {}, art, hinweis);
         maler.end();
         if (!bild.save(&puffer, "PNG"))
             return fehlschlag(QStringLiteral("Das Bild ließ sich nicht als PNG umwandeln."));
@@ -83,7 +84,7 @@ bool BildSpeichern(const QString& pfad, const std::vector<PlanPunkt>& punkte, QS
         svg.setTitle(art == DiagrammArt::Tagesplan ? QStringLiteral("Tagesplanung") : QStringLiteral("Schichten"));
         QPainter maler;
         if (!maler.begin(&svg)) return fehlschlag(QStringLiteral("Das Bild ließ sich nicht als SVG umwandeln."));
-        ZeichneTagesplan(maler, ziel, punkte, {}, art);
+        ZeichneTagesplan(maler, ziel, punkte, {}, art, hinweis);
         maler.end();
     } else {
         return fehlschlag(QStringLiteral("\"%1\" ist weder ein PNG- noch ein SVG-Bild: bitte die Endung .png oder "

@@ -176,6 +176,15 @@ void TagesplanDiagramm::ArtSetzen(DiagrammArt art) {
     m_yPersonal->setTitleText(tag ? QStringLiteral("TSR / Köpfe") : QStringLiteral("Köpfe"));
 }
 
+void TagesplanDiagramm::HinweisSetzen(const QString& hinweis) {
+    if (hinweis == title()) return;
+    QFont f = titleFont();
+    f.setBold(true);
+    setTitleFont(f);
+    setTitleBrush(QColor(170, 0, 0));
+    setTitle(hinweis);
+}
+
 void TagesplanDiagramm::Tagesgrenzen() {
     m_tagesanfaenge.clear();
     for (std::size_t i = 1; i < m_punkte.size(); ++i) {
@@ -343,7 +352,8 @@ void TagesplanAnsicht::DatenSetzen(std::vector<PlanPunkt> punkte) {
 }
 
 bool TagesplanAnsicht::BildSpeichern(const QString& pfad, QString* fehler) const {
-    return ui::BildSpeichern(pfad, m_diagramm->Punkte(), size().expandedTo(QSize(800, 450)), fehler, m_diagramm->Art());
+    return ui::BildSpeichern(pfad, m_diagramm->Punkte(), size().expandedTo(QSize(800, 450)), fehler, m_diagramm->Art(),
+                             m_diagramm->Hinweis());
 }
 
 void TagesplanAnsicht::Zeigen(int intervall, std::optional<QPoint> wo) {

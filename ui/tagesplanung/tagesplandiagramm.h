@@ -59,6 +59,11 @@ public:
     void DatenSetzen(std::vector<PlanPunkt> punkte);
     const std::vector<PlanPunkt>& Punkte() const { return m_punkte; }
 
+    // A line above the chart saying what the values no longer match (the
+    // results are outdated); empty: none.
+    void HinweisSetzen(const QString& hinweis);
+    QString Hinweis() const { return title(); }
+
     // Switches the series, their names and the axes to what `art` shows.
     void ArtSetzen(DiagrammArt art);
     DiagrammArt Art() const { return m_art; }
@@ -113,8 +118,9 @@ private:
 // image, SVG, printer, PDF). The chart is laid out at `szene` (in pixels of a
 // 96-dpi screen, so that its fonts keep their size relative to it) and scaled
 // into `ziel`; an empty `szene` takes the size of `ziel`.
+// `hinweis`: the chart's line above the plot (HinweisSetzen).
 void ZeichneTagesplan(QPainter& maler, const QRectF& ziel, const std::vector<PlanPunkt>& punkte,
-                      QSizeF szene = {}, DiagrammArt art = DiagrammArt::Tagesplan);
+                      QSizeF szene = {}, DiagrammArt art = DiagrammArt::Tagesplan, const QString& hinweis = {});
 
 // Writes a file the user named (a picture, a PDF, a CSV) with the program's
 // one file writer: the file is replaced only once the new content is complete
@@ -133,7 +139,7 @@ QString BildPfadMitEndung(const QString& pfad, const QString& gewaehlterFilter);
 // replaced only once the picture is complete on disk. On failure the result
 // is false and *fehler says why, in the words of a message box.
 bool BildSpeichern(const QString& pfad, const std::vector<PlanPunkt>& punkte, QSize groesse,
-                   QString* fehler = nullptr, DiagrammArt art = DiagrammArt::Tagesplan);
+                   QString* fehler = nullptr, DiagrammArt art = DiagrammArt::Tagesplan, const QString& hinweis = {});
 
 // The chart in a window (objectName "picTagesplan"): pointing at an interval
 // marks it and shows its values as a tooltip; with the keyboard focus, the
@@ -147,7 +153,7 @@ public:
     TagesplanDiagramm* Diagramm() const { return m_diagramm; }
 
     // "Bild speichern…": the chart at the size it has on screen (at least
-    // 800 × 450 pixels), as BildSpeichern above.
+    // 800 × 450 pixels), with its line above the plot, as BildSpeichern above.
     bool BildSpeichern(const QString& pfad, QString* fehler = nullptr) const;
 
 protected:

@@ -125,9 +125,21 @@ int SeitenZeichnen(QPagedPaintDevice& geraet, const TagesplanDruck& d, int von, 
     // the target side by side, then the chart.
     const QFont titelSchrift = Schrift(16, true), ueberschrift = Schrift(10, true), text = Schrift(9);
     const QFontMetricsF titelFm(titelSchrift, &geraet), ueberFm(ueberschrift, &geraet), textFm(text, &geraet);
-    const double titelHoehe = titelFm.height() + e.mm(3);
+    const QFont hinweisSchrift = Schrift(10, true);
+    const QFontMetricsF hinweisFm(hinweisSchrift, &geraet);
+    const double hinweisHoehe = d.hinweis.isEmpty() ? 0.0 : hinweisFm.height() * 1.2;
+    const double titelHoehe = titelFm.height() + hinweisHoehe + e.mm(3);
+    // The lines of a block wrap within half the page, never cut.
+    const double blockBreite = breite / 2 - e.mm(4);
+    const auto zeilenHoehe = [&](const QString& z) {
+        return textFm.boundingRect(QRectF(0, 0, blockBreite, 1e6), Qt::TextWordWrap, z).height() +
+               textFm.height() * 0.15;
+    };
     const auto blockHoehe = [&](const QStringList& zeilen) {
-        return zeilen.isEmpty() ? 0.0 : ueberFm.height() * 1.3 + textFm.height() * 1.15 * zeilen.size();
+        if (zeilen.isEmpty()) return 0.0;
+        double h = ueberFm.height() * 1.3;
+        for (const QString& z : zeilen) h += zeilenHoehe(z);
+        return h;
     };
     const double angabenHoehe = std::max(blockHoehe(d.grundparameter), blockHoehe(d.ziel));
     const double diagrammOben = titelHoehe + angabenHoehe + e.mm(4);
@@ -162,6 +174,13 @@ int SeitenZeichnen(QPagedPaintDevice& geraet, const TagesplanDruck& d, int von, 
         if (seite == 1) {
             maler.setFont(titelSchrift);
             maler.drawText(QRectF(0, 0, breite, titelFm.height()), Qt::AlignLeft | Qt::AlignVCenter, d.titel);
+            if (!d.hinweis.isEmpty()) {
+                maler.setFont(hinweisSchrift);
+                maler.setPen(QColor(170, 0, 0));
+                maler.drawText(QRectF(0, titelFm.height(), breite, hinweisHoehe), Qt::AlignLeft | Qt::AlignVCenter,
+                               hinweisFm.elidedText(d.hinweis, Qt::ElideRight, breite));
+                maler.setPen(Qt::black);
+            }
             const auto block = [&](double x, const QString& ueber, const QStringList& zeilen) {
                 if (zeilen.isEmpty()) return;
                 double yb = titelHoehe;
@@ -170,15 +189,15 @@ int SeitenZeichnen(QPagedPaintDevice& geraet, const TagesplanDruck& d, int von, 
                 yb += ueberFm.height() * 1.3;
                 maler.setFont(text);
                 for (const QString& z : zeilen) {
-                    maler.drawText(QPointF(x, yb + textFm.ascent()),
-                                   textFm.elidedText(z, Qt::ElideRight, breite / 2 - e.mm(4)));
-                    yb += textFm.height() * 1.15;
+                    const double h = zeilenHoehe(z);
+                    maler.drawText(QRectF(x, yb, blockBreite, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, z);
+                    yb += h;
                 }
             };
             block(0, d.grundparameterTitel, d.grundparameter);
             block(breite / 2, d.zielTitel, d.ziel);
             const QRectF diagramm(0, diagrammOben, breite, diagrammHoehe);
-            ZeichneTagesplan(maler, diagramm, d.punkte, diagramm.size() * (96.0 / e.dpi), d.art);
+            ZeichneTagesplan(maler, diagramm, d.punkte, diagramm.size() * (96.0 / e.dpi), d.art, d.hinweis);
             y = tabelleOben;
         }
         if (bisZeile > ab || (seite == 1 && n == 0)) {
@@ -213,8 +232,12 @@ int SeitenZeichnen(QPagedPaintDevice& geraet, const TagesplanDruck& d, int von, 
         maler.setPen(Qt::black);
         maler.setFont(fussSchrift);
         const QRectF fuss(0, unten + e.mm(2), breite, fussHoehe - e.mm(2));
+        // The foot says "veraltet" once: in the title where it says so, else after it.
+        const bool titelSagtEs = d.titel.contains(QStringLiteral("veraltet"), Qt::CaseInsensitive);
+        const QString fussText =
+            d.hinweis.isEmpty() || titelSagtEs ? d.titel : d.titel + QStringLiteral(" – Veraltet");
         maler.drawText(fuss, Qt::AlignLeft | Qt::AlignVCenter,
-                       QFontMetricsF(fussSchrift, &geraet).elidedText(d.titel, Qt::ElideRight, breite * 0.7));
+                       QFontMetricsF(fussSchrift, &geraet).elidedText(fussText, Qt::ElideRight, breite * 0.7));
         maler.drawText(fuss, Qt::AlignRight | Qt::AlignVCenter,
                        QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
     }
@@ -251,7 +274,17 @@ bool PdfSpeichern(const QString& pfad, const TagesplanDruck& d, QString* fehler,
     return DateiSchreiben(pfad, pdf, fehler);
 }
 
+void DruckerEinrichten(QPrinter& drucker) {
+    drucker.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 15, 15, 15),
+                                      QPageLayout::Millimeter));
+}
+
 bool Drucken(QPrinter& drucker, const TagesplanDruck& d, QString* fehler) {
+    QMarginsF rand = drucker.pageLayout().margins(QPageLayout::Millimeter);
+    constexpr double kMindestrand = 10;
+    rand = QMarginsF(std::max(rand.left(), kMindestrand), std::max(rand.top(), kMindestrand),
+                     std::max(rand.right(), kMindestrand), std::max(rand.bottom(), kMindestrand));
+    drucker.setPageMargins(rand, QPageLayout::Millimeter);
     const auto fehlschlag = [fehler](const QString& text) {
         if (fehler) *fehler = text;
         return false;

@@ -27,6 +27,9 @@ struct TagesplanDruck {
     DiagrammArt art = DiagrammArt::Tagesplan;  // what the chart shows
     QString grundparameterTitel = QStringLiteral("Grundparameter");  // the headings of the two blocks
     QString zielTitel = QStringLiteral("Ziel");
+    // Results that no longer match their inputs: what is outdated, in red
+    // below the title, above the chart and in every page's foot.
+    QString hinweis;
 };
 
 // Paints the printout onto a paged device (a QPrinter or QPdfWriter whose
@@ -42,9 +45,13 @@ bool PdfSpeichern(const QString& pfad, const TagesplanDruck& d, QString* fehler 
                   const QPageLayout& seite = QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                                          QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
 
+// A printer before its dialog: A4 upright with margins of 15 mm.
+void DruckerEinrichten(QPrinter& drucker);
+
 // Prints on the printer set up by a QPrintDialog, in its page range; when the
-// dialog chose a PDF file, writes that file as PdfSpeichern does. On failure
-// the result is false and *fehler says why.
+// dialog chose a PDF file, writes that file as PdfSpeichern does. Margins
+// below 10 mm (a dialog's printer or file may offer 3 mm) are widened to
+// 10 mm. On failure the result is false and *fehler says why.
 bool Drucken(QPrinter& drucker, const TagesplanDruck& d, QString* fehler = nullptr);
 
 }  // namespace telidor::ui

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <algorithm>
+#include <set>
 
 namespace telidor::ui::tagesplan {
 
@@ -16,6 +17,9 @@ using platform::Q;
 const QColor kZeileFehler(255, 228, 228);
 const QColor kZelleFehler(255, 170, 170);
 const QColor kErgebnis(244, 247, 252);
+
+// Changes of the table that Zuruecknehmen can take back, the latest last.
+constexpr std::size_t kRueckgaengigTiefe = 50;
 
 // The main window's input standing in for an empty cell of column s.
 const std::string* VorgabeText(const GrundparameterTexte& t, int s) {
@@ -41,11 +45,13 @@ int TagesplanModell::ErgebnisSpalten() const {
 }
 
 int TagesplanModell::SummenZeile() const { return m_plan ? static_cast<int>(m_zeilen.size()) + 1 : -1; }
+int TagesplanModell::SpitzenZeile() const { return m_plan ? static_cast<int>(m_zeilen.size()) + 2 : -1; }
 
 int TagesplanModell::rowCount(const QModelIndex& parent) const {
     if (parent.isValid()) return 0;
-    // The rows, an empty row to type a new one into, and the totals.
-    return static_cast<int>(m_zeilen.size()) + 1 + (m_plan ? 1 : 0);
+    // The rows, an empty row to type a new one into, the totals and the
+    // busiest interval.
+    return static_cast<int>(m_zeilen.size()) + 1 + (m_plan ? 2 : 0);
 }
 
 int TagesplanModell::columnCount(const QModelIndex& parent) const {
@@ -70,6 +76,13 @@ int TagesplanModell::SummenIndex(int spalte) const {
     return -1;
 }
 
+int TagesplanModell::SpitzenIndex(int spalte) const {
+    // The busiest interval's label under the labels, its TSRs under TSR.
+    if (spalte == kIntervall) return 6;
+    if (spalte == kEingabespalten) return 7;
+    return -1;
+}
+
 const TagesplanModell::Fehler* TagesplanModell::FehlerIn(int zeile) const {
     for (const Fehler& f : m_fehler)
         if (f.zeile == zeile) return &f;
@@ -78,10 +91,13 @@ const TagesplanModell::Fehler* TagesplanModell::FehlerIn(int zeile) const {
 
 QVariant TagesplanModell::Anzeige(int zeile, int spalte) const {
     const int n = static_cast<int>(m_zeilen.size());
-    if (zeile == SummenZeile()) {
-        const int i = SummenIndex(spalte);
-        if (i < 0) return {};
+    if (zeile == SummenZeile() || zeile == SpitzenZeile()) {
+        const int i = zeile == SummenZeile() ? SummenIndex(spalte) : SpitzenIndex(spalte);
+        if (i < 0 || static_cast<std::size_t>(i) >= m_plan->summenFelder.size()) return {};
         const QString t = Q(m_plan->summenFelder[static_cast<std::size_t>(i)]);
+        // The busiest interval named as such, so that a copy or a printout
+        // does not show it as one more row of the plan.
+        if (i == 6) return t.isEmpty() ? t : QStringLiteral("Spitze: ") + t;
         return i == 4 || i == 5 ? t + QStringLiteral(" h") : t;
     }
     if (zeile >= n) return {};
@@ -92,9 +108,14 @@ QVariant TagesplanModell::Anzeige(int zeile, int spalte) const {
         if (const std::string* v = VorgabeText(m_vorgabe, spalte)) return Q(*v);
         return {};
     }
-    if (!m_plan || !m_plan->zeilen[static_cast<std::size_t>(zeile)]) return {};
-    const auto felder = PlanFelder(*m_plan->zeilen[static_cast<std::size_t>(zeile)], m_plan->vorgabe, m_plan->format);
-    return Q(felder[static_cast<std::size_t>(spalte - kEingabespalten + 2)]);
+    // A row typed or pasted after the plan has no result (the plan is
+    // outdated then): the plan is never read past its own rows.
+    if (!m_plan || static_cast<std::size_t>(zeile) >= m_plan->zeilen.size()) return {};
+    const std::optional<Planzeile>& p = m_plan->zeilen[static_cast<std::size_t>(zeile)];
+    if (!p) return {};
+    const auto felder = PlanFelder(*p, m_plan->vorgabe, m_plan->format);
+    const auto f = static_cast<std::size_t>(spalte - kEingabespalten + 2);
+    return f < felder.size() ? Q(felder[f]) : QVariant();
 }
 
 QVariant TagesplanModell::data(const QModelIndex& index, int role) const {
@@ -129,9 +150,11 @@ QVariant TagesplanModell::data(const QModelIndex& index, int role) const {
             }
             if (zeile == SummenZeile() && SummenIndex(spalte) > 0)
                 return Q(m_plan->summenKopf[static_cast<std::size_t>(SummenIndex(spalte))]);
+            if (zeile == SpitzenZeile() && SpitzenIndex(spalte) > 0)
+                return Q(m_plan->summenKopf[static_cast<std::size_t>(SpitzenIndex(spalte))]);
             return {};
         case Qt::FontRole:
-            if (zeile == SummenZeile()) {
+            if (zeile >= 0 && (zeile == SummenZeile() || zeile == SpitzenZeile())) {
                 QFont f;
                 f.setBold(true);
                 return f;
@@ -153,6 +176,7 @@ QVariant TagesplanModell::headerData(int section, Qt::Orientation orientation, i
     const int n = static_cast<int>(m_zeilen.size());
     if (section < n) return QString::number(m_zeilen[static_cast<std::size_t>(section)].zeile);
     if (section == n) return QStringLiteral("*");
+    if (section == SpitzenZeile()) return QStringLiteral("Spitze");
     return QStringLiteral("Σ");
 }
 
@@ -176,7 +200,60 @@ void TagesplanModell::Renummerieren() {
     for (std::size_t i = 0; i < m_zeilen.size(); ++i) m_zeilen[i].zeile = static_cast<long long>(i) + 2;
 }
 
+void TagesplanModell::Merken() {
+    m_vorher.push_back({m_zeilen, m_trenner, m_bom});
+    if (m_vorher.size() > kRueckgaengigTiefe) m_vorher.erase(m_vorher.begin());
+}
+
+bool TagesplanModell::Zuruecknehmen() {
+    if (m_vorher.empty()) return false;
+    Stand s = std::move(m_vorher.back());
+    m_vorher.pop_back();
+    beginResetModel();
+    // The plan stays, outdated (the owner hears of the change); a plan of
+    // more rows than the table has is read only as far as the table goes.
+    if (m_plan && s.zeilen.size() != m_zeilen.size()) m_fehler.clear();
+    m_zeilen = std::move(s.zeilen);
+    m_trenner = s.trenner;
+    m_bom = s.bom;
+    endResetModel();
+    emit eingabeGeaendert();
+    return true;
+}
+
+void TagesplanModell::Vergessen() { m_vorher.clear(); }
+
+QString TagesplanModell::Kopie(const QModelIndexList& zellen) const {
+    std::set<int> zeilen, spalten;
+    std::set<std::pair<int, int>> gewaehlt;
+    const int n = static_cast<int>(m_zeilen.size());
+    for (const QModelIndex& i : zellen) {
+        if (!i.isValid() || i.row() == n) continue;  // the row for typing holds nothing
+        zeilen.insert(i.row());
+        spalten.insert(i.column());
+        gewaehlt.insert({i.row(), i.column()});
+    }
+    if (zeilen.empty()) return {};
+    // A tab or line break inside a cell would split it: a space instead.
+    const auto zelle = [](QString t) {
+        for (QChar& c : t)
+            if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) c = QLatin1Char(' ');
+        return t;
+    };
+    QStringList kopf;
+    for (const int c : spalten) kopf << zelle(headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    QString text = kopf.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    for (const int r : zeilen) {
+        QStringList z;
+        for (const int c : spalten)
+            z << (gewaehlt.count({r, c}) ? zelle(Anzeige(r, c).toString()) : QString());
+        text += z.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    }
+    return text;
+}
+
 void TagesplanModell::Laden(Prognose p) {
+    Merken();
     beginResetModel();
     m_zeilen = std::move(p.zeilen);
     m_trenner = p.trenner;
@@ -189,28 +266,40 @@ void TagesplanModell::Laden(Prognose p) {
 
 void TagesplanModell::Einfuegen(int zeile, int spalte, const std::vector<std::vector<std::string>>& zellen) {
     if (zeile < 0 || spalte < 0 || spalte >= kEingabespalten) return;
-    beginResetModel();
-    const bool neu = static_cast<std::size_t>(zeile) + zellen.size() > m_zeilen.size();
+    Merken();
+    // Rows added before the row for typing, the cells changed in place: a
+    // cell's editor that handed its text in is not torn down under it.
+    const std::size_t alt = m_zeilen.size();
+    const std::size_t neu = std::max(alt, static_cast<std::size_t>(zeile) + zellen.size());
+    if (neu > alt) {
+        beginInsertRows({}, static_cast<int>(alt), static_cast<int>(neu) - 1);
+        m_zeilen.resize(neu);
+        Renummerieren();
+        endInsertRows();
+    }
     for (std::size_t i = 0; i < zellen.size(); ++i) {
         const std::size_t r = static_cast<std::size_t>(zeile) + i;
-        if (r >= m_zeilen.size()) m_zeilen.resize(r + 1);
         for (std::size_t j = 0; j < zellen[i].size() && spalte + static_cast<int>(j) < kEingabespalten; ++j)
             m_zeilen[r].zellen[static_cast<std::size_t>(spalte) + j] = zellen[i][j];
     }
-    if (neu) Renummerieren();
-    endResetModel();
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+    if (neu > alt) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
     emit eingabeGeaendert();
 }
 
 void TagesplanModell::ZellenLeeren(const QModelIndexList& zellen) {
     bool geaendert = false;
+    Merken();
     for (const QModelIndex& i : zellen) {
         if (i.row() >= static_cast<int>(m_zeilen.size()) || i.column() >= kEingabespalten) continue;
         std::string& z = m_zeilen[static_cast<std::size_t>(i.row())].zellen[static_cast<std::size_t>(i.column())];
         geaendert = geaendert || !z.empty();
         z.clear();
     }
-    if (!geaendert) return;
+    if (!geaendert) {
+        m_vorher.pop_back();  // nothing to take back
+        return;
+    }
     emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     emit eingabeGeaendert();
 }
@@ -222,6 +311,7 @@ void TagesplanModell::ZeilenLoeschen(std::vector<int> zeilen) {
                                 [this](int z) { return z < 0 || z >= static_cast<int>(m_zeilen.size()); }),
                  zeilen.end());
     if (zeilen.empty()) return;
+    Merken();
     beginResetModel();
     for (auto it = zeilen.rbegin(); it != zeilen.rend(); ++it) m_zeilen.erase(m_zeilen.begin() + *it);
     Renummerieren();

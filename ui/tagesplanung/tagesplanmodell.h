@@ -2,6 +2,7 @@
 // edits, pastes into or loads, beside the plan of every interval and the
 // totals row. A row that cannot be planned keeps its cells, marked, with the
 // reason as the tooltip; results of inputs changed since are shown greyed.
+// Below the plan the totals row and the row of the busiest interval.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -33,6 +34,15 @@ public:
     void Einfuegen(int zeile, int spalte, const std::vector<std::vector<std::string>>& zellen);
     void ZellenLeeren(const QModelIndexList& zellen);
     void ZeilenLoeschen(std::vector<int> zeilen);
+    // The table as before its last change by the user (typed, pasted,
+    // cleared, rows removed, loaded); false when there is none to take back.
+    bool Zuruecknehmen();
+    bool KannZuruecknehmen() const { return !m_vorher.empty(); }
+    // Nothing left to take back (after Reset).
+    void Vergessen();
+    // The chosen cells as a spreadsheet takes them: the header of the chosen
+    // columns, then one line per chosen row, cells by tabs, as shown.
+    QString Kopie(const QModelIndexList& zellen) const;
     // The main window's inputs, shown greyed in the cells a row leaves empty.
     void SetzeVorgabe(const GrundparameterTexte& t);
 
@@ -51,6 +61,10 @@ public:
     bool Veraltet() const { return m_veraltet; }
     bool HatPlan() const { return m_plan.has_value(); }
     const std::vector<Fehler>& FehlerListe() const { return m_fehler; }
+    // The rows below the plan: the totals and the busiest interval; -1
+    // without a plan.
+    int SummenZeile() const;
+    int SpitzenZeile() const;
     // The plan as the command line writes it; empty without a plan.
     std::string Csv() const;
     std::vector<Planzeile> Planzeilen() const;
@@ -69,11 +83,13 @@ private:
         std::vector<std::string> summenKopf, summenFelder;
     };
     int ErgebnisSpalten() const;
-    int SummenZeile() const;  // -1 without plan
     int SummenIndex(int spalte) const;  // into the totals row's fields; -1: none
+    int SpitzenIndex(int spalte) const;  // the same for the busiest interval's row
     const Fehler* FehlerIn(int zeile) const;
     QVariant Anzeige(int zeile, int spalte) const;
     void Renummerieren();
+    // Keeps the table as it is, for Zuruecknehmen.
+    void Merken();
 
     std::vector<Prognosezeile> m_zeilen;
     char m_trenner = '\t';
@@ -82,6 +98,12 @@ private:
     std::optional<Plan> m_plan;
     std::vector<Fehler> m_fehler;
     bool m_veraltet = false;
+    struct Stand {
+        std::vector<Prognosezeile> zeilen;
+        char trenner;
+        bool bom;
+    };
+    std::vector<Stand> m_vorher;  // the latest last
 };
 
 }  // namespace telidor::ui::tagesplan

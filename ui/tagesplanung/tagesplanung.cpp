@@ -9,6 +9,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
 
 #include "calc/personalbedarf.h"
@@ -35,11 +36,34 @@ const QString kTitel = QStringLiteral("Tagesplanung");
 // At most this many refused rows are listed in the window's message.
 constexpr std::size_t kGenannteFehler = 3;
 
+// What the printout of a plan whose inputs changed says of it.
+const QString kVeraltet = QStringLiteral("Veraltet: die Eingaben haben sich seit der Planung geändert");
+
+// "1 Zeile", "2 Zeilen".
+QString Anzahl(std::size_t n, const char* eins, const char* mehr) {
+    return QStringLiteral("%1 %2").arg(n).arg(QString::fromUtf8(n == 1 ? eins : mehr));
+}
+
 }  // namespace
 
+QThreadPool& Tagesplanung::Rechenpool() {
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setObjectName(QStringLiteral("Tagesplanung"));
+        p->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+        // Below the GUI thread, which on a busy machine must still get its turn.
+        p->setThreadPriority(QThread::LowPriority);
+        return p;
+    }();
+    return *pool;
+}
+
 Tagesplanung::Tagesplanung(Anwendung& app) : m_app(app) {
-    connect(&m_lauf, &QFutureWatcher<calc::PlanIntervall>::progressValueChanged, this, [this](int wert) {
-        if (m_fenster) m_fenster->SetzeFortschritt(wert, m_lauf.progressMaximum());
+    // The progress read from the run at a steady pace rather than on each
+    // of its reports, which Qt thins out and a busy GUI thread sees late.
+    m_fortschrittUhr.setInterval(50);
+    connect(&m_fortschrittUhr, &QTimer::timeout, this, [this] {
+        if (m_fenster) m_fenster->SetzeFortschritt(m_lauf.progressValue(), m_lauf.progressMaximum());
     });
     connect(&m_lauf, &QFutureWatcher<calc::PlanIntervall>::finished, this, &Tagesplanung::Fertig);
     connect(&m_modell, &TagesplanModell::eingabeGeaendert, this, &Tagesplanung::EingabeGeaendert);
@@ -86,6 +110,13 @@ void Tagesplanung::Anzeigen() {
         m_fenster->SetzeGespeichertFreigabe(m_modell.HatPlan());
         m_fenster->SetzeDiagramm(PlanPunkte(m_modell.Planzeilen()));
         m_fenster->SetzeBedarf(m_modell.Planzeilen());
+        m_fenster->SetzeVeraltet(m_modell.HatPlan() && m_modell.Veraltet());
+        // The tab "Schichten" as it was closed: its plan, outdated if the day
+        // plan changed since.
+        SchichtenSeite* schichten = m_fenster->Schichten();
+        schichten->Wiederherstellen(std::move(m_schichten));
+        m_schichten = {};
+        if (!m_modell.HatPlan() || m_modell.Veraltet()) schichten->BedarfVeraltet();
         if (m_modell.Zeilen().empty() && !d.Datei.empty()) Laden();
     }
     m_fenster->SetzeWaehrung(m_app.WaehrungsSymbol);
@@ -107,6 +138,8 @@ void Tagesplanung::Verbinden() {
     connect(f, &FrmTagesplanung::einfuegen, this, &Tagesplanung::Einfuegen);
     connect(f, &FrmTagesplanung::zellenLeeren, this, &Tagesplanung::ZellenLeeren);
     connect(f, &FrmTagesplanung::zeilenLoeschen, this, &Tagesplanung::ZeilenLoeschen);
+    connect(f, &FrmTagesplanung::kopieren, this, &Tagesplanung::Kopieren);
+    connect(f, &FrmTagesplanung::zuruecknehmen, this, &Tagesplanung::Zuruecknehmen);
     connect(f, &FrmTagesplanung::vorgabeGeaendert, this, &Tagesplanung::EingabeGeaendert);
     connect(f, &FrmTagesplanung::geschlossen, this, &Tagesplanung::Geschlossen);
 }
@@ -161,6 +194,7 @@ void Tagesplanung::Uebernehmen(tagesplan::Prognose p, const QString& woher) {
                     .arg(namen.join(QStringLiteral(", ")));
     }
     m_modell.Laden(std::move(p));
+    m_fenster->SetzeVeraltet(false);
     m_fenster->SetzeDiagramm({});
     m_fenster->SetzeBedarf({});
     m_fenster->SpaltenEinpassen();
@@ -199,8 +233,42 @@ void Tagesplanung::Einfuegen() {
         spalte = 0;
     }
     if (spalte >= tagesplan::kEingabespalten) spalte = 0;
+    // Told as the table sees it: rows added at its end, cells written over
+    // in rows it had.
+    const std::size_t vorher = m_modell.Zeilen().size();
+    std::size_t neu = 0, zellen = 0, alteZeilen = 0;
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        const std::size_t breite = std::min(zeilen[i].size(), static_cast<std::size_t>(tagesplan::kEingabespalten - spalte));
+        if (static_cast<std::size_t>(zeile) + i >= vorher) {
+            ++neu;
+        } else if (breite > 0) {
+            ++alteZeilen;
+            zellen += breite;
+        }
+    }
     m_modell.Einfuegen(zeile, spalte, zeilen);
-    Melden(QStringLiteral("%1 Zeilen eingefügt.").arg(zeilen.size()));
+    QStringList teile;
+    if (neu > 0) teile << Anzahl(neu, "Zeile", "Zeilen") + QStringLiteral(" eingefügt");
+    if (alteZeilen > 0)
+        teile << Anzahl(zellen, "Zelle", "Zellen") + QStringLiteral(" in ") + Anzahl(alteZeilen, "Zeile", "Zeilen") +
+                     QStringLiteral(" überschrieben");
+    if (teile.isEmpty()) teile << QStringLiteral("Nichts eingefügt");
+    Melden(teile.join(QStringLiteral(", ")) + QStringLiteral(" (Strg+Z nimmt es zurück)."));
+}
+
+void Tagesplanung::Kopieren() {
+    if (!m_fenster) return;
+    QModelIndexList zellen = m_fenster->Auswahl()->selectedIndexes();
+    if (zellen.isEmpty() && m_fenster->Auswahl()->currentIndex().isValid())
+        zellen << m_fenster->Auswahl()->currentIndex();
+    const QString text = m_modell.Kopie(zellen);
+    if (!text.isEmpty()) QApplication::clipboard()->setText(text);
+}
+
+void Tagesplanung::Zuruecknehmen() {
+    if (!m_fenster) return;
+    Abbrechen();
+    if (!m_modell.Zuruecknehmen()) Melden(QStringLiteral("Es gibt keine Änderung der Tabelle zurückzunehmen."));
 }
 
 void Tagesplanung::ZellenLeeren() {
@@ -217,8 +285,14 @@ void Tagesplanung::EingabeGeaendert() {
         m_fenster->SetzeDiagramm({});
         m_fenster->SetzeBedarf({});
     }
+    // The shifts rest on the day plan: outdated with it.
+    if (m_fenster)
+        m_fenster->Schichten()->BedarfVeraltet();
+    else if (m_schichten.ergebnis)
+        m_schichten.veraltet = true;
     if (m_modell.HatPlan()) {
         m_modell.SetzeVeraltet(true);
+        if (m_fenster) m_fenster->SetzeVeraltet(true);
         Melden(QStringLiteral("Die Eingaben haben sich geändert: die Ergebnisse sind veraltet. „Planen“ rechnet neu."));
     }
 }
@@ -300,12 +374,13 @@ void Tagesplanung::Planen() {
     m_laufUhr.start();
     m_laeuft = true;
     m_abgebrochen = false;
+    m_fortschrittUhr.start();
     m_fenster->SetzeLaeuft(true);
     m_fenster->SetzeFortschritt(0, static_cast<int>(m_laufZeilen.size()));
     Melden(QStringLiteral("Plane %1 Intervalle …").arg(m_laufZeilen.size()));
     const calc::PlanVorgabe vorgabeKopie = v;
     const calc::ZahlFormat format = m_laufFormat;
-    m_lauf.setFuture(QtConcurrent::mapped(m_laufZeilen.cbegin(), m_laufZeilen.cend(),
+    m_lauf.setFuture(QtConcurrent::mapped(&Rechenpool(), m_laufZeilen.cbegin(), m_laufZeilen.cend(),
                                           [vorgabeKopie, format](const std::pair<int, Planzeile>& z) {
                                               return calc::PlaneIntervall(z.second.gp, vorgabeKopie, format);
                                           }));
@@ -322,6 +397,7 @@ void Tagesplanung::Abbrechen() {
 void Tagesplanung::Fertig() {
     if (!m_laeuft) return;
     m_laeuft = false;
+    m_fortschrittUhr.stop();
     if (m_fenster) m_fenster->SetzeLaeuft(false);
     if (m_abgebrochen || m_lauf.isCanceled()) {
         Melden(QStringLiteral("Planung abgebrochen."));
@@ -345,7 +421,9 @@ void Tagesplanung::Fertig() {
     Melden(text);
     if (m_fenster) {
         m_fenster->SetzeGespeichertFreigabe(true);
+        m_fenster->SetzeVeraltet(false);
         m_fenster->SetzeDiagramm(PlanPunkte(m_modell.Planzeilen()));
+        m_fenster->ErgebnisspaltenEinpassen();
         m_fenster->SetzeBedarf(m_modell.Planzeilen());
     }
     qInfo("Tagesplanung: %zu Intervalle in %lld ms geplant", anzahl, static_cast<long long>(m_laufUhr.elapsed()));
@@ -366,10 +444,11 @@ void Tagesplanung::SpeichernUnter() {
         return;
     }
     const std::string& ordner = Einstellungen().Ordner;
-    const QString pfad = QFileDialog::getSaveFileName(
+    QString pfad = QFileDialog::getSaveFileName(
         m_fenster, QStringLiteral("Plan speichern unter"), ordner.empty() ? QDir::currentPath() : Q(ordner),
         QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
     if (pfad.isEmpty() || !m_fenster) return;
+    if (QFileInfo(pfad).suffix().isEmpty()) pfad += QStringLiteral(".csv");
     Einstellungen().Ordner = QFileInfo(pfad).absolutePath().toStdString();
     const QFileInfo prognose(m_fenster->Pfad());
     if (prognose.exists() && QFileInfo(pfad).canonicalFilePath() == prognose.canonicalFilePath()) {
@@ -412,13 +491,19 @@ TagesplanDruck Tagesplanung::DruckDaten() {
     const datafiles::TagesplanungParDaten e = Einstellungen();
     const QString datei = QFileInfo(Q(e.Datei)).fileName();
     d.titel = datei.isEmpty() ? kTitel : kTitel + QStringLiteral(" – ") + datei;
+    if (m_modell.Veraltet()) {
+        d.titel += QStringLiteral(" (veraltet)");
+        d.hinweis = kVeraltet;
+    }
     if (const FrmHaupt* haupt = m_app.Haupt()) {
+        // The main window's inputs the plan takes where a row leaves a cell
+        // empty; not its number of calls, which every row gives itself.
         const GrundparameterTexte t = haupt->Texte();
         const struct {
             const char* name;
             const std::string& wert;
             const char* einheit;
-        } zeilen[] = {{"Zeitintervall", t.Zeitintervall, ""}, {"Anzahl", t.Anzahl, ""},
+        } zeilen[] = {{"Zeitintervall", t.Zeitintervall, ""},
                       {"Talktime", t.Talktime, " s"},         {"Wrapup", t.Wrapup, " s"},
                       {"SLO", t.SLO, " s"},                   {"ATA", t.ATA, " s"},
                       {"Sofortaufleger", t.Sofortaufleger, " %"}, {"Retry", t.RetryProb, " %"}};
@@ -434,8 +519,9 @@ TagesplanDruck Tagesplanung::DruckDaten() {
             for (const datafiles::TagesplanungZiel& z : e.WeitereZiele) d.ziel << Q(z.Art) + QStringLiteral(": ") + Q(z.Wert);
     } else if (v) {
         const QString w = m_app.WaehrungsSymbol.isEmpty() ? QString() : QLatin1Char(' ') + m_app.WaehrungsSymbol;
-        d.ziel << QStringLiteral("Kosten/Nutzen Optimum: Deckungsbeitrag %1%2 je Anruf, Kosten %3%2 je TSR und Stunde")
-                      .arg(Q(e.Deckungsbeitrag), w, Q(e.KostenTSR));
+        d.ziel << QStringLiteral("Kosten/Nutzen Optimum")
+               << QStringLiteral("Deckungsbeitrag: %1%2 je Anruf").arg(Q(e.Deckungsbeitrag), w)
+               << QStringLiteral("Kosten: %1%2 je TSR und Stunde").arg(Q(e.KostenTSR), w);
     }
     d.ziel << QStringLiteral("Shrinkage: %1 %").arg(e.Shrinkage.empty() ? QStringLiteral("0") : Q(e.Shrinkage));
     d.punkte = PlanPunkte(m_modell.Planzeilen());
@@ -450,13 +536,14 @@ TagesplanDruck Tagesplanung::DruckDaten() {
         for (const int c : spalten) z << m_modell.index(r, c).data().toString();
         d.zeilen.push_back(z);
     }
-    d.summenZeilen = m_modell.HatPlan() ? 1 : 0;
+    d.summenZeilen = m_modell.HatPlan() ? 2 : 0;  // the totals and the busiest interval
     return d;
 }
 
 void Tagesplanung::Drucken() {
     if (!m_fenster || !m_modell.HatPlan()) return;
     QPrinter drucker(QPrinter::HighResolution);
+    DruckerEinrichten(drucker);
     QPrintDialog dialog(&drucker, m_fenster);
     if (dialog.exec() != QDialog::Accepted || !m_fenster) return;
     QString fehler;
@@ -483,6 +570,7 @@ void Tagesplanung::PdfSpeichern() {
 void Tagesplanung::Geschlossen() {
     Abbrechen();
     Einstellungen();  // what the window shows, kept while it is closed
+    if (m_fenster) m_schichten = m_fenster->Schichten()->Behalten();
     m_fenster = nullptr;
     DateiSchreiben();
 }
@@ -508,7 +596,15 @@ void Tagesplanung::InitializeData() {
     d.Deckungsbeitrag.clear();
     d.KostenTSR.clear();
     d.Shrinkage.clear();
+    d.Regeldatei = standard.Regeldatei;
+    d.RegelnGeaendert = standard.RegelnGeaendert;
+    d.Umlaufend = standard.Umlaufend;
+    d.Unterdeckung = standard.Unterdeckung;
+    d.Zeitlimit = standard.Zeitlimit;
+    d.Regeln = standard.Regeln;
+    m_schichten = {};
     m_modell.Laden({});
+    m_modell.Vergessen();
     if (m_fenster) m_fenster->SetzeEinstellungen(d);
 }
 

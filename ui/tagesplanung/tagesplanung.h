@@ -8,11 +8,15 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
+#include <optional>
 #include <vector>
 
 #include "calc/tagesplanung.h"
 #include "params/tagesplanungpar_file.h"
 #include "ui/app/rollen.h"
+#include "ui/tagesplanung/schichtenseite.h"
 #include "ui/tagesplanung/tagesplanmodell.h"
 
 namespace telidor::ui {
@@ -54,6 +58,10 @@ public:
     tagesplan::TagesplanModell& Modell() { return m_modell; }
     // True while a plan is computed in the background.
     bool Laeuft() const { return m_laeuft; }
+    // The threads the plans run on: one fewer than the machine has cores
+    // (at least one), and not Qt's global pool, which the GUI thread's
+    // painting waits on; so the window repaints and answers during a plan.
+    static QThreadPool& Rechenpool();
 
 signals:
     // A plan computed to its end and shown (also when every row was refused).
@@ -77,6 +85,8 @@ private:
     void Einfuegen();
     void ZellenLeeren();
     void ZeilenLoeschen();
+    void Kopieren();
+    void Zuruecknehmen();
     void EingabeGeaendert();
     void Fertig();
     void Geschlossen();
@@ -88,6 +98,8 @@ private:
     QPointer<FrmTagesplanung> m_fenster;
     tagesplan::TagesplanModell m_modell;
     std::optional<datafiles::TagesplanungParDaten> m_einstellungen;
+    // The shift plan of the tab "Schichten" while the window is closed.
+    SchichtenSeite::Stand m_schichten;
 
     // The run in progress: what it plans, for which target, since when.
     QFutureWatcher<calc::PlanIntervall> m_lauf;
@@ -96,6 +108,7 @@ private:
     calc::PlanVorgabe m_laufVorgabe;
     calc::ZahlFormat m_laufFormat;
     QElapsedTimer m_laufUhr;
+    QTimer m_fortschrittUhr;  // the progress shown 20 times a second
     bool m_laeuft = false, m_abgebrochen = false;
 };
 
