@@ -1,0 +1,98 @@
+#include "cbc.h"
+
+#include <CbcEventHandler.hpp>
+#include <CbcModel.hpp>
+#include <CbcSolver.hpp>
+#include <memory>
+#include <mutex>
+#include <string>
+
+namespace telidor::dienstplan {
+
+namespace {
+
+using Uhr = std::chrono::steady_clock;
+
+// Stops the search at the deadline or when asked, and passes on new rosters.
+class Beobachter : public CbcEventHandler {
+public:
+    struct Gemeinsam {
+        Uhr::time_point frist;
+        const std::atomic<bool>* abbrechen;
+        const std::function<void(double)>* neu;
+        std::mutex m;
+    };
+    explicit Beobachter(std::shared_ptr<Gemeinsam> g) : m_g(std::move(g)) {}
+    CbcEventHandler* clone() const override { return new Beobachter(*this); }
+
+    CbcAction event(CbcEvent ereignis) override {
+        if ((m_g->abbrechen && m_g->abbrechen->load()) || Uhr::now() > m_g->frist) return stop;
+        if ((ereignis == solution || ereignis == heuristicSolution) && model_ && *m_g->neu) {
+            std::lock_guard<std::mutex> sperre(m_g->m);
+            (*m_g->neu)(model_->getMinimizationObjValue());
+        }
+        return noAction;
+    }
+
+private:
+    std::shared_ptr<Gemeinsam> m_g;
+};
+
+}  // namespace
+
+CbcLauf LoeseMitCbc(OsiClpSolverInterface& lp, const std::vector<double>& start, Uhr::time_point frist, int threads,
+                    const std::atomic<bool>* abbrechen, const std::function<void(double)>& neu) {
+    const double sekunden = std::chrono::duration<double>(frist - Uhr::now()).count();
+    const int n = lp.getNumCols();
+    lp.setIntParam(OsiNameDiscipline, 1);
+    std::vector<std::string> namen;
+    namen.reserve(static_cast<std::size_t>(n));
+    for (int j = 0; j < n; ++j) {
+        namen.push_back("x" + std::to_string(j));
+        lp.setColName(j, namen.back());
+    }
+    CbcModel modell(lp);
+    CbcMain0(modell);
+    if (!start.empty()) {
+        std::vector<const char*> startNamen;
+        std::vector<double> startWerte;
+        for (std::size_t j = 0; j < start.size(); ++j)
+            if (start[j] != 0) {
+                startNamen.push_back(namen[j].c_str());
+                startWerte.push_back(start[j]);
+            }
+        modell.setMIPStart(static_cast<int>(startNamen.size()), startNamen.data(), startWerte.data());
+    }
+    auto g = std::make_shared<Beobachter::Gemeinsam>();
+    g->frist = frist;
+    g->abbrechen = abbrechen;
+    g->neu = &neu;
+    Beobachter beobachter(g);
+    modell.passInEventHandler(&beobachter);
+    // CBC looks at its clock between stages only: a fifth is kept back, and
+    // the event handler stops the tree search at the deadline itself.
+    const std::string zeit = std::to_string(std::max(0.05, 0.8 * sekunden - 0.1));
+    const std::string faeden = std::to_string(std::max(1, threads));
+    const char* argumente[] = {"telidor", "-log", "0", "-timeMode", "elapsed", "-sec", zeit.c_str(),
+                               "-threads", faeden.c_str(), "-ratioGap", "0", "-allowableGap", "0.5",
+                               "-solve", "-quit"};
+    {
+        // CBC's command driver reads its arguments through global state: one
+        // search at a time in the process.
+        static std::mutex treiber;
+        std::lock_guard<std::mutex> sperre(treiber);
+        CbcMain1(static_cast<int>(std::size(argumente)), argumente, modell);
+    }
+    CbcLauf r;
+    if (const double* loesung = modell.bestSolution()) {
+        r.werte.assign(loesung, loesung + n);
+        r.ziel = modell.getMinimizationObjValue();
+    }
+    const bool angehalten = modell.isSecondsLimitReached() || (abbrechen && abbrechen->load()) || Uhr::now() > frist;
+    r.bewiesen = modell.isProvenOptimal() && !angehalten;
+    r.unloesbar = modell.isProvenInfeasible() && !angehalten;
+    r.schranke = modell.getBestPossibleObjValue();
+    return r;
+}
+
+}  // namespace telidor::dienstplan
