@@ -38,12 +38,58 @@ private:
     std::shared_ptr<Gemeinsam> m_g;
 };
 
+// Branch and bound without the driver: no preprocessing, no cuts, a few
+// hundred nodes.
+CbcLauf Schnell(OsiClpSolverInterface& lp, Uhr::time_point frist, const std::atomic<bool>* abbrechen) {
+    CbcModel modell(lp);
+    modell.setLogLevel(0);
+    modell.messageHandler()->setLogLevel(0);
+    modell.solver()->messageHandler()->setLogLevel(0);
+    modell.setMaximumNodes(200);
+    modell.setMaximumSeconds(std::max(0.05, std::chrono::duration<double>(frist - Uhr::now()).count()));
+    modell.setUseElapsedTime(true);
+    modell.setAllowableGap(0.5);
+    auto g = std::make_shared<Beobachter::Gemeinsam>();
+    g->frist = frist;
+    g->abbrechen = abbrechen;
+    const std::function<void(double)> keiner;
+    g->neu = &keiner;
+    Beobachter beobachter(g);
+    modell.passInEventHandler(&beobachter);
+    modell.branchAndBound();
+    CbcLauf r;
+    if (const double* loesung = modell.bestSolution()) {
+        r.werte.assign(loesung, loesung + lp.getNumCols());
+        r.gefunden = true;
+        r.ziel = modell.getMinimizationObjValue();
+    }
+    r.bewiesen = modell.isProvenOptimal();
+    r.unloesbar = modell.isProvenInfeasible();
+    r.schranke = modell.getBestPossibleObjValue();
+    return r;
+}
+
 }  // namespace
 
 CbcLauf LoeseMitCbc(OsiClpSolverInterface& lp, const std::vector<double>& start, Uhr::time_point frist, int threads,
-                    const std::atomic<bool>* abbrechen, const std::function<void(double)>& neu) {
+                    const std::atomic<bool>* abbrechen, const std::function<void(double)>& neu, bool schnell) {
     const double sekunden = std::chrono::duration<double>(frist - Uhr::now()).count();
     const int n = lp.getNumCols();
+    if (n == 0) {
+        CbcLauf leer;
+        leer.gefunden = leer.bewiesen = true;
+        leer.ziel = leer.schranke = 0;
+        return leer;
+    }
+    // CBC's driver expects a solved LP to start from; an infeasible one is
+    // not handed on (the driver's presolve fails on some of them).
+    lp.initialSolve();
+    if (lp.isProvenPrimalInfeasible()) {
+        CbcLauf leer;
+        leer.unloesbar = true;
+        return leer;
+    }
+    if (schnell) return Schnell(lp, frist, abbrechen);
     lp.setIntParam(OsiNameDiscipline, 1);
     std::vector<std::string> namen;
     namen.reserve(static_cast<std::size_t>(n));
@@ -76,6 +122,7 @@ CbcLauf LoeseMitCbc(OsiClpSolverInterface& lp, const std::vector<double>& start,
     const char* argumente[] = {"telidor", "-log", "0", "-timeMode", "elapsed", "-sec", zeit.c_str(),
                                "-threads", faeden.c_str(), "-ratioGap", "0", "-allowableGap", "0.5",
                                "-solve", "-quit"};
+
     {
         // CBC's command driver reads its arguments through global state: one
         // search at a time in the process.
@@ -86,6 +133,7 @@ CbcLauf LoeseMitCbc(OsiClpSolverInterface& lp, const std::vector<double>& start,
     CbcLauf r;
     if (const double* loesung = modell.bestSolution()) {
         r.werte.assign(loesung, loesung + n);
+        r.gefunden = true;
         r.ziel = modell.getMinimizationObjValue();
     }
     const bool angehalten = modell.isSecondsLimitReached() || (abbrechen && abbrechen->load()) || Uhr::now() > frist;

@@ -12,7 +12,8 @@
 namespace telidor::dienstplan {
 
 struct CbcLauf {
-    std::vector<double> werte;  // the best solution's columns; empty when none was found
+    std::vector<double> werte;  // the best solution's columns
+    bool gefunden = false;      // a solution was found (a program without columns has its one)
     double ziel = std::numeric_limits<double>::infinity();
     double schranke = -std::numeric_limits<double>::infinity();
     bool bewiesen = false;   // optimal, proven
@@ -20,9 +21,11 @@ struct CbcLauf {
 };
 
 // `start`: the values of all columns, or empty. `neu` is told the objective
-// of every better solution the search finds.
+// of every better solution the search finds. `schnell`: without
+// preprocessing and cuts and with few nodes, for the many small programs of
+// single people (a week of one person took 0.8 s of CPU with them, 0.1 s without).
 CbcLauf LoeseMitCbc(OsiClpSolverInterface& lp, const std::vector<double>& start,
                     std::chrono::steady_clock::time_point frist, int threads, const std::atomic<bool>* abbrechen,
-                    const std::function<void(double)>& neu = {});
+                    const std::function<void(double)>& neu = {}, bool schnell = false);
 
 }  // namespace telidor::dienstplan

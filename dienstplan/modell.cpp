@@ -58,7 +58,8 @@ int Modell::Spalte(double unten, double oben, double kosten) {
 }
 
 void Modell::Zeile(const Ausdruck& a, double unten, double oben) {
-    if (a.terme.empty()) return;
+    // A row without columns or bounds binds nothing (and a free row upsets Clp's presolve).
+    if (a.terme.empty() || (unten == -kUnendlich && oben == kUnendlich)) return;
     const int zeile = static_cast<int>(m_zeileUnten.size());
     for (const auto& [spalte, faktor] : a.terme) {
         m_zeilenIndex.push_back(zeile);

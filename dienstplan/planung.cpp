@@ -65,13 +65,13 @@ bool Suche::ersteZuteilung() {
     for (int p = 0; p < P; ++p) {
         const auto frist = std::min(m_frist, Uhr::now() + Dauer(std::max(1.0, 0.5 * Rest(m_frist) / (P - p))));
         Modell m(m_r, {p}, 0, T, m_plan.zuteilung);
-        const CbcLauf l = LoeseMitCbc(m.lp(), {}, frist, 1, m_e.abbrechen);
-        if (l.werte.empty()) {
+        const CbcLauf l = LoeseMitCbc(m.lp(), {}, frist, 1, m_e.abbrechen, {}, true);
+        if (!l.gefunden) {
             const Person& person = m_r.problem().personal[static_cast<std::size_t>(p)];
             m_plan.grund = "Mitarbeiter \"" + Echo(person.name) + "\" (Zeile " + std::to_string(person.zeile) + "): " +
                            (l.unloesbar ? "keine Zuteilung hält alle seine harten Regeln zugleich ein"
                                         : "in der Zeit fand sich keine Zuteilung, die alle seine harten Regeln einhält");
-            if (l.unloesbar) m_plan.status = Status::unloesbar;
+            m_plan.status = l.unloesbar ? Status::unloesbar : Status::zeitlimit;
             return false;
         }
         m.uebernimm(l.werte.data(), m_plan.zuteilung);
@@ -101,7 +101,7 @@ void Suche::ganz() {
     // Half the time; the neighbourhoods may still improve what it leaves.
     const auto frist = Uhr::now() + (m_frist - Uhr::now()) / 2;
     const CbcLauf l = LoeseMitCbc(m.lp(), m.werte(m_plan.zuteilung), frist, m_e.threads, m_e.abbrechen, neu);
-    if (!l.werte.empty()) {
+    if (l.gefunden) {
         Zuteilung z = m_plan.zuteilung;
         m.uebernimm(l.werte.data(), z);
         if (const long long w = Zielwert(m_r, z); w < m_plan.zielwert) {
@@ -118,7 +118,7 @@ bool Suche::versuche(const std::vector<int>& personen, int von, int bis, Uhr::ti
     Modell m(m_r, personen, von, bis, m_plan.zuteilung);
     const CbcLauf l = LoeseMitCbc(m.lp(), m.werte(m_plan.zuteilung), frist, m_e.threads, m_e.abbrechen);
     ++m_plan.nachbarschaften;
-    if (!l.werte.empty()) {
+    if (l.gefunden) {
         Zuteilung z = m_plan.zuteilung;
         m.uebernimm(l.werte.data(), z);
         if (const long long w = Zielwert(m_r, z); w < m_plan.zielwert) {
@@ -178,7 +178,6 @@ Dienstplan Suche::los() {
         return m_plan;
     }
     if (!ersteZuteilung()) {
-        if (m_plan.status != Status::unloesbar) m_plan.status = Status::zeitlimit;
         m_plan.zuteilung.clear();
         m_plan.sekunden = std::chrono::duration<double>(Uhr::now() - m_start).count();
         return m_plan;

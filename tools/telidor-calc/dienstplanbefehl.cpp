@@ -317,7 +317,7 @@ dp::Problem LiesProblem(const Aufruf& a, bool& bom) {
     if (a.hat("--ruhezeit")) {
         const std::string t = a.wert("--ruhezeit");
         const auto m = t == "0" ? std::optional<int>(0) : dp::LiesUhrzeit(t, false);
-        if (!m || *m > 2 * dp::kMinutenTag) throw Nutzungsfehler{"--ruhezeit ist eine Dauer hh:mm bis 48:00, oder 0"};
+        if (!m || *m > dp::kMinutenTag) throw Nutzungsfehler{"--ruhezeit ist eine Dauer hh:mm bis 24:00, oder 0"};
         p.ruhezeit = *m;
     }
 
