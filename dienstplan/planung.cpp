@@ -62,10 +62,16 @@ bool Suche::ersteZuteilung() {
     const int P = m_r.personen(), T = m_r.tage();
     m_plan.zuteilung.assign(static_cast<std::size_t>(P), std::vector<int>(static_cast<std::size_t>(T), -1));
     // Each person's days in turn, the best for the cover the others leave.
+    // Without a first roster there is nothing to return: it is finished also
+    // past the time limit and after Ctrl+C, each person within a second or
+    // their share of the time.
     for (int p = 0; p < P; ++p) {
-        const auto frist = std::min(m_frist, Uhr::now() + Dauer(std::max(1.0, 0.5 * Rest(m_frist) / (P - p))));
+        const auto frist = Uhr::now() + Dauer(std::max(1.0, 0.5 * Rest(m_frist) / (P - p)));
         Modell m(m_r, {p}, 0, T, m_plan.zuteilung);
-        const CbcLauf l = LoeseMitCbc(m.lp(), {}, frist, 1, m_e.abbrechen, {}, true);
+        CbcLauf l = LoeseMitCbc(m.lp(), {}, frist, 1, nullptr, {}, true);
+        // A person whose rules leave few rosters: the quick search may find
+        // none within its nodes; CBC's whole driver then looks longer.
+        if (!l.gefunden && !l.unloesbar) l = LoeseMitCbc(m.lp(), {}, Uhr::now() + Dauer(std::max(10.0, Rest(m_frist) / (P - p))), 1, nullptr);
         if (!l.gefunden) {
             const Person& person = m_r.problem().personal[static_cast<std::size_t>(p)];
             m_plan.grund = "Mitarbeiter \"" + Echo(person.name) + "\" (Zeile " + std::to_string(person.zeile) + "): " +
