@@ -115,13 +115,16 @@ CbcLauf LoeseMitCbc(OsiClpSolverInterface& lp, const std::vector<double>& start,
     g->neu = &neu;
     Beobachter beobachter(g);
     modell.passInEventHandler(&beobachter);
+    // Clp's presolve of the driver's first LP crashed (a null pointer in
+    // ClpPresolve) on the rosters of a week of many shift types: it is left
+    // out; CBC's own preprocessing of the integer program stays.
     // CBC looks at its clock between stages only: a fifth is kept back, and
     // the event handler stops the tree search at the deadline itself.
     const std::string zeit = std::to_string(std::max(0.05, 0.8 * sekunden - 0.1));
     const std::string faeden = std::to_string(std::max(1, threads));
     const char* argumente[] = {"telidor", "-log", "0", "-timeMode", "elapsed", "-sec", zeit.c_str(),
                                "-threads", faeden.c_str(), "-ratioGap", "0", "-allowableGap", "0.5",
-                               "-solve", "-quit"};
+                               "-presolve", "off", "-solve", "-quit"};
 
     {
         // CBC's command driver reads its arguments through global state: one
