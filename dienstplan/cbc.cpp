@@ -89,25 +89,20 @@ CbcLauf LoeseMitCbc(OsiClpSolverInterface& lp, const std::vector<double>& start,
         leer.unloesbar = true;
         return leer;
     }
+    lp.setHintParam(OsiDoPresolveInResolve, false, OsiHintDo);
     if (schnell) return Schnell(lp, frist, abbrechen);
-    lp.setIntParam(OsiNameDiscipline, 1);
-    std::vector<std::string> namen;
-    namen.reserve(static_cast<std::size_t>(n));
-    for (int j = 0; j < n; ++j) {
-        namen.push_back("x" + std::to_string(j));
-        lp.setColName(j, namen.back());
-    }
     CbcModel modell(lp);
     CbcMain0(modell);
+    // The start roster bounds the search from above: only a cheaper one is
+    // looked for. (Handing it over as a MIP start made Clp's presolve crash
+    // in CBC's driver on larger rosters.) The objective is whole, so half a
+    // unit below is strictly cheaper.
+    std::string grenze;
     if (!start.empty()) {
-        std::vector<const char*> startNamen;
-        std::vector<double> startWerte;
-        for (std::size_t j = 0; j < start.size(); ++j)
-            if (start[j] != 0) {
-                startNamen.push_back(namen[j].c_str());
-                startWerte.push_back(start[j]);
-            }
-        modell.setMIPStart(static_cast<int>(startNamen.size()), startNamen.data(), startWerte.data());
+        double ziel = 0;
+        const double* kosten = lp.getObjCoefficients();
+        for (int j = 0; j < n; ++j) ziel += kosten[j] * start[static_cast<std::size_t>(j)];
+        grenze = std::to_string(ziel - 0.5);
     }
     auto g = std::make_shared<Beobachter::Gemeinsam>();
     g->frist = frist;
@@ -122,16 +117,18 @@ CbcLauf LoeseMitCbc(OsiClpSolverInterface& lp, const std::vector<double>& start,
     // the event handler stops the tree search at the deadline itself.
     const std::string zeit = std::to_string(std::max(0.05, 0.8 * sekunden - 0.1));
     const std::string faeden = std::to_string(std::max(1, threads));
-    const char* argumente[] = {"telidor", "-log", "0", "-timeMode", "elapsed", "-sec", zeit.c_str(),
-                               "-threads", faeden.c_str(), "-ratioGap", "0", "-allowableGap", "0.5",
-                               "-presolve", "off", "-solve", "-quit"};
+    std::vector<const char*> argumente = {"telidor", "-log", "0", "-timeMode", "elapsed", "-sec", zeit.c_str(),
+                                          "-threads", faeden.c_str(), "-ratioGap", "0", "-allowableGap", "0.5",
+                                          "-presolve", "off"};
+    if (!grenze.empty()) argumente.insert(argumente.end(), {"-cutoff", grenze.c_str()});
+    argumente.insert(argumente.end(), {"-solve", "-quit"});
 
     {
         // CBC's command driver reads its arguments through global state: one
         // search at a time in the process.
         static std::mutex treiber;
         std::lock_guard<std::mutex> sperre(treiber);
-        CbcMain1(static_cast<int>(std::size(argumente)), argumente, modell);
+        CbcMain1(static_cast<int>(argumente.size()), argumente.data(), modell);
     }
     CbcLauf r;
     if (const double* loesung = modell.bestSolution()) {
@@ -140,8 +137,9 @@ CbcLauf LoeseMitCbc(OsiClpSolverInterface& lp, const std::vector<double>& start,
         r.ziel = modell.getMinimizationObjValue();
     }
     const bool angehalten = modell.isSecondsLimitReached() || (abbrechen && abbrechen->load()) || Uhr::now() > frist;
-    r.bewiesen = modell.isProvenOptimal() && !angehalten;
-    r.unloesbar = modell.isProvenInfeasible() && !angehalten;
+    // Under the start's bound "infeasible" means: nothing cheaper than the start.
+    r.bewiesen = (modell.isProvenOptimal() || (!grenze.empty() && modell.isProvenInfeasible())) && !angehalten;
+    r.unloesbar = grenze.empty() && modell.isProvenInfeasible() && !angehalten;
     r.schranke = modell.getBestPossibleObjValue();
     return r;
 }

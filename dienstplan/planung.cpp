@@ -115,7 +115,8 @@ void Suche::ganz() {
             m_plan.zielwert = w;
         }
     }
-    if (std::isfinite(l.schranke)) m_plan.schranke = std::max(m_plan.schranke, Aufgerundet(l.schranke + konstante));
+    if (std::isfinite(l.schranke) && std::abs(l.schranke) < 1e15)
+        m_plan.schranke = std::max(m_plan.schranke, Aufgerundet(l.schranke + konstante));
     if (l.bewiesen) m_plan.schranke = std::max(m_plan.schranke, m_plan.zielwert);
     melde();
 }
