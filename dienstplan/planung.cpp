@@ -44,9 +44,10 @@ private:
     void schranke();
     void ganz();
     void nachbarschaften();
+    void einzeln(Uhr::time_point bis);
     // Solves the program of `personen` on [von, bis) from the current roster;
     // true when it proved that no cheaper one exists there.
-    bool versuche(const std::vector<int>& personen, int von, int bis, Uhr::time_point bis_);
+    bool versuche(const std::vector<int>& personen, int von, int bis, Uhr::time_point bis_, bool schnell = false);
     void melde() const {
         if (m_e.fortschritt) m_e.fortschritt(m_plan.zielwert, std::min(m_plan.schranke, m_plan.zielwert));
     }
@@ -121,9 +122,10 @@ void Suche::ganz() {
     melde();
 }
 
-bool Suche::versuche(const std::vector<int>& personen, int von, int bis, Uhr::time_point frist) {
+bool Suche::versuche(const std::vector<int>& personen, int von, int bis, Uhr::time_point frist, bool schnell) {
     Modell m(m_r, personen, von, bis, m_plan.zuteilung);
-    const CbcLauf l = LoeseMitCbc(m.lp(), m.werte(m_plan.zuteilung), frist, m_e.threads, m_e.abbrechen);
+    const CbcLauf l = LoeseMitCbc(m.lp(), schnell ? std::vector<double>() : m.werte(m_plan.zuteilung), frist,
+                                  m_e.threads, m_e.abbrechen, {}, schnell);
     ++m_plan.nachbarschaften;
     if (l.gefunden) {
         Zuteilung z = m_plan.zuteilung;
@@ -138,11 +140,27 @@ bool Suche::versuche(const std::vector<int>& personen, int von, int bis, Uhr::ti
     return l.bewiesen;
 }
 
+// Each person's days once more, the best for the cover everyone else
+// leaves now, in turns until a round changes nothing or the time is up.
+void Suche::einzeln(Uhr::time_point bis) {
+    std::vector<int> reihe(static_cast<std::size_t>(m_r.personen()));
+    std::iota(reihe.begin(), reihe.end(), 0);
+    for (bool besser = true; besser && !vorbei() && Uhr::now() < bis && m_plan.zielwert > m_plan.schranke;) {
+        const long long vorher = m_plan.zielwert;
+        std::shuffle(reihe.begin(), reihe.end(), m_zufall);
+        for (const int p : reihe) {
+            if (vorbei() || Uhr::now() >= bis) break;
+            versuche({p}, 0, m_r.tage(), std::min(bis, Uhr::now() + Dauer(1.0)), true);
+        }
+        besser = m_plan.zielwert < vorher;
+    }
+}
+
 void Suche::nachbarschaften() {
     const int P = m_r.personen(), T = m_r.tage(), S = std::max(1, m_r.arten());
     // The size of a neighbourhood in binaries: grows while CBC proves them
     // quickly, shrinks when one runs out of time.
-    double ziel = 3000;
+    double ziel = 800;
     for (int runde = 0; !vorbei() && m_plan.zielwert > m_plan.schranke; ++runde) {
         std::vector<int> personen;
         int von = 0, bis = T;
@@ -191,6 +209,7 @@ Dienstplan Suche::los() {
     }
     schranke();
     melde();
+    einzeln(m_start + (m_frist - m_start) * 2 / 5);
     if (!vorbei() && m_plan.zielwert > m_plan.schranke) ganz();
     if (!vorbei() && m_plan.zielwert > m_plan.schranke) nachbarschaften();
     m_plan.schranke = std::min(m_plan.schranke, m_plan.zielwert);
