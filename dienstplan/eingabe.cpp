@@ -372,7 +372,9 @@ Vorher LiesVorher(const std::vector<Datensatz>& zeilen, const std::vector<Person
         v.tage.push_back(*tag);
         spalten.push_back(i);
     }
-    if (!v.tage.empty() && v.tage.back() != beginn - 1)
+    if (v.tage.empty())
+        throw Fehler(kopf.zeile, {}, "keine Spalte mit einem Tag vor dem Beginn " + DatumText(beginn));
+    if (v.tage.back() != beginn - 1)
         throw Fehler(kopf.zeile, kopf.felder[spalten.back()],
                      "der vorige Dienstplan endet nicht am Tag vor dem Beginn " + DatumText(beginn));
     v.schichten.assign(personal.size(), {});

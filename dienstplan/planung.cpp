@@ -76,8 +76,8 @@ bool Suche::ersteZuteilung() {
         if (!l.gefunden) {
             const Person& person = m_r.problem().personal[static_cast<std::size_t>(p)];
             m_plan.grund = "Mitarbeiter \"" + Echo(person.name) + "\" (Zeile " + std::to_string(person.zeile) + "): " +
-                           (l.unloesbar ? "keine Zuteilung hält alle seine harten Regeln zugleich ein"
-                                        : "in der Zeit fand sich keine Zuteilung, die alle seine harten Regeln einhält");
+                           (l.unloesbar ? "keine Zuteilung hält alle harten Regeln dieser Person zugleich ein"
+                                        : "in der Zeit fand sich keine Zuteilung, die alle harten Regeln dieser Person einhält");
             m_plan.status = l.unloesbar ? Status::unloesbar : Status::zeitlimit;
             return false;
         }

@@ -120,8 +120,8 @@ std::string Vorpruefung(const Regelwerk& r) {
         const Person& person = p.personal[static_cast<std::size_t>(q)];
         const std::string wer = "Mitarbeiter \"" + Echo(person.name) + "\" (Zeile " + std::to_string(person.zeile) + "): ";
         if (const long long h = HoechsteZeit(r, q); h < person.minZeit)
-            return wer + "Min_Zeit " + Uhrzeit(person.minZeit) + " ist nicht erreichbar, mit den Schichten und Tagen, " +
-                   "die er arbeiten darf, höchstens " + Uhrzeit(static_cast<int>(h));
+            return wer + "Min_Zeit " + Uhrzeit(person.minZeit) + " ist nicht erreichbar, mit den erlaubten Schichten " +
+                   "und Tagen höchstens " + Uhrzeit(static_cast<int>(h));
         const auto& vor = r.vorher(q);
         const int V = static_cast<int>(vor.size());
         int lauf = 0;
@@ -134,13 +134,13 @@ std::string Vorpruefung(const Regelwerk& r) {
                 if (!kann)
                     return wer + "Min_Folgetage " + std::to_string(person.minFolgetage) + ": die " + std::to_string(lauf) +
                            " Arbeitstage vor dem Beginn müssten bis " + Tag(p, person.minFolgetage - lauf - 1) +
-                           " weitergehen, aber am " + Tag(p, d) + " darf er nicht arbeiten (frei, Fähigkeit, Ruhezeit)";
+                           " weitergehen, aber am " + Tag(p, d) + " ist keine Schicht erlaubt (frei, Fähigkeit, Ruhezeit)";
             }
         // A weekend begun before the horizon counts.
         if (person.maxWochenenden && *person.maxWochenenden == 0 && V > 0 && Wochentag(p.beginn) == 6 &&
             vor.back() >= 0)
             return wer + "Max_Wochenenden 0, aber am Samstag " + DatumText(p.beginn - 1) +
-                   " vor dem Beginn hat er schon gearbeitet";
+                   " vor dem Beginn ist schon gearbeitet";
     }
     return {};
 }

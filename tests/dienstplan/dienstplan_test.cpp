@@ -316,6 +316,7 @@ const Schlecht kSchlecht[] = {
     {"vorher", "Mitarbeiter;2027-01-02;2027-01-03\nA;F;X\x01\n", "Zeile 2, Spalte 2027-01-03: \"X\\x01\""},
     {"vorher", "Mitarbeiter;2027-01-03\nA;F\nA;\n", "Zeile 3, Spalte Mitarbeiter"},
     {"vorher", "Name;2027-01-03\nA;F\n", "Zeile 1: die erste Spalte heißt Mitarbeiter"},
+    {"vorher", "Mitarbeiter;2027-01-04\nA;F\n", "Zeile 1: keine Spalte mit einem Tag vor dem Beginn 2027-01-04"},
 };
 
 class Eingaben : public testing::TestWithParam<Schlecht> {};

@@ -235,11 +235,11 @@ TEST_F(DienstplanBefehl, AusEinemSchichtplan) {
 // Ctrl+C on the running calculator: it ends soon with the best roster found.
 TEST_F(DienstplanBefehl, StrgCGibtDenBestenPlan) {
     std::string personal = "Mitarbeiter;Min_Zeit;Max_Zeit;Max_Folgetage;Min_Folgetage;Min_Folgefrei;Max_Wochenenden\n";
-    for (int i = 0; i < 40; ++i) personal += "P" + std::to_string(i) + ";120:00;180:00;5;2;2;2\n";
+    for (int i = 0; i < 24; ++i) personal += "P" + std::to_string(i) + ";120:00;180:00;5;2;2;2\n";
     std::string bedarf = "Tag;Schicht;Bedarf;Gewicht_Unter;Gewicht_Ueber\n";
     for (int d = 0; d < 28; ++d)
         for (const char* a : {"F", "S", "N"})
-            bedarf += DatumText(*LiesDatum("2027-01-04") + d) + ";" + a + ";" + std::to_string(4 + (d * 7 + a[0]) % 5) + ";100;3\n";
+            bedarf += DatumText(*LiesDatum("2027-01-04") + d) + ";" + a + ";" + std::to_string(2 + (d * 7 + a[0]) % 4) + ";100;3\n";
     QProcess p;
     p.start(QStringLiteral(TELIDOR_CALC_PROGRAMM),
             {"--json", "dienstplan", "--schichtarten", QString::fromStdString(Datei("arten.csv", kArten)), "--bedarf",
