@@ -1,4 +1,4 @@
-// One branch-and-bound search of a roster program with COIN-OR CBC, from a
+// One branch-and-bound search of a roster program with COIN-OR CBC, below a
 // start roster, until a deadline or the cancel flag.
 #pragma once
 
@@ -20,7 +20,8 @@ struct CbcLauf {
     bool unloesbar = false;  // proven to have no solution
 };
 
-// `start`: the values of all columns, or empty. `neu` is told the objective
+// `start`: the columns of the current roster, or empty; only a cheaper
+// roster is looked for then, and `bewiesen` means none exists. `neu` is told the objective
 // of every better solution the search finds. `schnell`: without
 // preprocessing and cuts and with few nodes, for the many small programs of
 // single people (a week of one person took 0.8 s of CPU with them, 0.1 s without).
