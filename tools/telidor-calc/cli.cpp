@@ -15,6 +15,7 @@
 #include "erlangmodelle.h"
 #include "params/windows1252.h"
 #include "bildprogramm.h"
+#include "dienstplanbefehl.h"
 #include "plan.h"
 #include "raster.h"
 #include "schichtbefehl.h"
@@ -167,6 +168,24 @@ const std::vector<Befehl>& Befehle() {
           {"out", "DATEI", "die Besetzung als CSV-Tabelle (mit --json als JSON) in DATEI schreiben (\"-\": "
                            "Standardausgabe)"}},
          Skills},
+        {"dienstplan", "Ein Dienstplan: welcher Mitarbeiter an welchem Tag welche Schicht arbeitet (CSV-Dateien)",
+         {{"schichtarten", "DATEI", "die Schichtarten: Schicht, Beginn, Dauer, wahlweise Nicht_danach, Faehigkeit"},
+          {"bedarf", "DATEI", "der Bedarf: Tag, Schicht, Bedarf, Gewicht_Unter, Gewicht_Ueber"},
+          {"schichtplan", "DATEI", "statt --schichtarten und --bedarf: die Ausgabe von --json schichten für einen Tag "
+                                   "oder eine Woche"},
+          {"gewicht-unter", "N", "mit --schichtplan: Gewicht je fehlendem Kopf (Vorgabe 100)"},
+          {"gewicht-ueber", "N", "mit --schichtplan: Gewicht je Kopf zu viel (Vorgabe 1)"},
+          {"personal", "DATEI", "das Personal: Mitarbeiter, Max_Schichten, Min_Zeit, Max_Zeit, Max_Folgetage, "
+                                "Min_Folgetage, Min_Folgefrei, Max_Wochenenden, Faehigkeiten"},
+          {"wuensche", "DATEI", "die Wünsche: Mitarbeiter, Tag, Schicht, Art (frei, an, aus), Gewicht"},
+          {"vorher", "DATEI", "der Dienstplan der Tage davor (wie --out ihn schreibt)"},
+          {"beginn", "DATUM", "der erste Tag, JJJJ-MM-TT oder TT.MM.JJJJ (Vorgabe: der erste Tag des Bedarfs)"},
+          {"tage", "N", "Tage des Plans (Vorgabe: bis zum letzten Tag des Bedarfs)"},
+          {"ruhezeit", "hh:mm", "kürzeste Ruhe zwischen zwei Schichten (Vorgabe 11:00, 0: keine)"},
+          {"zeitlimit", "S", "Sekunden für die Suche (Vorgabe 30); der beste gefundene Plan wird ausgegeben"},
+          {"threads", "N", "Threads der Suche (Vorgabe 2)"},
+          {"out", "DATEI", "den Dienstplan zusätzlich als CSV in DATEI schreiben"}},
+         Dienstplan},
 #ifdef TELIDOR_CALC_GRAFIK
         {"grafik", "Die Leistungsgrafik als PNG-Bild, mit den Kurveneinstellungen aus GrafikPar.dat",
          {{"png", "DATEI", "das zu schreibende Bild"},

@@ -1,0 +1,401 @@
+#include "dienstplanbefehl.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <csignal>
+
+#include "calc/zahlformat.h"
+#include "dienstplan/bewertung.h"
+#include "dienstplan/planung.h"
+#include "json.h"
+#include "params/datei_ersetzen.h"
+#include "plan/csv_leser.h"
+
+namespace telidor::tool {
+
+namespace {
+
+namespace dp = dienstplan;
+
+Abgelehnt Fehler(const std::string& text) { return {"dienstplan", text}; }
+
+struct Datei {
+    std::vector<dp::Datensatz> zeilen;
+    bool bom = false;
+};
+
+Datei LiesCsv(const std::string& pfad) {
+    const QString name = QString::fromStdString(pfad);
+    if (QFileInfo(name).isDir()) throw Fehler("\"" + pfad + "\" ist ein Verzeichnis, keine CSV-Datei");
+    QFile f(name);
+    if (!f.open(QIODevice::ReadOnly))
+        throw Fehler("\"" + pfad + "\" lässt sich nicht lesen: " + f.errorString().toStdString());
+    plan::CsvLeser csv(f, ';');
+    Datei d;
+    try {
+        for (plan::CsvDatensatz z; csv.naechster(z);) d.zeilen.push_back({std::move(z.felder), z.zeile});
+    } catch (const plan::CsvFehler& e) {
+        throw Fehler(pfad + ": Zeile " + std::to_string(e.zeile) + ": " + e.text);
+    }
+    d.bom = csv.bom();
+    return d;
+}
+
+// Reads one file with `lies`, naming the file in a refusal.
+template <typename F>
+auto Lies(const std::string& pfad, F lies) {
+    const Datei d = LiesCsv(pfad);
+    try {
+        return lies(d.zeilen);
+    } catch (const dp::Eingabefehler& f) {
+        throw Fehler(pfad + ": " + f.text);
+    }
+}
+
+int GanzeZahl(const Aufruf& a, const std::string& option, int min, int max) {
+    const std::string t = a.wert(option);
+    const bool ziffern = !t.empty() && t.size() <= 9 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    const int n = ziffern ? std::stoi(t) : -1;
+    if (n < min || n > max)
+        throw Nutzungsfehler{option + " ist eine ganze Zahl von " + std::to_string(min) + " bis " + std::to_string(max)};
+    return n;
+}
+
+double Sekunden(const Aufruf& a, const std::string& option) {
+    std::string t = a.wert(option);
+    for (auto& c : t)
+        if (c == ',') c = '.';
+    std::size_t ende = 0;
+    double v = -1;
+    try {
+        v = std::stod(t, &ende);
+    } catch (const std::exception&) {
+        ende = 0;
+    }
+    if (ende != t.size() || t.empty() || !std::isfinite(v) || v < 0)
+        throw Nutzungsfehler{option + " muss eine Zahl von 0 an sein"};
+    return v;
+}
+
+// The shifts of a plan written by `telidor-calc --json schichten`, for a day or a week.
+std::vector<dp::GeplanteSchicht> LiesSchichtplan(const std::string& pfad) {
+    QFile f(QString::fromStdString(pfad));
+    if (QFileInfo(f.fileName()).isDir() || !f.open(QIODevice::ReadOnly))
+        throw Fehler("\"" + pfad + "\" lässt sich nicht lesen: " + f.errorString().toStdString());
+    QJsonParseError fehler;
+    const QJsonDocument d = QJsonDocument::fromJson(f.readAll(), &fehler);
+    const auto falsch = [&](const std::string& was) {
+        return Fehler(pfad + ": " + was + " (erwartet: die Ausgabe von telidor-calc --json schichten für einen Bedarf)");
+    };
+    if (fehler.error != QJsonParseError::NoError)
+        throw falsch("kein JSON, Byte " + std::to_string(fehler.offset) + ": " + fehler.errorString().toStdString());
+    if (!d.isObject() || !d.object().value(QStringLiteral("schichten")).isArray()) throw falsch("kein Objekt mit \"schichten\"");
+    static const char* kTage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    // "Mo hh:mm" as the weekday and minute, "hh:mm" as -1 and the minute.
+    const auto zeit = [&](const QJsonValue& v, int nr, int& tag) {
+        const std::string t = v.toString().toStdString();
+        std::string uhr = t;
+        tag = -1;
+        if (const auto blank = t.find(' '); blank != std::string::npos) {
+            for (int i = 0; i < 7; ++i)
+                if (t.substr(0, blank) == kTage[i]) tag = i;
+            uhr = t.substr(blank + 1);
+            if (tag < 0) uhr.clear();
+        }
+        const auto m = dp::LiesUhrzeit(uhr, true);
+        if (!m) throw falsch("Schicht " + std::to_string(nr) + ": \"" + dp::Echo(t) + "\" ist keine Zeit");
+        return *m;
+    };
+    std::vector<dp::GeplanteSchicht> plan;
+    int nr = 0;
+    for (const auto& v : d.object().value(QStringLiteral("schichten")).toArray()) {
+        ++nr;
+        const QJsonObject o = v.toObject();
+        int tagBeginn = -1, tagEnde = -1;
+        dp::GeplanteSchicht g;
+        g.beginn = zeit(o.value(QStringLiteral("beginn")), nr, tagBeginn);
+        const int ende = zeit(o.value(QStringLiteral("ende")), nr, tagEnde);
+        const double anzahl = o.value(QStringLiteral("anzahl")).toDouble(-1);
+        if (anzahl < 0 || anzahl > 1e6 || anzahl != std::floor(anzahl)) throw falsch("Schicht " + std::to_string(nr) + ": keine Anzahl");
+        if ((tagBeginn < 0) != (tagEnde < 0)) throw falsch("Schicht " + std::to_string(nr) + ": Tag und Uhrzeit gemischt");
+        g.wochentag = tagBeginn;
+        const int periode = tagBeginn < 0 ? dp::kMinutenTag : 7 * dp::kMinutenTag;
+        const int von = std::max(tagBeginn, 0) * dp::kMinutenTag + g.beginn, bis = std::max(tagEnde, 0) * dp::kMinutenTag + ende;
+        g.dauer = ((bis - von) % periode + periode) % periode;
+        if (g.dauer == 0) g.dauer = dp::kMinutenTag;
+        if (g.dauer > dp::kMinutenTag) throw falsch("Schicht " + std::to_string(nr) + ": länger als 24 Stunden");
+        g.anzahl = static_cast<int>(anzahl);
+        if (!plan.empty() && (plan.front().wochentag < 0) != (g.wochentag < 0)) throw falsch("Tage und Wochen gemischt");
+        plan.push_back(g);
+    }
+    return plan;
+}
+
+// Ctrl+C ends the search with the best roster found so far.
+std::atomic<bool> gAbbruch{false};
+extern "C" void DienstplanUnterbrochen(int) { gAbbruch.store(true); }
+
+struct Unterbrechung {
+    Unterbrechung() {
+        gAbbruch.store(false);
+        vorher = std::signal(SIGINT, DienstplanUnterbrochen);
+    }
+    ~Unterbrechung() { std::signal(SIGINT, vorher); }
+    void (*vorher)(int);
+};
+
+const char* StatusText(dp::Status s) {
+    switch (s) {
+        case dp::Status::optimal: return "optimal";
+        case dp::Status::zeitlimit: return "zeitlimit";
+        case dp::Status::unloesbar: break;
+    }
+    return "unloesbar";
+}
+
+const char* ArtText(dp::Verstoss v) {
+    switch (v) {
+        case dp::Verstoss::unterdeckung: return "unterdeckung";
+        case dp::Verstoss::ueberdeckung: return "ueberdeckung";
+        case dp::Verstoss::wunschAn: return "wunsch_an";
+        case dp::Verstoss::wunschAus: break;
+    }
+    return "wunsch_aus";
+}
+
+// Characters of a UTF-8 text, for the columns of the grid.
+std::size_t Zeichen(const std::string& s) {
+    return static_cast<std::size_t>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string Gefuellt(const std::string& s, std::size_t breite) {
+    return s + std::string(breite > Zeichen(s) ? breite - Zeichen(s) : 0, ' ');
+}
+
+class Ausgabe {
+public:
+    Ausgabe(const dp::Regelwerk& r, const dp::Dienstplan& d, const calc::ZahlFormat& f) : m_r(r), m_d(d), m_format(f) {}
+
+    const dp::Problem& p() const { return m_r.problem(); }
+    std::string tag(int d) const { return dp::DatumText(p().beginn + d); }
+    std::string art(int s) const { return s < 0 ? std::string() : p().arten[static_cast<std::size_t>(s)].name; }
+    bool hatPlan() const { return !m_d.zuteilung.empty(); }
+
+    std::string text() const {
+        static const char* kTage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+        std::size_t breiteName = Zeichen("Mitarbeiter"), breiteTag = 9;
+        for (const auto& person : p().personal) breiteName = std::max(breiteName, Zeichen(person.name));
+        for (const auto& a : p().arten) breiteTag = std::max(breiteTag, Zeichen(a.name));
+        std::string s = Gefuellt("Mitarbeiter", breiteName);
+        for (int d = 0; d < p().tage; ++d) {
+            const std::string datum = tag(d);
+            s += "  " + Gefuellt(std::string(kTage[dp::Wochentag(p().beginn + d)]) + " " + datum.substr(8, 2) + "." +
+                                     datum.substr(5, 2) + ".",
+                                 breiteTag);
+        }
+        s = Rechts(s) + "\n";
+        for (std::size_t q = 0; q < p().personal.size(); ++q) {
+            std::string zeile = Gefuellt(p().personal[q].name, breiteName);
+            for (int d = 0; d < p().tage; ++d) {
+                const int a = m_d.zuteilung[q][static_cast<std::size_t>(d)];
+                zeile += "  " + Gefuellt(a < 0 ? "-" : art(a), breiteTag);
+            }
+            s += Rechts(zeile) + "\n";
+        }
+        s += "\nTag;Schicht;Bedarf;Geplant\n";
+        for (const auto& a : dp::Abdeckungen(m_r, m_d.zuteilung))
+            s += tag(a.tag) + ";" + plan::CsvFeld(art(a.schicht), ';') + ";" + calc::GanzText(a.bedarf) + ";" +
+                 calc::GanzText(a.geplant) + "\n";
+        std::string wuensche;
+        for (const auto& v : dp::Verletzungen(m_r, m_d.zuteilung))
+            if (v.person >= 0)
+                wuensche += plan::CsvFeld(p().personal[static_cast<std::size_t>(v.person)].name, ';') + ";" + tag(v.tag) +
+                            ";" + plan::CsvFeld(art(v.schicht), ';') + ";" + (v.art == dp::Verstoss::wunschAn ? "an" : "aus") +
+                            ";" + calc::GanzText(v.kosten) + "\n";
+        s += "\nNicht erfüllte Wünsche:\n";
+        s += wuensche.empty() ? "keine\n" : "Mitarbeiter;Tag;Schicht;Art;Gewicht\n" + wuensche;
+        s += std::string("\nStatus: ") + StatusText(m_d.status) + "\n";
+        s += "Zielwert: " + calc::GanzText(m_d.zielwert) + "\n";
+        s += "Schranke: " + calc::GanzText(m_d.schranke) + "\n";
+        s += "Lücke: " + calc::FestKomma(m_d.lueckeProzent(), 2, false, m_format) + " %\n";
+        return s;
+    }
+
+    std::string json() const {
+        QJsonArray zuteilungen, abdeckung, verletzungen;
+        if (hatPlan()) {
+            for (std::size_t q = 0; q < p().personal.size(); ++q)
+                for (int d = 0; d < p().tage; ++d)
+                    if (const int a = m_d.zuteilung[q][static_cast<std::size_t>(d)]; a >= 0)
+                        zuteilungen.append(QJsonObject{{"mitarbeiter", JsonText(p().personal[q].name)},
+                                                       {"tag", JsonText(tag(d))},
+                                                       {"schicht", JsonText(art(a))}});
+            for (const auto& a : dp::Abdeckungen(m_r, m_d.zuteilung))
+                abdeckung.append(QJsonObject{{"tag", JsonText(tag(a.tag))},
+                                             {"schicht", JsonText(art(a.schicht))},
+                                             {"bedarf", JsonGanz(a.bedarf)},
+                                             {"geplant", JsonGanz(a.geplant)}});
+            for (const auto& v : dp::Verletzungen(m_r, m_d.zuteilung))
+                verletzungen.append(QJsonObject{
+                    {"art", ArtText(v.art)},
+                    {"mitarbeiter", v.person < 0 ? QJsonValue() : JsonText(p().personal[static_cast<std::size_t>(v.person)].name)},
+                    {"tag", JsonText(tag(v.tag))},
+                    {"schicht", v.schicht < 0 ? QJsonValue() : JsonText(art(v.schicht))},
+                    {"menge", JsonGanz(v.menge)},
+                    {"kosten", JsonGanz(v.kosten)}});
+        }
+        const QJsonObject o{{"status", StatusText(m_d.status)},
+                            {"zielwert", hatPlan() ? JsonGanz(m_d.zielwert) : QJsonValue()},
+                            {"schranke", hatPlan() ? JsonGanz(m_d.schranke) : QJsonValue()},
+                            {"luecke_prozent", hatPlan() ? JsonZahl(m_d.lueckeProzent()) : QJsonValue()},
+                            {"zuteilungen", zuteilungen},
+                            {"abdeckung", abdeckung},
+                            {"verletzungen", verletzungen}};
+        return JsonKompakt(o) + "\n";
+    }
+
+    // The grid as CSV, the shape --vorher reads.
+    std::string csv(bool bom) const {
+        std::string s = bom ? "\xEF\xBB\xBFMitarbeiter" : "Mitarbeiter";
+        for (int d = 0; d < p().tage; ++d) s += ";" + tag(d);
+        s += "\n";
+        for (std::size_t q = 0; q < p().personal.size(); ++q) {
+            s += plan::CsvFeld(p().personal[q].name, ';');
+            for (int d = 0; d < p().tage; ++d) s += ";" + plan::CsvFeld(art(m_d.zuteilung[q][static_cast<std::size_t>(d)]), ';');
+            s += "\n";
+        }
+        return s;
+    }
+
+private:
+    static std::string Rechts(std::string s) {
+        while (!s.empty() && s.back() == ' ') s.pop_back();
+        return s;
+    }
+    const dp::Regelwerk& m_r;
+    const dp::Dienstplan& m_d;
+    const calc::ZahlFormat& m_format;
+};
+
+// The roster must not replace one of its own inputs, by whatever path or link it is named.
+void PruefeZiel(const std::string& ziel, const std::vector<std::string>& eingaben) {
+    struct stat aus {};
+    if (::stat(ziel.c_str(), &aus) != 0) return;
+    for (const auto& pfad : eingaben) {
+        struct stat ein {};
+        if (::stat(pfad.c_str(), &ein) == 0 && ein.st_dev == aus.st_dev && ein.st_ino == aus.st_ino)
+            throw Fehler("\"" + ziel + "\" ist die Eingabe \"" + pfad + "\" und wird nicht überschrieben");
+    }
+}
+
+// The problem from the files and options; `bom`: the staff file began with one.
+dp::Problem LiesProblem(const Aufruf& a, bool& bom) {
+    if (a.hat("--schichtplan") == (a.hat("--schichtarten") || a.hat("--bedarf")))
+        throw Nutzungsfehler{"dienstplan braucht --schichtarten und --bedarf, oder --schichtplan"};
+    if (!a.hat("--schichtplan") && !(a.hat("--schichtarten") && a.hat("--bedarf")))
+        throw Nutzungsfehler{"dienstplan braucht --schichtarten und --bedarf zusammen"};
+    if (!a.hat("--personal")) throw Nutzungsfehler{"dienstplan braucht --personal DATEI"};
+    if (a.hat("--schichtplan") && !a.hat("--beginn")) throw Nutzungsfehler{"--schichtplan braucht --beginn DATUM"};
+    if (!a.hat("--schichtplan") && (a.hat("--gewicht-unter") || a.hat("--gewicht-ueber")))
+        throw Nutzungsfehler{"--gewicht-unter und --gewicht-ueber gelten nur mit --schichtplan"};
+
+    dp::Problem p;
+    std::optional<int> beginn;
+    if (a.hat("--beginn")) {
+        beginn = dp::LiesDatum(a.wert("--beginn"));
+        if (!beginn) throw Nutzungsfehler{"--beginn ist ein Datum JJJJ-MM-TT oder TT.MM.JJJJ"};
+    }
+    std::optional<int> tage;
+    if (a.hat("--tage")) tage = GanzeZahl(a, "--tage", 1, 3660);
+    if (a.hat("--ruhezeit")) {
+        const std::string t = a.wert("--ruhezeit");
+        const auto m = t == "0" ? std::optional<int>(0) : dp::LiesUhrzeit(t, false);
+        if (!m || *m > dp::kMinutenTag) throw Nutzungsfehler{"--ruhezeit ist eine Dauer hh:mm bis 24:00, oder 0"};
+        p.ruhezeit = *m;
+    }
+
+    if (a.hat("--schichtplan")) {
+        const auto plan = LiesSchichtplan(a.wert("--schichtplan"));
+        p.beginn = *beginn;
+        p.tage = tage.value_or(!plan.empty() && plan.front().wochentag < 0 ? 1 : 7);
+        const long long unter = a.hat("--gewicht-unter") ? GanzeZahl(a, "--gewicht-unter", 0, dp::kGroesstesGewicht) : 100;
+        const long long ueber = a.hat("--gewicht-ueber") ? GanzeZahl(a, "--gewicht-ueber", 0, dp::kGroesstesGewicht) : 1;
+        dp::AusSchichtplan(plan, p.beginn, p.tage, unter, ueber, p.arten, p.bedarf);
+    } else {
+        p.arten = Lies(a.wert("--schichtarten"), [](const auto& z) { return dp::LiesSchichtarten(z); });
+        p.bedarf = Lies(a.wert("--bedarf"), [&](const auto& z) { return dp::LiesBedarf(z, p.arten); });
+        int erster = p.bedarf.front().tag, letzter = erster;
+        for (const auto& b : p.bedarf) erster = std::min(erster, b.tag), letzter = std::max(letzter, b.tag);
+        p.beginn = beginn.value_or(erster);
+        if (!tage && letzter < p.beginn)
+            throw Fehler(a.wert("--bedarf") + ": der Bedarf nennt keinen Tag ab " + dp::DatumText(p.beginn) + " (--tage fehlt)");
+        p.tage = tage.value_or(letzter - p.beginn + 1);
+    }
+    const Datei personal = LiesCsv(a.wert("--personal"));
+    bom = personal.bom;
+    try {
+        p.personal = dp::LiesPersonal(personal.zeilen, p.arten);
+    } catch (const dp::Eingabefehler& f) {
+        throw Fehler(a.wert("--personal") + ": " + f.text);
+    }
+    if (a.hat("--wuensche"))
+        p.wuensche = Lies(a.wert("--wuensche"), [&](const auto& z) { return dp::LiesWuensche(z, p.personal, p.arten); });
+    if (a.hat("--vorher"))
+        p.vorher = Lies(a.wert("--vorher"), [&](const auto& z) { return dp::LiesVorher(z, p.personal, p.arten, p.beginn); });
+    return p;
+}
+
+}  // namespace
+
+int Dienstplan(const Aufruf& a, Umgebung& u) {
+    bool bom = false;
+    const dp::Problem p = LiesProblem(a, bom);
+    dp::Einstellungen e;
+    e.zeitlimit = a.hat("--zeitlimit") ? Sekunden(a, "--zeitlimit") : 30.0;
+    if (a.hat("--threads")) e.threads = GanzeZahl(a, "--threads", 1, 256);
+    if (a.hat("--out")) {
+        std::vector<std::string> eingaben;
+        for (const char* o : {"--schichtarten", "--bedarf", "--schichtplan", "--personal", "--wuensche", "--vorher"})
+            if (a.hat(o)) eingaben.push_back(a.wert(o));
+        PruefeZiel(a.wert("--out"), eingaben);
+    }
+
+    Unterbrechung strgC;
+    e.abbrechen = &gAbbruch;
+    bool gezeigt = false;
+    if (u.fortschritt)
+        e.fortschritt = [&](long long ziel, long long schranke) {
+            u.err << "\rZielwert " << ziel << ", Schranke " << schranke << "   " << std::flush;
+            gezeigt = true;
+        };
+    const dp::Regelwerk r(p);
+    const dp::Dienstplan d = dp::Plane(p, e);
+    if (gezeigt) u.err << "\r\033[K" << std::flush;
+
+    const Ausgabe aus(r, d, u.format);
+    if (!aus.hatPlan()) {
+        if (a.json) {
+            u.out << aus.json();
+            u.out.flush();
+        }
+        throw Fehler(d.status == dp::Status::unloesbar ? "kein Dienstplan hält die harten Regeln ein: " + d.grund
+                                                       : d.grund);
+    }
+    if (a.hat("--out")) {
+        std::string grund;
+        if (!datafiles::DateiErsetzen(a.wert("--out"), aus.csv(bom), &grund))
+            throw Fehler("\"" + a.wert("--out") + "\" lässt sich nicht schreiben: " + grund);
+    }
+    u.out << (a.json ? aus.json() : aus.text());
+    u.out.flush();
+    return 0;
+}
+
+}  // namespace telidor::tool

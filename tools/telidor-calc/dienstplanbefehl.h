@@ -1,0 +1,11 @@
+// telidor-calc dienstplan: a roster of named people on the shift types, under
+// their contracts, rest times, days off and wishes, from CSV files.
+#pragma once
+
+#include "aufruf.h"
+
+namespace telidor::tool {
+
+int Dienstplan(const Aufruf& a, Umgebung& u);
+
+}  // namespace telidor::tool
