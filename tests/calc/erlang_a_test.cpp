@@ -72,7 +72,7 @@ TEST(ErlangA, StaffingSearchFindsTheCountAWalkFinds) {
     const Fall ziele[] = {{ZielArt::ServiceLevel, 80}, {ZielArt::ServiceLevel, 99.5}, {ZielArt::ServiceLevel, 20},
                           {ZielArt::LostCalls, 5},     {ZielArt::LostCalls, 0.1},     {ZielArt::ASA, 10},
                           {ZielArt::ASA, 0.5},         {ZielArt::P0, 30},             {ZielArt::Auslastung, 85},
-                          {ZielArt::Auslastung, 40}};
+                          {ZielArt::Auslastung, 40},   {ZielArt::MaxAuslastung, 85}, {ZielArt::MaxAuslastung, 30}};
     const Grundparameter faelle[] = {OhneSofortUndRetry(100, 60, 150, 30, 20, 60),
                                      OhneSofortUndRetry(1800, 30, 120, 20, 15, 200),
                                      OhneSofortUndRetry(2000, 60, 170, 10, 20, 1)};
@@ -89,6 +89,7 @@ TEST(ErlangA, StaffingSearchFindsTheCountAWalkFinds) {
                         case ZielArt::ServiceLevel: return w.ServiceLevel >= z.wert / 100;
                         case ZielArt::LostCalls: return w.Abbruchwahrscheinlichkeit <= z.wert / 100;
                         case ZielArt::ASA: return w.ASA <= z.wert;
+                        case ZielArt::MaxAuslastung: return w.Auslastung <= z.wert / 100;
                         default: return w.Wartewahrscheinlichkeit <= z.wert / 100;
                     }
                 };

@@ -153,7 +153,7 @@ TEST(ErlangModelle, RefusalsAndUsageErrors) {
         {ErlangA({"--ziel", "ASA", "--wert", "-1"}), 2, "Eingabefehler: Die Zielvorgabe \"-1\" darf nicht negativ sein.\n"},
         {ErlangA({"--ziel", "Trunk Load", "--wert", "5"}), 1,
          "telidor-calc: --ziel ist für erlang-a eine der Zielarten \"Service Level\", \"Lost Calls\", \"Auslastung\", "
-         "\"ASA\", \"P(0)\"\n(siehe telidor-calc --help)\n"},
+         "\"ASA\", \"P(0)\", \"Max. Auslastung\"\n(siehe telidor-calc --help)\n"},
         {ErlangA({"--ziel", "ASA", "--wert", "5", "--tsr", "6"}), 1,
          "telidor-calc: der Befehl erlang-a nimmt --tsr oder --ziel, nicht beide\n(siehe telidor-calc --help)\n"},
         {ErlangA({}), 1, "telidor-calc: der Befehl erlang-a braucht die Option --tsr oder --ziel\n(siehe telidor-calc --help)\n"},
