@@ -19,6 +19,7 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 constexpr double kUnendlich = std::numeric_limits<double>::infinity();
+constexpr int kSpaltenOhnePresolve = 30000;
 
 double Sekunden(Uhr::time_point seit) { return std::chrono::duration<double>(Uhr::now() - seit).count(); }
 
@@ -36,17 +37,21 @@ double Genauigkeit(double kosten) { return 1e-9 * std::max(1.0, std::abs(kosten)
 // part that runs beside other requirements), then the branch-and-bound search.
 class Aufgabe {
 public:
-    Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e);
+    Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e, Uhr::time_point frist);
     // Builds the program and the start plan, its local search until `bis`.
     void bereite(Uhr::time_point bis);
     // Searches until `frist` when the start plan is not yet proven optimal.
     Plan vollende(Uhr::time_point frist);
 
 private:
+    void loeseLp();
+    double schrankeAusPreisen(const double* preise) const;
+
     const Bedarf& m_bedarf;
     const std::vector<Regel>& m_regeln;
     const Einstellungen& m_einstellungen;
     Uhr::time_point m_start;
+    std::shared_ptr<Halt> m_halt;
     int m_anzahlIntervalle = 0;  // intervals of the requirement
     int m_anzahlSpalten = 0;     // shifts that may be planned: the program's integer columns
     int m_schlupf = 0;           // slack columns, one per row when missing heads are allowed
@@ -60,8 +65,9 @@ private:
     bool m_fertig = false;  // unloesbar: nothing to search
 };
 
-Aufgabe::Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e)
-    : m_bedarf(bedarf), m_regeln(regeln), m_einstellungen(e), m_start(Uhr::now()) {
+Aufgabe::Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e, Uhr::time_point frist)
+    : m_bedarf(bedarf), m_regeln(regeln), m_einstellungen(e), m_start(Uhr::now()),
+      m_halt(std::make_shared<Halt>(e.abbrechen, frist)) {
     PruefeRegeln(regeln, bedarf);
     const long long horizont = static_cast<long long>(bedarf.intervalle()) * bedarf.minuten;
     if (e.umlaufend && horizont != kMinutenTag && horizont != kMinutenWoche)
@@ -135,9 +141,7 @@ void Aufgabe::bereite(Uhr::time_point bis) {
     m_lp->loadProblem(m_anzahlSpalten + m_schlupf, zeilen, anfang.data(), index.data(), wert.data(), unten.data(),
                       oben.data(), kosten.data(), zeileUnten.data(), zeileOben.data());
     for (int j = 0; j < m_anzahlSpalten; ++j) m_lp->setInteger(j);
-    m_lp->initialSolve();
-    // The LP of a requirement that shifts (or slack) can cover is never infeasible.
-    m_plan.lpSchranke = m_lp->isProvenOptimal() ? m_lp->getObjValue() : 0.0;
+    loeseLp();
 
     // Start: the LP rounded (a shift the LP uses k + f times taken k + 1
     // times when f reaches the threshold), repaired, then improved by local
@@ -173,24 +177,30 @@ Plan Aufgabe::vollende(Uhr::time_point frist) {
         return m_plan;
     }
     Suche& suche = *m_suche;
+    m_halt->setzeFrist(frist);
     bool bewiesen = false;
     double cbcSchranke = m_plan.lpSchranke;
     const auto rest = std::chrono::duration<double>(frist - Uhr::now()).count();
     if (suche.kosten() > m_plan.lpSchranke + Genauigkeit(m_plan.lpSchranke) && rest > 0.05 &&
-        !Abgebrochen(m_einstellungen)) {
+        !m_halt->erreicht()) {
         std::vector<double> startWerte(m_beste.begin(), m_beste.end());
         for (int t = 0; t < m_anzahlIntervalle && m_schlupf; ++t)
             if (m_zeileVon[static_cast<std::size_t>(t)] >= 0)
                 startWerte.push_back(std::max(0, m_bedarf.koepfe[static_cast<std::size_t>(t)] -
                                                      suche.geplant()[static_cast<std::size_t>(t)]));
-        const CbcErgebnis r = LoeseMitCbc(*m_lp, m_anzahlSpalten, m_schlupf, startWerte, frist, m_einstellungen,
-                                          suche.kosten(), m_plan.lpSchranke);
-        // A plan from the solver is taken when it is cheaper; the repair only
-        // acts when rounding its values lost a head.
-        if (!r.werte.empty() && r.kosten < suche.kosten() - Genauigkeit(suche.kosten())) {
+        const double startKosten = suche.kosten();
+        const CbcErgebnis r = LoeseMitCbc(*m_lp, m_anzahlSpalten, m_schlupf, startWerte, m_halt, m_einstellungen,
+                                          startKosten, m_plan.lpSchranke);
+        // A plan from the solver is taken when it is cheaper, also after the
+        // repair that acts when rounding its values lost a head; otherwise
+        // the start plan stands.
+        if (!r.werte.empty() && r.kosten < startKosten - Genauigkeit(startKosten)) {
             suche.setze(r.werte);
             suche.repariere();
-            m_beste = suche.anzahl();
+            if (suche.kosten() < startKosten - Genauigkeit(startKosten))
+                m_beste = suche.anzahl();
+            else
+                suche.setze(std::vector<double>(m_beste.begin(), m_beste.end()));
         }
         bewiesen = r.bewiesen;
         cbcSchranke = std::max(m_plan.lpSchranke, r.schranke);
@@ -221,6 +231,52 @@ Plan Aufgabe::vollende(Uhr::time_point frist) {
     return plan;
 }
 
+// The LP relaxation, stopped at the deadline or on cancel. Its bound is the
+// LP's optimum; a run cut short leaves a bound from its row prices instead.
+void Aufgabe::loeseLp() {
+    BindeHalt(*m_lp, m_halt);
+    m_halt->zuruecksetzen();
+    // Clp's presolve looks at no clock and took minutes on a week of
+    // 5-minute intervals; a large program is solved without it, by the dual
+    // simplex, whose every iteration the halt can end.
+    if (m_anzahlSpalten >= kSpaltenOhnePresolve) {
+        ClpSolve ohne;
+        ohne.setSolveType(ClpSolve::useDual);
+        ohne.setPresolveType(ClpSolve::presolveOff);
+        m_lp->setSolveOptions(ohne);
+    }
+    m_lp->initialSolve();
+    if (m_lp->isProvenOptimal() && !m_halt->lpWurdeGestoppt()) {
+        m_plan.lpSchranke = m_lp->getObjValue();
+        return;
+    }
+    m_plan.lpSchranke = schrankeAusPreisen(m_lp->getRowPrice());
+    m_plan.hinweis = "die LP-Relaxation wurde im Zeitlimit nicht fertig: der Plan ist aus ihrem Zwischenstand "
+                     "gerundet und ergänzt, die Schranke aus ihren Preisen geschätzt";
+}
+
+// A lower bound from any prices of the rows: non-negative prices, scaled down
+// until no shift is worth more than it costs, are a feasible dual of the
+// covering program (a missing head, when allowed, is priced at most at its
+// cost), and a dual's value bounds every plan from below.
+double Aufgabe::schrankeAusPreisen(const double* preise) const {
+    const auto preis = [&](int zeile) { return preise ? std::max(0.0, preise[zeile]) : 0.0; };
+    double teiler = 1;
+    for (const Spalte& s : m_spalten) {
+        double wert = 0;
+        for (const int t : s.zeilen)
+            if (const int z = m_zeileVon[static_cast<std::size_t>(t)]; z >= 0) wert += preis(z);
+        if (wert <= 0) continue;
+        if (!(s.kosten > 0)) return 0;
+        teiler = std::max(teiler, wert / s.kosten);
+    }
+    double schranke = 0;
+    for (int t = 0; t < m_anzahlIntervalle; ++t)
+        if (const int z = m_zeileVon[static_cast<std::size_t>(t)]; z >= 0)
+            schranke += m_bedarf.koepfe[static_cast<std::size_t>(t)] * std::min(preis(z) / teiler, m_fehlKosten);
+    return std::isfinite(schranke) ? schranke : 0.0;
+}
+
 }  // namespace
 
 double Plan::lueckeProzent() const {
@@ -229,25 +285,28 @@ double Plan::lueckeProzent() const {
 }
 
 Plan Plane(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e) {
+    const Planungsfaden faden;
     const auto start = Uhr::now();
     const auto frist = start + Dauer(e.zeitlimit);
-    Aufgabe a(bedarf, regeln, e);
+    Aufgabe a(bedarf, regeln, e, frist);
     a.bereite(std::min(frist, start + Dauer(e.zeitlimit / 10)));
     return a.vollende(frist);
 }
 
 std::vector<Plan> PlaneMehrere(const std::vector<Bedarf>& bedarfe, const std::vector<Regel>& regeln,
                                const Einstellungen& e) {
+    const Planungsfaden faden;
     const auto start = Uhr::now();
     const auto frist = start + Dauer(e.zeitlimit);
     std::vector<std::unique_ptr<Aufgabe>> aufgaben;
-    for (const auto& b : bedarfe) aufgaben.push_back(std::make_unique<Aufgabe>(b, regeln, e));
+    for (const auto& b : bedarfe) aufgaben.push_back(std::make_unique<Aufgabe>(b, regeln, e, frist));
 
     // The start plans on every core, each within a tenth of the time.
     const auto bis = std::min(frist, start + Dauer(e.zeitlimit / 10));
     std::atomic<std::size_t> naechste{0};
     std::vector<std::exception_ptr> fehler(aufgaben.size());
     const auto arbeite = [&] {
+        const Planungsfaden faden;
         for (std::size_t i; (i = naechste++) < aufgaben.size();) {
             try {
                 aufgaben[i]->bereite(bis);

@@ -4,11 +4,12 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -99,17 +100,38 @@ double NichtNegativ(const Aufruf& a, const std::string& option) {
     return v;
 }
 
-// Ctrl+C ends the search with the best plan found so far.
+// Ctrl+C ends the search with the best plan found so far. SIGINT is blocked
+// and taken by a thread of its own: CBC puts a handler of its own in place
+// while it runs, which would swallow the signal, and every thread started
+// later (CBC's too) inherits the block.
 std::atomic<bool> gAbbruch{false};
-extern "C" void BeiUnterbrechung(int) { gAbbruch.store(true); }
 
-struct Unterbrechung {
+class Unterbrechung {
+public:
     Unterbrechung() {
         gAbbruch.store(false);
-        vorher = std::signal(SIGINT, BeiUnterbrechung);
+        sigset_t signal;
+        sigemptyset(&signal);
+        sigaddset(&signal, SIGINT);
+        pthread_sigmask(SIG_BLOCK, &signal, &m_vorher);
+        m_waechter = std::thread([this, signal] {
+            const timespec takt{0, 50'000'000};
+            while (!m_ende.load())
+                if (sigtimedwait(&signal, nullptr, &takt) == SIGINT) gAbbruch.store(true);
+        });
     }
-    ~Unterbrechung() { std::signal(SIGINT, vorher); }
-    void (*vorher)(int);
+    Unterbrechung(const Unterbrechung&) = delete;
+    Unterbrechung& operator=(const Unterbrechung&) = delete;
+    ~Unterbrechung() {
+        m_ende.store(true);
+        m_waechter.join();
+        pthread_sigmask(SIG_SETMASK, &m_vorher, nullptr);
+    }
+
+private:
+    sigset_t m_vorher{};
+    std::atomic<bool> m_ende{false};
+    std::thread m_waechter;
 };
 
 const char* StatusText(Status s) {
