@@ -20,6 +20,8 @@ namespace {
 using Uhr = std::chrono::steady_clock;
 constexpr double kUnendlich = std::numeric_limits<double>::infinity();
 constexpr int kSpaltenOhnePresolve = 30000;
+// From this many shift columns on the LP holds only those priced in.
+constexpr int kSpaltenGross = 30000;
 
 double Sekunden(Uhr::time_point seit) { return std::chrono::duration<double>(Uhr::now() - seit).count(); }
 
@@ -44,7 +46,11 @@ public:
     Plan vollende(Uhr::time_point frist);
 
 private:
+    void baueLp();
     void loeseLp();
+    void preiseEin();
+    void nimmStartplanAuf();
+    std::vector<double> globaleWerte(const double* lpWerte) const;
     double schrankeAusPreisen(const double* preise) const;
 
     const Bedarf& m_bedarf;
@@ -59,6 +65,12 @@ private:
     std::vector<Spalte> m_spalten;
     std::vector<int> m_zeileVon;
     std::unique_ptr<OsiClpSolverInterface> m_lp;
+    // The shift columns in the LP, in its order; all of them unless the
+    // program is large, when they are priced in as needed.
+    std::vector<int> m_imLp;
+    std::vector<int> m_lpSpalte;  // the shift column of each LP column; -1: slack
+    bool m_lpVollstaendig = true;  // the LP's optimum over all columns is reached
+    bool m_exakt = true;           // the search over the LP's columns decides for all
     std::unique_ptr<Suche> m_suche;
     std::vector<int> m_beste;
     Plan m_plan;
@@ -106,50 +118,21 @@ void Aufgabe::bereite(Uhr::time_point bis) {
     for (int t = 0; t < m_anzahlIntervalle; ++t)
         if (koepfe(t) > 0) m_zeileVon[static_cast<std::size_t>(t)] = zeilen++;
     m_schlupf = m_einstellungen.unterdeckung ? zeilen : 0;
-    std::vector<CoinBigIndex> anfang;
-    std::vector<int> index;
-    std::vector<double> wert, kosten, unten, oben;
-    for (const auto& s : m_spalten) {
-        anfang.push_back(static_cast<CoinBigIndex>(index.size()));
-        for (const int t : s.zeilen)
-            if (m_zeileVon[static_cast<std::size_t>(t)] >= 0) {
-                index.push_back(m_zeileVon[static_cast<std::size_t>(t)]);
-                wert.push_back(1.0);
-            }
-        kosten.push_back(s.kosten);
-        unten.push_back(0);
-        oben.push_back(kUnendlich);
+    std::vector<int> bedarf;
+    for (int t = 0; t < m_anzahlIntervalle; ++t) bedarf.push_back(koepfe(t));
+    m_suche = std::make_unique<Suche>(m_spalten, bedarf, m_fehlKosten);
+    if (m_anzahlSpalten < kSpaltenGross) {
+        for (int j = 0; j < m_anzahlSpalten; ++j) m_imLp.push_back(j);
+        baueLp();
+        loeseLp();
+    } else {
+        preiseEin();
     }
-    std::vector<double> zeileUnten, zeileOben;
-    for (int t = 0; t < m_anzahlIntervalle; ++t)
-        if (m_zeileVon[static_cast<std::size_t>(t)] >= 0) {
-            zeileUnten.push_back(koepfe(t));
-            zeileOben.push_back(kUnendlich);
-        }
-    for (int r = 0; r < m_schlupf; ++r) {
-        anfang.push_back(static_cast<CoinBigIndex>(index.size()));
-        index.push_back(r);
-        wert.push_back(1.0);
-        kosten.push_back(m_fehlKosten);
-        unten.push_back(0);
-        oben.push_back(zeileUnten[static_cast<std::size_t>(r)]);
-    }
-    anfang.push_back(static_cast<CoinBigIndex>(index.size()));
-
-    m_lp = std::make_unique<OsiClpSolverInterface>();
-    m_lp->messageHandler()->setLogLevel(0);
-    m_lp->loadProblem(m_anzahlSpalten + m_schlupf, zeilen, anfang.data(), index.data(), wert.data(), unten.data(),
-                      oben.data(), kosten.data(), zeileUnten.data(), zeileOben.data());
-    for (int j = 0; j < m_anzahlSpalten; ++j) m_lp->setInteger(j);
-    loeseLp();
 
     // Start: the LP rounded (a shift the LP uses k + f times taken k + 1
     // times when f reaches the threshold), repaired, then improved by local
     // search; several thresholds, the cheapest plan kept.
-    std::vector<int> bedarf;
-    for (int t = 0; t < m_anzahlIntervalle; ++t) bedarf.push_back(koepfe(t));
-    m_suche = std::make_unique<Suche>(m_spalten, bedarf, m_fehlKosten);
-    const std::vector<double> lpWerte(m_lp->getColSolution(), m_lp->getColSolution() + m_anzahlSpalten);
+    const std::vector<double> lpWerte = globaleWerte(m_lp->getColSolution());
     double besteKosten = kUnendlich;
     const double schwellen[] = {0.5, 0.65, 0.35, 0.8, 1.0};
     for (std::size_t i = 0; i < std::size(schwellen); ++i) {
@@ -183,14 +166,27 @@ Plan Aufgabe::vollende(Uhr::time_point frist) {
     const auto rest = std::chrono::duration<double>(frist - Uhr::now()).count();
     if (suche.kosten() > m_plan.lpSchranke + Genauigkeit(m_plan.lpSchranke) && rest > 0.05 &&
         !m_halt->erreicht()) {
-        std::vector<double> startWerte(m_beste.begin(), m_beste.end());
+        if (m_anzahlSpalten >= kSpaltenGross) nimmStartplanAuf();
+        std::vector<double> startWerte;
+        for (const int j : m_imLp) startWerte.push_back(m_beste[static_cast<std::size_t>(j)]);
         for (int t = 0; t < m_anzahlIntervalle && m_schlupf; ++t)
             if (m_zeileVon[static_cast<std::size_t>(t)] >= 0)
                 startWerte.push_back(std::max(0, m_bedarf.koepfe[static_cast<std::size_t>(t)] -
                                                      suche.geplant()[static_cast<std::size_t>(t)]));
         const double startKosten = suche.kosten();
-        const CbcErgebnis r = LoeseMitCbc(*m_lp, m_anzahlSpalten, m_schlupf, startWerte, m_halt, m_einstellungen,
-                                          startKosten, m_plan.lpSchranke);
+        const int m = static_cast<int>(m_imLp.size());
+        CbcErgebnis r = LoeseMitCbc(*m_lp, m, m_schlupf, startWerte, m_halt, m_einstellungen, startKosten,
+                                    m_plan.lpSchranke);
+        if (!r.werte.empty()) {
+            std::vector<double> alle(static_cast<std::size_t>(m_anzahlSpalten), 0.0);
+            for (int k = 0; k < m; ++k) alle[static_cast<std::size_t>(m_imLp[static_cast<std::size_t>(k)])] = r.werte[static_cast<std::size_t>(k)];
+            r.werte = std::move(alle);
+        }
+        // Over part of the columns the search proves nothing for all of them.
+        if (!m_exakt) {
+            r.bewiesen = false;
+            r.schranke = -kUnendlich;
+        }
         // A plan from the solver is taken when it is cheaper, also after the
         // repair that acts when rounding its values lost a head; otherwise
         // the start plan stands.
@@ -229,6 +225,184 @@ Plan Aufgabe::vollende(Uhr::time_point frist) {
     plan.sekunden = Sekunden(m_start);
     if (m_einstellungen.fortschritt) m_einstellungen.fortschritt(plan.kosten, plan.schranke);
     return plan;
+}
+
+// The program over the columns in `m_imLp`, then one slack per row when
+// missing heads are allowed. Rows: one per interval with heads to cover.
+void Aufgabe::baueLp() {
+    const auto koepfe = [&](int t) { return m_bedarf.koepfe[static_cast<std::size_t>(t)]; };
+    std::vector<CoinBigIndex> anfang;
+    std::vector<int> index;
+    std::vector<double> wert, kosten, unten, oben;
+    for (const int j : m_imLp) {
+        const Spalte& s = m_spalten[static_cast<std::size_t>(j)];
+        anfang.push_back(static_cast<CoinBigIndex>(index.size()));
+        for (const int t : s.zeilen)
+            if (m_zeileVon[static_cast<std::size_t>(t)] >= 0) {
+                index.push_back(m_zeileVon[static_cast<std::size_t>(t)]);
+                wert.push_back(1.0);
+            }
+        kosten.push_back(s.kosten);
+        unten.push_back(0);
+        oben.push_back(kUnendlich);
+    }
+    std::vector<double> zeileUnten, zeileOben;
+    for (int t = 0; t < m_anzahlIntervalle; ++t)
+        if (m_zeileVon[static_cast<std::size_t>(t)] >= 0) {
+            zeileUnten.push_back(koepfe(t));
+            zeileOben.push_back(kUnendlich);
+        }
+    for (int r = 0; r < m_schlupf; ++r) {
+        anfang.push_back(static_cast<CoinBigIndex>(index.size()));
+        index.push_back(r);
+        wert.push_back(1.0);
+        kosten.push_back(m_fehlKosten);
+        unten.push_back(0);
+        oben.push_back(zeileUnten[static_cast<std::size_t>(r)]);
+    }
+    anfang.push_back(static_cast<CoinBigIndex>(index.size()));
+    const int n = static_cast<int>(m_imLp.size());
+    m_lp = std::make_unique<OsiClpSolverInterface>();
+    m_lp->messageHandler()->setLogLevel(0);
+    m_lp->loadProblem(n + m_schlupf, static_cast<int>(zeileUnten.size()), anfang.data(), index.data(), wert.data(),
+                      unten.data(), oben.data(), kosten.data(), zeileUnten.data(), zeileOben.data());
+    for (int j = 0; j < n; ++j) m_lp->setInteger(j);
+    m_lpSpalte = m_imLp;
+    m_lpSpalte.resize(m_imLp.size() + static_cast<std::size_t>(m_schlupf), -1);
+}
+
+// The LP of a large program by pricing: it starts from a sample of the
+// columns and one for every interval the sample leaves bare, and takes in, round
+// by round, the columns whose cost lies furthest below the value the row
+// prices give them, until none is left (the LP's optimum over all columns) or
+// the halt. Each round's prices bound the LP from below.
+void Aufgabe::preiseEin() {
+    std::vector<char> drin(static_cast<std::size_t>(m_anzahlSpalten), 0);
+    const auto nimm = [&](int j) {
+        if (!drin[static_cast<std::size_t>(j)]) {
+            drin[static_cast<std::size_t>(j)] = 1;
+            m_imLp.push_back(j);
+        }
+    };
+    std::vector<char> gedeckt(static_cast<std::size_t>(m_anzahlIntervalle), 0);
+    for (int j = 0; j < m_anzahlSpalten; ++j) {
+        bool neu = j % 16 == 0;
+        for (const int t : m_spalten[static_cast<std::size_t>(j)].zeilen) neu = neu || !gedeckt[static_cast<std::size_t>(t)];
+        if (!neu) continue;
+        nimm(j);
+        for (const int t : m_spalten[static_cast<std::size_t>(j)].zeilen) gedeckt[static_cast<std::size_t>(t)] = 1;
+    }
+    baueLp();
+    BindeHalt(*m_lp, m_halt);
+    ClpSolve dual;
+    dual.setSolveType(ClpSolve::useDual);
+    dual.setPresolveType(ClpSolve::presolveOff);
+    m_lp->setSolveOptions(dual);
+    m_halt->zuruecksetzen();
+    m_lp->initialSolve();
+    double schranke = 0;
+    const std::size_t jeRunde = static_cast<std::size_t>(std::max(200, 2 * m_lp->getNumRows()));
+    std::vector<std::pair<double, int>> neu;
+    for (;;) {
+        if (m_halt->lpWurdeGestoppt() || !m_lp->isProvenOptimal()) break;
+        const double* preise = m_lp->getRowPrice();
+        schranke = std::max(schranke, schrankeAusPreisen(preise));
+        neu.clear();
+        for (int j = 0; j < m_anzahlSpalten; ++j) {
+            if (drin[static_cast<std::size_t>(j)]) continue;
+            const Spalte& s = m_spalten[static_cast<std::size_t>(j)];
+            double wert = 0;
+            for (const int t : s.zeilen)
+                if (const int z = m_zeileVon[static_cast<std::size_t>(t)]; z >= 0) wert += preise[z];
+            const double reduziert = s.kosten - wert;
+            if (reduziert < -1e-9 * std::max(1.0, s.kosten)) neu.emplace_back(reduziert, j);
+        }
+        if (neu.empty()) {
+            m_plan.lpSchranke = m_lp->getObjValue();
+            return;
+        }
+        if (neu.size() > jeRunde) {
+            std::nth_element(neu.begin(), neu.begin() + static_cast<std::ptrdiff_t>(jeRunde), neu.end());
+            neu.resize(jeRunde);
+        }
+        for (const auto& [r, j] : neu) {
+            nimm(j);
+            const Spalte& s = m_spalten[static_cast<std::size_t>(j)];
+            std::vector<int> zeilen;
+            for (const int t : s.zeilen)
+                if (const int z = m_zeileVon[static_cast<std::size_t>(t)]; z >= 0) zeilen.push_back(z);
+            const std::vector<double> einsen(zeilen.size(), 1.0);
+            m_lp->addCol(static_cast<int>(zeilen.size()), zeilen.data(), einsen.data(), 0.0, kUnendlich, s.kosten);
+            m_lp->setInteger(m_lp->getNumCols() - 1);
+            m_lpSpalte.push_back(j);
+        }
+        m_halt->zuruecksetzen();
+        m_lp->getModelPtr()->primal(1);
+    }
+    // Cut short: the best bound the rounds' prices gave.
+    m_lpVollstaendig = false;
+    m_plan.lpSchranke = std::max(schranke, schrankeAusPreisen(m_lp->getRowPrice()));
+    m_plan.hinweis = "die LP-Relaxation wurde im Zeitlimit nicht fertig: der Plan ist aus ihrem Zwischenstand "
+                     "gerundet und ergänzt, die Schranke aus ihren Preisen geschätzt";
+}
+
+// Values of the LP's columns spread over all shift columns.
+std::vector<double> Aufgabe::globaleWerte(const double* lpWerte) const {
+    std::vector<double> w(static_cast<std::size_t>(m_anzahlSpalten), 0.0);
+    for (std::size_t k = 0; k < m_lpSpalte.size(); ++k)
+        if (m_lpSpalte[k] >= 0) w[static_cast<std::size_t>(m_lpSpalte[k])] = lpWerte[k];
+    return w;
+}
+
+// Before the search on a priced LP: the start plan's columns are taken in,
+// and, when the LP is solved to its end and every head must be covered, all
+// columns whose reduced cost lies within the start plan's distance to the
+// LP bound (a cheaper plan can use no other), so that the search over the
+// LP's columns proves for all. The program is then laid out anew (shifts,
+// then slack) and solved again from its basis.
+void Aufgabe::nimmStartplanAuf() {
+    std::vector<char> drin(static_cast<std::size_t>(m_anzahlSpalten), 0);
+    for (const int j : m_imLp) drin[static_cast<std::size_t>(j)] = 1;
+    std::vector<int> spalteStatus(m_lp->getNumCols()), zeileStatus(m_lp->getNumRows());
+    m_lp->getBasisStatus(spalteStatus.data(), zeileStatus.data());
+    std::vector<int> statusVon(static_cast<std::size_t>(m_anzahlSpalten), 3);
+    std::vector<int> schlupfStatus;
+    for (std::size_t k = 0; k < m_lpSpalte.size(); ++k) {
+        if (m_lpSpalte[k] >= 0)
+            statusVon[static_cast<std::size_t>(m_lpSpalte[k])] = spalteStatus[k];
+        else
+            schlupfStatus.push_back(spalteStatus[k]);
+    }
+    const double* preise = m_lp->getRowPrice();
+    const double abstand = m_suche->kosten() - m_plan.lpSchranke;
+    std::vector<int> dazu;
+    for (int j = 0; j < m_anzahlSpalten; ++j) {
+        if (drin[static_cast<std::size_t>(j)]) continue;
+        if (m_beste[static_cast<std::size_t>(j)] > 0) {
+            m_imLp.push_back(j);
+            continue;
+        }
+        if (!m_lpVollstaendig || m_schlupf > 0) continue;
+        const Spalte& s = m_spalten[static_cast<std::size_t>(j)];
+        double wert = 0;
+        for (const int t : s.zeilen)
+            if (const int z = m_zeileVon[static_cast<std::size_t>(t)]; z >= 0) wert += preise[z];
+        if (s.kosten - wert <= abstand + Genauigkeit(abstand)) dazu.push_back(j);
+    }
+    m_exakt = m_lpVollstaendig && m_schlupf == 0 && m_imLp.size() + dazu.size() <= kSpaltenGross;
+    if (m_exakt) m_imLp.insert(m_imLp.end(), dazu.begin(), dazu.end());
+    baueLp();
+    BindeHalt(*m_lp, m_halt);
+    std::vector<int> neuStatus;
+    for (const int j : m_imLp) neuStatus.push_back(statusVon[static_cast<std::size_t>(j)]);
+    neuStatus.insert(neuStatus.end(), schlupfStatus.begin(), schlupfStatus.end());
+    m_lp->setBasisStatus(neuStatus.data(), zeileStatus.data());
+    ClpSolve dual;
+    dual.setSolveType(ClpSolve::useDual);
+    dual.setPresolveType(ClpSolve::presolveOff);
+    m_lp->setSolveOptions(dual);
+    m_halt->zuruecksetzen();
+    m_lp->resolve();
 }
 
 // The LP relaxation, stopped at the deadline or on cancel. Its bound is the
