@@ -1,5 +1,6 @@
 #include "eingabe.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -60,21 +61,40 @@ std::optional<double> Zahl(std::string t) {
     return v;
 }
 
-// A label as its minute within the day or week; `woche` tells which form it has.
+// A label as its minute within the day or from the first week's Monday
+// 00:00; `woche` tells which form it has. Weeks 2 to 4 of a longer horizon
+// carry their number after the day ("Mo2 08:00" … "So4 23:45"; "Mo1" is "Mo").
 std::optional<int> LiesLabel(const std::string& text, bool& woche) {
     const auto blank = text.find(' ');
     woche = blank != std::string::npos;
     if (!woche) return LiesUhrzeit(text, true);
-    const std::string tag = text.substr(0, blank);
+    std::string tag = text.substr(0, blank);
+    int nummer = 1;
+    if (tag.size() == 3 && tag[2] >= '1' && tag[2] <= '0' + kWochenHoechstens) {
+        nummer = tag[2] - '0';
+        tag.pop_back();
+    }
     for (std::size_t t = 0; t < kTage.size(); ++t)
         if (tag == kTage[t]) {
             std::size_t rest = blank;
             while (rest < text.size() && text[rest] == ' ') ++rest;
             const auto m = LiesUhrzeit(text.substr(rest), true);
             if (!m) return std::nullopt;
-            return static_cast<int>(t) * kMinutenTag + *m;
+            return (nummer - 1) * kMinutenWoche + static_cast<int>(t) * kMinutenTag + *m;
         }
     return std::nullopt;
+}
+
+// A horizon longer than its labels can name is refused at its first row past
+// the end: a day's labels name one day, a week's one week, numbered weeks four.
+void PruefeHorizont(const std::vector<Datensatz>& zeilen, const Bedarf& b, int periode) {
+    const std::size_t passen = static_cast<std::size_t>(periode / b.minuten);
+    if (b.koepfe.size() <= passen) return;
+    const char* grenze = !b.woche         ? "ein Tag hat (längere Bedarfe tragen den Wochentag: Mo hh:mm … So hh:mm)"
+                         : b.wochenNummern ? "vier Wochen haben (Mo hh:mm … So4 hh:mm)"
+                                           : "eine Woche hat (bis zu vier Wochen tragen die Woche am Tag: "
+                                             "Mo2 hh:mm … So4 hh:mm)";
+    throw Fehler(zeilen[passen + 1].zeile, "Intervall", "\"" + b.labels[passen] + "\": mehr Intervalle als " + grenze);
 }
 
 }  // namespace
@@ -100,9 +120,10 @@ int Bedarf::uhrzeit(long long i) const { return static_cast<int>((beginn + i * m
 std::string Bedarf::label(long long i) const {
     if (i >= 0 && i < intervalle()) return labels[static_cast<std::size_t>(i)];
     if (!woche) return Uhrzeit(uhrzeit(i));
-    const long long m = (beginn + i * minuten) % kMinutenWoche;
-    return std::string(kTage[static_cast<std::size_t>(m / kMinutenTag)]) + " " +
-           Uhrzeit(static_cast<int>(m % kMinutenTag));
+    const long long m = (beginn + i * minuten) % (wochenNummern ? kWochenHoechstens * kMinutenWoche : kMinutenWoche);
+    const long long nummer = m / kMinutenWoche + 1;
+    return std::string(kTage[static_cast<std::size_t>(m % kMinutenWoche / kMinutenTag)]) +
+           (nummer > 1 ? std::to_string(nummer) : "") + " " + Uhrzeit(static_cast<int>(m % kMinutenTag));
 }
 
 Bedarf LiesBedarf(const std::vector<Datensatz>& zeilen, int intervallMinuten) {
@@ -136,7 +157,8 @@ Bedarf LiesBedarf(const std::vector<Datensatz>& zeilen, int intervallMinuten) {
         b.zeilen.push_back(d.zeile);
         minute.push_back(*m);
     }
-    const int periode = b.woche ? kMinutenWoche : kMinutenTag;
+    b.wochenNummern = std::any_of(minute.begin(), minute.end(), [](int m) { return m >= kMinutenWoche; });
+    const int periode = !b.woche ? kMinutenTag : b.wochenNummern ? kWochenHoechstens * kMinutenWoche : kMinutenWoche;
     b.minuten = intervallMinuten;
     if (b.minuten <= 0) b.minuten = minute.size() > 1 ? (minute[1] - minute[0] + periode) % periode : 60;
     if (b.minuten <= 0 || periode % b.minuten != 0)
@@ -145,8 +167,7 @@ Bedarf LiesBedarf(const std::vector<Datensatz>& zeilen, int intervallMinuten) {
     if (b.beginn % b.minuten != 0)
         throw Fehler(zeilen[1].zeile, "Intervall",
                      "\"" + b.labels[0] + "\" beginnt nicht auf einer Grenze von " + std::to_string(b.minuten) + " Minuten");
-    if (static_cast<long long>(minute.size()) * b.minuten > periode)
-        throw Fehler(zeilen[1].zeile, {}, std::string("mehr Intervalle als ") + (b.woche ? "eine Woche" : "ein Tag") + " hat");
+    PruefeHorizont(zeilen, b, periode);
     for (std::size_t i = 1; i < minute.size(); ++i)
         if (minute[i] != (minute[i - 1] + b.minuten) % periode)
             throw Fehler(zeilen[i + 1].zeile, "Intervall",

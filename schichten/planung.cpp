@@ -82,8 +82,9 @@ Aufgabe::Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const E
       m_halt(std::make_shared<Halt>(e.abbrechen, frist)) {
     PruefeRegeln(regeln, bedarf);
     const long long horizont = static_cast<long long>(bedarf.intervalle()) * bedarf.minuten;
-    if (e.umlaufend && horizont != kMinutenTag && horizont != kMinutenWoche)
-        throw Eingabefehler{"umlaufend geht nur über einen ganzen Tag oder eine ganze Woche; der Bedarf umfasst " +
+    const bool wochen = horizont % kMinutenWoche == 0 && horizont <= kWochenHoechstens * kMinutenWoche;
+    if (e.umlaufend && horizont != kMinutenTag && !wochen)
+        throw Eingabefehler{"umlaufend geht nur über einen ganzen Tag oder ganze Wochen (bis vier); der Bedarf umfasst " +
                             std::to_string(horizont) + " Minuten"};
 }
 
