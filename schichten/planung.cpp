@@ -84,8 +84,8 @@ Aufgabe::Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const E
     const long long horizont = static_cast<long long>(bedarf.intervalle()) * bedarf.minuten;
     const bool wochen = horizont % kMinutenWoche == 0 && horizont <= kWochenHoechstens * kMinutenWoche;
     if (e.umlaufend && horizont != kMinutenTag && !wochen)
-        throw Eingabefehler{"umlaufend geht nur über einen ganzen Tag oder ganze Wochen (bis vier); der Bedarf umfasst " +
-                            std::to_string(horizont) + " Minuten"};
+        throw Eingabefehler{"umlaufend geht nur über einen ganzen Tag oder eine ganze Woche; der Bedarf umfasst " +
+                            std::to_string(horizont) + " Minuten (auch über zwei bis vier ganze Wochen)"};
 }
 
 void Aufgabe::bereite(Uhr::time_point bis) {

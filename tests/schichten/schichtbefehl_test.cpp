@@ -163,7 +163,7 @@ TEST_F(SchichtBefehl, AbgelehntMitDateiUndZeile) {
          "bedarf.csv: Zeile 4: das Intervall \"08:00\" braucht 2 Köpfe, aber keine Schicht der Regeln deckt es ab\n",
          "unloesbar"},
         {"Schicht;Beginn_ab;Beginn_bis;Dauer;Pause;Pause_ab;Pause_bis;Kosten\nA;06:00;06:00;02:00;;;;3\n",
-         {"--umlaufend"}, "umlaufend geht nur über einen ganzen Tag oder ganze Wochen (bis vier); der Bedarf umfasst 180 Minuten\n",
+         {"--umlaufend"}, "umlaufend geht nur über einen ganzen Tag oder eine ganze Woche; der Bedarf umfasst 180 Minuten (auch über zwei bis vier ganze Wochen)\n",
          nullptr},
     };
     for (const Fall& f : faelle) {
