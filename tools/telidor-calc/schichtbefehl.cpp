@@ -401,6 +401,7 @@ int Schichten(const Aufruf& a, Umgebung& u) {
         throw Fehler(f.text);
     }
     if (gezeigt) u.err << "\r\033[K" << std::flush;
+    if (!plan.hinweis.empty()) u.err << "schichten: Hinweis: " << plan.hinweis << "\n";
 
     const Ausgabe aus(bedarf, regeln, plan, e.umlaufend, u.format);
     if (plan.status == Status::unloesbar) {
