@@ -4,7 +4,8 @@
   schichten_messung.py bedarf RASTER TAGE SEED DATEI   one requirement (TAGE 1, 7 or 28)
   schichten_messung.py regeln SEED DATEI [AB]          a rule set (8 h / 30 min, 6 h / 15 min,
                                                        4 h starting 06:00-20:00; AB: every start
-                                                       on the grid of AB minutes, default 15)
+                                                       on the grid of AB minutes, default 15, and
+                                                       the 6-hour break at least AB minutes)
   schichten_messung.py luecke PROGRAMM ANZAHL SEK      the gap after SEK s on ANZAHL quarter-hour weeks
   schichten_messung.py tabelle PROGRAMM SEK...         wall time, peak memory and gap per grid and horizon
   schichten_messung.py abbruch PROGRAMM                Ctrl+C latency at 0.5, 2 and 5 s into a week
@@ -56,7 +57,7 @@ def regeln(seed, datei, ab=15):
     with open(datei, "w", encoding="utf-8") as f:
         f.write("Schicht;Beginn_ab;Beginn_bis;Dauer;Pause;Pause_ab;Pause_bis;Kosten;Pause_bezahlt\n")
         f.write("Lang;00:00;%s;08:00;30;03:00;05:00;%.2f;nein\n" % (bis, lang))
-        f.write("Mittel;00:00;%s;06:00;15;02:00;04:00;%.2f;nein\n" % (bis, mittel))
+        f.write("Mittel;00:00;%s;06:00;%d;02:00;04:00;%.2f;nein\n" % (bis, max(15, ab), mittel))
         f.write("Kurz;06:00;20:00;04:00;;;;%.2f;nein\n" % kurz)
 
 
@@ -88,7 +89,9 @@ def luecke(programm, anzahl, sek):
 
 
 def tabelle(programm, sekunden):
-    faelle = [("Tag", 1, r) for r in (1, 5, 15, 30)] + [("Woche", 7, r) for r in (1, 5, 15, 30)] + \
+    # A week of 1-minute intervals is left out: its 2.4 million shift columns
+    # alone would take some 4.6 GB.
+    faelle = [("Tag", 1, r) for r in (1, 5, 15, 30)] + [("Woche", 7, r) for r in (5, 15, 30)] + \
              [("4 Wochen", 28, 15)]
     print("| Horizont | Raster | Zeitlimit | Wand | Spitze Speicher | Lücke | Status |")
     print("|---|---|---|---|---|---|---|")
@@ -96,7 +99,7 @@ def tabelle(programm, sekunden):
         for name, tage, raster in faelle:
             b, g = os.path.join(d, "b.csv"), os.path.join(d, "r.csv")
             bedarf(raster, tage, 1, b)
-            regeln(1, g, min(15, raster) if raster >= 15 else raster)
+            regeln(1, g, raster)
             for sek in sekunden:
                 wand, mb, out, status = lauf(programm, ["schichten", "--json", "--umlaufend", "--bedarf", b,
                                                         "--regeln", g, "--zeitlimit", str(sek)])
