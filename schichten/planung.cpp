@@ -326,17 +326,25 @@ void Aufgabe::preiseEin() {
             std::nth_element(neu.begin(), neu.begin() + static_cast<std::ptrdiff_t>(jeRunde), neu.end());
             neu.resize(jeRunde);
         }
+        // The round's columns are added at once: one at a time copies the matrix each time.
+        std::vector<CoinBigIndex> anfang;
+        std::vector<int> zeilen;
+        std::vector<double> kosten;
         for (const auto& [r, j] : neu) {
             nimm(j);
+            m_lpSpalte.push_back(j);
             const Spalte& s = m_spalten[static_cast<std::size_t>(j)];
-            std::vector<int> zeilen;
+            anfang.push_back(static_cast<CoinBigIndex>(zeilen.size()));
             for (const int t : s.zeilen)
                 if (const int z = m_zeileVon[static_cast<std::size_t>(t)]; z >= 0) zeilen.push_back(z);
-            const std::vector<double> einsen(zeilen.size(), 1.0);
-            m_lp->addCol(static_cast<int>(zeilen.size()), zeilen.data(), einsen.data(), 0.0, kUnendlich, s.kosten);
-            m_lp->setInteger(m_lp->getNumCols() - 1);
-            m_lpSpalte.push_back(j);
+            kosten.push_back(s.kosten);
         }
+        anfang.push_back(static_cast<CoinBigIndex>(zeilen.size()));
+        const std::vector<double> einsen(zeilen.size(), 1.0), unten(kosten.size(), 0.0), oben(kosten.size(), kUnendlich);
+        const int vorher = m_lp->getNumCols();
+        m_lp->addCols(static_cast<int>(kosten.size()), anfang.data(), zeilen.data(), einsen.data(), unten.data(),
+                      oben.data(), kosten.data());
+        for (int k = vorher; k < m_lp->getNumCols(); ++k) m_lp->setInteger(k);
         m_halt->zuruecksetzen();
         m_lp->getModelPtr()->primal(1);
     }
