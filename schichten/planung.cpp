@@ -19,7 +19,6 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 constexpr double kUnendlich = std::numeric_limits<double>::infinity();
-constexpr int kSpaltenOhnePresolve = 30000;
 // From this many shift columns on the LP holds only those priced in.
 constexpr int kSpaltenGross = 30000;
 
@@ -265,6 +264,7 @@ void Aufgabe::baueLp() {
     const int n = static_cast<int>(m_imLp.size());
     m_lp = std::make_unique<OsiClpSolverInterface>();
     m_lp->messageHandler()->setLogLevel(0);
+    m_lp->getModelPtr()->setLogLevel(0);
     m_lp->loadProblem(n + m_schlupf, static_cast<int>(zeileUnten.size()), anfang.data(), index.data(), wert.data(),
                       unten.data(), oben.data(), kosten.data(), zeileUnten.data(), zeileOben.data());
     for (int j = 0; j < n; ++j) m_lp->setInteger(j);
@@ -295,12 +295,8 @@ void Aufgabe::preiseEin() {
     }
     baueLp();
     BindeHalt(*m_lp, m_halt);
-    ClpSolve dual;
-    dual.setSolveType(ClpSolve::useDual);
-    dual.setPresolveType(ClpSolve::presolveOff);
-    m_lp->setSolveOptions(dual);
     m_halt->zuruecksetzen();
-    m_lp->initialSolve();
+    m_lp->getModelPtr()->dual(0);
     double schranke = 0;
     const std::size_t jeRunde = static_cast<std::size_t>(std::max(200, 2 * m_lp->getNumRows()));
     std::vector<std::pair<double, int>> neu;
@@ -406,12 +402,8 @@ void Aufgabe::nimmStartplanAuf() {
     for (const int j : m_imLp) neuStatus.push_back(statusVon[static_cast<std::size_t>(j)]);
     neuStatus.insert(neuStatus.end(), schlupfStatus.begin(), schlupfStatus.end());
     m_lp->setBasisStatus(neuStatus.data(), zeileStatus.data());
-    ClpSolve dual;
-    dual.setSolveType(ClpSolve::useDual);
-    dual.setPresolveType(ClpSolve::presolveOff);
-    m_lp->setSolveOptions(dual);
     m_halt->zuruecksetzen();
-    m_lp->resolve();
+    m_lp->getModelPtr()->dual(0);
 }
 
 // The LP relaxation, stopped at the deadline or on cancel. Its bound is the
@@ -419,16 +411,10 @@ void Aufgabe::nimmStartplanAuf() {
 void Aufgabe::loeseLp() {
     BindeHalt(*m_lp, m_halt);
     m_halt->zuruecksetzen();
-    // Clp's presolve looks at no clock and took minutes on a week of
-    // 5-minute intervals; a large program is solved without it, by the dual
-    // simplex, whose every iteration the halt can end.
-    if (m_anzahlSpalten >= kSpaltenOhnePresolve) {
-        ClpSolve ohne;
-        ohne.setSolveType(ClpSolve::useDual);
-        ohne.setPresolveType(ClpSolve::presolveOff);
-        m_lp->setSolveOptions(ohne);
-    }
-    m_lp->initialSolve();
+    // The dual simplex, called as it is: Clp's presolve looks at no clock
+    // (minutes on a week of 5-minute intervals), and its initialSolve prints
+    // to standard output when a run is cut short, into the calculator's plan.
+    m_lp->getModelPtr()->dual(0);
     if (m_lp->isProvenOptimal() && !m_halt->lpWurdeGestoppt()) {
         m_plan.lpSchranke = m_lp->getObjValue();
         return;
