@@ -106,8 +106,10 @@ public:
     }
 
 private:
-    // The model's best solution, when cheaper than any kept: the search runs
-    // on the program's own columns (no preprocessing), so it is a plan as it stands.
+    // The model's best solution, when cheaper than any kept. CBC's
+    // preprocessing may drop columns: a model with fewer than the program's
+    // has its own and is passed over (CBC hands back its plan at its end).
+    // The caller repairs and compares whatever it is given.
     void merke() {
         Gemeinsam& g = *m_gemeinsam;
         const double* loesung = model_->bestSolution();
@@ -251,12 +253,10 @@ CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std
     // CBC's own limit is the whole time left; the event handlers stop it at
     // the deadline, also inside the LPs of its cuts and heuristics.
     // A small program is proven faster on one thread than on two (the day of
-    // the benchmark: 0.3 s against 0.6 s); threads pay off on weeks. Without
-    // preprocessing the search runs on the program's own columns, so that its
-    // best plan can be taken at any moment.
+    // the benchmark: 0.3 s against 0.6 s); threads pay off on weeks.
     const int mitThreads = m < kSpaltenFuerThreads ? 1 : std::max(1, e.threads);
     lauf->argumente = {"telidor", "-log", "0", "-timeMode", "elapsed", "-sec", std::to_string(std::max(0.05, sekunden)),
-                       "-threads", std::to_string(mitThreads), "-preprocess", "off", "-ratioGap", "0",
+                       "-threads", std::to_string(mitThreads), "-ratioGap", "0",
                        "-allowableGap", "1e-7", "-solve", "-quit"};
     std::thread faden([lauf] { lauf->fuehreAus(); });
 
