@@ -3,10 +3,16 @@
 #include <CbcEventHandler.hpp>
 #include <CbcModel.hpp>
 #include <CbcSolver.hpp>
+#include <ClpEventHandler.hpp>
+#include <algorithm>
 #include <cmath>
-#include <memory>
+#include <condition_variable>
+#include <fstream>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 
 namespace telidor::schichten {
 
@@ -14,104 +20,280 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 constexpr int kSpaltenFuerThreads = 4000;
+// The search keeps its open nodes in memory; past this much resident memory
+// it stops with the best plan so far rather than grow without end.
+constexpr long long kSpeicherGrenze = 1536LL << 20;
+// How long a stopped search is waited for before its plan is returned without it.
+constexpr auto kNachlauf = std::chrono::milliseconds(300);
 
-// Passes the search's progress to the caller and stops it when asked.
+thread_local bool tPlanungsfaden = false;
+
+// Resident memory of the process now, bytes, from the kernel's status of it.
+long long Speicher() {
+    std::ifstream f("/proc/self/status");
+    std::string name;
+    long long kb = 0;
+    while (f >> name) {
+        if (name == "VmRSS:" && f >> kb) return kb * 1024;
+        f.ignore(1 << 12, '\n');
+    }
+    return 0;
+}
+
+// Ends a simplex run at the next iteration once the halt is reached.
+class LpBeobachter : public ClpEventHandler {
+public:
+    explicit LpBeobachter(std::shared_ptr<Halt> h) : m_halt(std::move(h)) {}
+    ClpEventHandler* clone() const override { return new LpBeobachter(*this); }
+    int event(Event ereignis) override {
+        if (ereignis != endOfIteration && ereignis != endOfFactorization) return -1;
+        if (!m_halt->erreicht()) return -1;
+        m_halt->lpGestoppt();
+        return 0;
+    }
+
+private:
+    std::shared_ptr<Halt> m_halt;
+};
+
+// What the search and its caller share: the halt, the best plan found, the
+// progress reports (passed on only while the caller waits).
+struct Gemeinsam {
+    std::shared_ptr<Halt> halt;
+    std::function<void(double, double)> fortschritt;
+    std::mutex m;
+    Uhr::time_point zuletzt;
+    Uhr::time_point speicherGeprueft;
+    double bekannt = 0;  // the cheapest plan known, before the search or found by it
+    double lpSchranke = 0;
+    int spalten = 0;
+    std::vector<double> beste;  // the shift columns of the cheapest plan the search found
+    double besteKosten = std::numeric_limits<double>::infinity();
+    bool speicherVoll = false;
+    bool verlassen = false;  // the caller has returned: no more reports
+};
+
+// Passes the search's progress to the caller, keeps its best plan, and stops
+// it when asked, at the deadline, or when its tree outgrows the memory.
 class Beobachter : public CbcEventHandler {
 public:
-    struct Gemeinsam {
-        const Einstellungen* e;
-        std::mutex m;
-        Uhr::time_point zuletzt;
-        double bekannt;  // the cheapest plan known, before the search or found by it
-        double lpSchranke;
-        Uhr::time_point frist;
-    };
     explicit Beobachter(std::shared_ptr<Gemeinsam> g) : m_gemeinsam(std::move(g)) {}
     CbcEventHandler* clone() const override { return new Beobachter(*this); }
 
     CbcAction event(CbcEvent ereignis) override {
-        const Einstellungen& e = *m_gemeinsam->e;
-        if ((e.abbrechen && e.abbrechen->load()) || Uhr::now() > m_gemeinsam->frist) return stop;
-        if (!e.fortschritt || !model_) return noAction;
-        const bool loesung = ereignis == solution || ereignis == heuristicSolution;
-        std::lock_guard<std::mutex> sperre(m_gemeinsam->m);
+        Gemeinsam& g = *m_gemeinsam;
+        if (g.halt->erreicht()) return stop;
+        if (!model_) return noAction;
+        std::lock_guard<std::mutex> sperre(g.m);
+        merke();
         const auto jetzt = Uhr::now();
-        if (!loesung && jetzt - m_gemeinsam->zuletzt < std::chrono::milliseconds(200)) return noAction;
-        m_gemeinsam->zuletzt = jetzt;
+        if (jetzt - g.speicherGeprueft > std::chrono::milliseconds(100)) {
+            g.speicherGeprueft = jetzt;
+            if (Speicher() > kSpeicherGrenze) g.speicherVoll = true;
+        }
+        if (g.speicherVoll) return stop;
+        if (!g.fortschritt || g.verlassen) return noAction;
+        const bool loesung = ereignis == solution || ereignis == heuristicSolution;
+        if (!loesung && jetzt - g.zuletzt < std::chrono::milliseconds(200)) return noAction;
+        g.zuletzt = jetzt;
         // With threads each has a model of its own: the cost reported is the
         // best any of them has found, and the bound the LP's, since a
         // thread's own bound covers only its part of the tree. The final
         // bound comes from the whole search when it ends.
-        m_gemeinsam->bekannt = std::min(m_gemeinsam->bekannt, model_->getMinimizationObjValue());
-        e.fortschritt(m_gemeinsam->bekannt, std::min(m_gemeinsam->bekannt, m_gemeinsam->lpSchranke));
+        g.bekannt = std::min(g.bekannt, model_->getMinimizationObjValue());
+        g.fortschritt(g.bekannt, std::min(g.bekannt, g.lpSchranke));
         return noAction;
     }
 
 private:
+    // The model's best solution, when cheaper than any kept. CBC's
+    // preprocessing may drop columns: a model with fewer than the program's
+    // has its own and is passed over (CBC hands back its plan at its end).
+    // The caller repairs and compares whatever it is given.
+    void merke() {
+        Gemeinsam& g = *m_gemeinsam;
+        const double* loesung = model_->bestSolution();
+        const double kosten = model_->getMinimizationObjValue();
+        if (!loesung || !(kosten < g.besteKosten) || model_->getNumCols() < g.spalten) return;
+        g.besteKosten = kosten;
+        g.beste.assign(loesung, loesung + g.spalten);
+    }
+
     std::shared_ptr<Gemeinsam> m_gemeinsam;
 };
 
-bool Abgebrochen(const Einstellungen& e) { return e.abbrechen && e.abbrechen->load(); }
+// One search on its thread: its own copy of the program, and what it ends with.
+struct Lauf {
+    std::unique_ptr<OsiClpSolverInterface> lp;
+    std::shared_ptr<Gemeinsam> gemeinsam;
+    std::vector<std::string> argumente;
+    std::vector<std::string> startNamen;
+    std::vector<double> startWerte;
+    std::mutex m;
+    std::condition_variable fertigMeldung;
+    bool fertig = false;
+    CbcErgebnis ergebnis;
 
-}  // namespace
+    void fuehreAus();
+};
 
-CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std::vector<double>& start,
-                        std::chrono::steady_clock::time_point frist, const Einstellungen& e, double bekannt, double lpSchranke) {
-    const double sekunden = std::chrono::duration<double>(frist - Uhr::now()).count();
-    lp.setIntParam(OsiNameDiscipline, 1);
-    std::vector<std::string> namen;
-    for (int j = 0; j < m + schlupf; ++j) {
-        namen.push_back("x" + std::to_string(j));
-        lp.setColName(j, namen.back());
-    }
-    CbcModel modell(lp);
+void Lauf::fuehreAus() {
+    CbcModel modell(*lp);
     CbcMain0(modell);
-    if (!start.empty()) {
-        std::vector<const char*> startNamen;
-        std::vector<double> startWerte;
-        for (std::size_t j = 0; j < start.size(); ++j)
-            if (start[j] > 0) {
-                startNamen.push_back(namen[j].c_str());
-                startWerte.push_back(start[j]);
-            }
-        modell.setMIPStart(static_cast<int>(startNamen.size()), startNamen.data(), startWerte.data());
+    if (!startNamen.empty()) {
+        std::vector<const char*> namen;
+        for (const auto& n : startNamen) namen.push_back(n.c_str());
+        modell.setMIPStart(static_cast<int>(namen.size()), namen.data(), startWerte.data());
     }
-    auto gemeinsam = std::make_shared<Beobachter::Gemeinsam>();
-    gemeinsam->e = &e;
-    gemeinsam->bekannt = bekannt;
-    gemeinsam->frist = frist;
-    gemeinsam->lpSchranke = lpSchranke;
     Beobachter beobachter(gemeinsam);
     modell.passInEventHandler(&beobachter);
-    // CBC looks at the clock only between stages and finishes its work after
-    // the limit: on the week it ran 1.4 s past 8.2 s on a busy machine. A
-    // fifth is kept back for that, and the event handler stops the tree
-    // search at the deadline itself.
-    const std::string zeit = std::to_string(std::max(0.05, 0.8 * sekunden - 0.3));
-    // A small program is proven faster on one thread than on two (the day of
-    // the benchmark: 0.3 s against 0.6 s); threads pay off on weeks.
-    const int mitThreads = m < kSpaltenFuerThreads ? 1 : std::max(1, e.threads);
-    const std::string threads = std::to_string(mitThreads);
-    const char* argumente[] = {"telidor", "-log", "0", "-timeMode", "elapsed", "-sec", zeit.c_str(),
-                               "-threads", threads.c_str(), "-ratioGap", "0", "-allowableGap", "1e-7",
-                               "-solve", "-quit"};
+    std::vector<const char*> args;
+    for (const auto& a : argumente) args.push_back(a.c_str());
     {
         // CBC's command driver reads its arguments through global state: one
         // search at a time in the process.
         static std::mutex treiber;
         std::lock_guard<std::mutex> sperre(treiber);
-        CbcMain1(static_cast<int>(std::size(argumente)), argumente, modell);
+        CbcMain1(static_cast<int>(args.size()), args.data(), modell);
     }
     CbcErgebnis r;
     if (const double* loesung = modell.bestSolution()) {
-        r.werte.assign(loesung, loesung + m);
-        for (auto& v : r.werte) v = std::round(v);
+        r.werte.assign(loesung, loesung + gemeinsam->spalten);
         r.kosten = modell.getMinimizationObjValue();
     }
-    r.bewiesen = modell.isProvenOptimal() && !modell.isSecondsLimitReached() && !Abgebrochen(e);
-    r.schranke = modell.getBestPossibleObjValue();
-    return r;
+    // A simplex run cut short may have closed a node it never solved: the
+    // search's bound then proves nothing, and the caller keeps the LP's.
+    const bool sauber = !gemeinsam->halt->lpWurdeGestoppt();
+    r.bewiesen = sauber && modell.isProvenOptimal() && !modell.isSecondsLimitReached() && !gemeinsam->halt->erreicht();
+    if (sauber) r.schranke = modell.getBestPossibleObjValue();
+    std::lock_guard<std::mutex> sperre(m);
+    ergebnis = std::move(r);
+    fertig = true;
+    fertigMeldung.notify_all();
 }
 
+// Searches left winding down after their caller returned; joined before the
+// program's static objects (CBC's among them) are destroyed.
+struct Nachlaeufer {
+    std::mutex m;
+    std::vector<std::pair<std::thread, std::shared_ptr<Lauf>>> laeufe;
+
+    void nimm(std::thread t, std::shared_ptr<Lauf> l) {
+        std::lock_guard<std::mutex> sperre(m);
+        laeufe.emplace_back(std::move(t), std::move(l));
+    }
+    bool aktiv() {
+        std::lock_guard<std::mutex> sperre(m);
+        for (auto& [t, l] : laeufe) {
+            std::lock_guard<std::mutex> s(l->m);
+            if (!l->fertig) return true;
+        }
+        return false;
+    }
+    ~Nachlaeufer() {
+        for (auto& [t, l] : laeufe) t.join();
+    }
+};
+
+Nachlaeufer& Hintergrund() {
+    static Nachlaeufer n;
+    return n;
+}
+
+}  // namespace
+
+bool Halt::erreicht() {
+    if (m_stopp.load()) return true;
+    if (tPlanungsfaden && m_abbrechen && m_abbrechen->load()) {
+        m_stopp.store(true);
+        return true;
+    }
+    return Uhr::now().time_since_epoch().count() > m_frist.load();
+}
+
+Planungsfaden::Planungsfaden() : m_vorher(tPlanungsfaden) { tPlanungsfaden = true; }
+Planungsfaden::~Planungsfaden() { tPlanungsfaden = m_vorher; }
+
+void BindeHalt(OsiClpSolverInterface& lp, const std::shared_ptr<Halt>& halt) {
+    const LpBeobachter beobachter(halt);
+    lp.getModelPtr()->passInEventHandler(&beobachter);
+}
+
+bool SucheImHintergrund() { return Hintergrund().aktiv(); }
+
+CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std::vector<double>& start,
+                        const std::shared_ptr<Halt>& halt, const Einstellungen& e, double bekannt,
+                        double lpSchranke) {
+    Hintergrund();  // constructed before CBC's first use, so that it is destroyed first
+    const double sekunden = std::chrono::duration<double>(halt->frist() - Uhr::now()).count();
+    halt->zuruecksetzen();
+    // The LP at hand is solved: CBC's first solve starts from its basis with
+    // the dual simplex and no presolve, which keeps it, and takes no iterations.
+    ClpSolve warm;
+    warm.setSolveType(ClpSolve::useDual);
+    warm.setPresolveType(ClpSolve::presolveOff);
+    lp.setSolveOptions(warm);
+    lp.setIntParam(OsiNameDiscipline, 1);
+    auto lauf = std::make_shared<Lauf>();
+    for (int j = 0; j < m + schlupf; ++j) {
+        const std::string name = "x" + std::to_string(j);
+        lp.setColName(j, name);
+        if (j < static_cast<int>(start.size()) && start[static_cast<std::size_t>(j)] > 0) {
+            lauf->startNamen.push_back(name);
+            lauf->startWerte.push_back(start[static_cast<std::size_t>(j)]);
+        }
+    }
+    lauf->lp.reset(dynamic_cast<OsiClpSolverInterface*>(lp.clone()));
+    auto& g = lauf->gemeinsam = std::make_shared<Gemeinsam>();
+    g->halt = halt;
+    g->fortschritt = e.fortschritt;
+    g->bekannt = bekannt;
+    g->lpSchranke = lpSchranke;
+    g->spalten = m;
+    // CBC's own limit is the whole time left; the event handlers stop it at
+    // the deadline, also inside the LPs of its cuts and heuristics.
+    // A small program is proven faster on one thread than on two (the day of
+    // the benchmark: 0.3 s against 0.6 s); threads pay off on weeks.
+    const int mitThreads = m < kSpaltenFuerThreads ? 1 : std::max(1, e.threads);
+    lauf->argumente = {"telidor", "-log", "0", "-timeMode", "elapsed", "-sec", std::to_string(std::max(0.05, sekunden)),
+                       "-threads", std::to_string(mitThreads), "-ratioGap", "0",
+                       "-allowableGap", "1e-7", "-solve", "-quit"};
+    std::thread faden([lauf] { lauf->fuehreAus(); });
+
+    // Waits for the search; passes a cancel on, and after a stop gives it a
+    // few tenths of a second to end before its best plan is taken without it.
+    std::unique_lock<std::mutex> sperre(lauf->m);
+    std::optional<Uhr::time_point> gestoppt;
+    while (!lauf->fertig) {
+        lauf->fertigMeldung.wait_for(sperre, std::chrono::milliseconds(20));
+        if (lauf->fertig) break;
+        if (!gestoppt && halt->erreicht()) {
+            halt->stoppe();
+            gestoppt = Uhr::now();
+        }
+        if (gestoppt && Uhr::now() - *gestoppt > kNachlauf) break;
+    }
+    CbcErgebnis r;
+    if (lauf->fertig) {
+        r = lauf->ergebnis;
+        sperre.unlock();
+        faden.join();
+    } else {
+        sperre.unlock();
+        Hintergrund().nimm(std::move(faden), lauf);
+    }
+    {
+        std::lock_guard<std::mutex> s(g->m);
+        g->verlassen = true;
+        if (!g->beste.empty() && g->besteKosten < r.kosten) {
+            r.werte = g->beste;
+            r.kosten = g->besteKosten;
+        }
+        if (g->speicherVoll) r.bewiesen = false;
+    }
+    r.werte.resize(r.werte.empty() ? 0 : static_cast<std::size_t>(m));
+    for (auto& v : r.werte) v = std::round(v);
+    return r;
+}
 
 }  // namespace telidor::schichten

@@ -87,21 +87,40 @@ std::optional<double> Zahl(std::string t) {
     return v;
 }
 
-// A label as its minute within the day or week; `woche` tells which form it has.
+// A label as its minute within the day or from the first week's Monday
+// 00:00; `woche` tells which form it has. Weeks 2 to 4 of a longer horizon
+// carry their number after the day ("Mo2 08:00" … "So4 23:45"; "Mo1" is "Mo").
 std::optional<int> LiesLabel(const std::string& text, bool& woche) {
     const auto blank = text.find(' ');
     woche = blank != std::string::npos;
     if (!woche) return LiesUhrzeit(text, true);
-    const std::string tag = text.substr(0, blank);
+    std::string tag = text.substr(0, blank);
+    int nummer = 1;
+    if (tag.size() == 3 && tag[2] >= '1' && tag[2] <= '0' + kWochenHoechstens) {
+        nummer = tag[2] - '0';
+        tag.pop_back();
+    }
     for (std::size_t t = 0; t < kTage.size(); ++t)
         if (tag == kTage[t]) {
             std::size_t rest = blank;
             while (rest < text.size() && text[rest] == ' ') ++rest;
             const auto m = LiesUhrzeit(text.substr(rest), true);
             if (!m) return std::nullopt;
-            return static_cast<int>(t) * kMinutenTag + *m;
+            return (nummer - 1) * kMinutenWoche + static_cast<int>(t) * kMinutenTag + *m;
         }
     return std::nullopt;
+}
+
+// A horizon longer than its labels can name is refused at its first row past
+// the end: a day's labels name one day, a week's one week, numbered weeks four.
+void PruefeHorizont(const Bedarf& b, int periode) {
+    const std::size_t passen = static_cast<std::size_t>(periode / b.minuten);
+    if (b.koepfe.size() <= passen) return;
+    const char* grenze = !b.woche         ? "ein Tag hat (längere Bedarfe tragen den Wochentag: Mo hh:mm … So hh:mm)"
+                         : b.wochenNummern ? "vier Wochen haben (Mo hh:mm … So4 hh:mm)"
+                                           : "eine Woche hat (bis zu vier Wochen tragen die Woche am Tag: "
+                                             "Mo2 hh:mm … So4 hh:mm)";
+    throw Fehler(b.zeilen[passen], "Intervall", Zitat(b.labels[passen]) + ": mehr Intervalle als " + grenze);
 }
 
 }  // namespace
@@ -127,9 +146,10 @@ int Bedarf::uhrzeit(long long i) const { return static_cast<int>((beginn + i * m
 std::string Bedarf::label(long long i) const {
     if (i >= 0 && i < intervalle()) return labels[static_cast<std::size_t>(i)];
     if (!woche) return Uhrzeit(uhrzeit(i));
-    const long long m = (beginn + i * minuten) % kMinutenWoche;
-    return std::string(kTage[static_cast<std::size_t>(m / kMinutenTag)]) + " " +
-           Uhrzeit(static_cast<int>(m % kMinutenTag));
+    const long long m = (beginn + i * minuten) % (wochenNummern ? kWochenHoechstens * kMinutenWoche : kMinutenWoche);
+    const long long nummer = m / kMinutenWoche + 1;
+    return std::string(kTage[static_cast<std::size_t>(m % kMinutenWoche / kMinutenTag)]) +
+           (nummer > 1 ? std::to_string(nummer) : "") + " " + Uhrzeit(static_cast<int>(m % kMinutenTag));
 }
 
 Bedarf LiesBedarf(const std::vector<Datensatz>& zeilen, int intervallMinuten) {
@@ -169,7 +189,8 @@ Bedarf LiesBedarf(const std::vector<Datensatz>& zeilen, int intervallMinuten) {
         b.zeilen.push_back(d.zeile);
         minute.push_back(*m);
     }
-    const int periode = b.woche ? kMinutenWoche : kMinutenTag;
+    b.wochenNummern = std::any_of(minute.begin(), minute.end(), [](int m) { return m >= kMinutenWoche; });
+    const int periode = !b.woche ? kMinutenTag : b.wochenNummern ? kWochenHoechstens * kMinutenWoche : kMinutenWoche;
     const auto abstand = [&](std::size_t i) { return (minute[i] - minute[i - 1] + periode) % periode; };
     b.minuten = intervallMinuten;
     if (b.minuten <= 0) b.minuten = minute.size() > 1 ? abstand(1) : 60;
@@ -196,10 +217,7 @@ Bedarf LiesBedarf(const std::vector<Datensatz>& zeilen, int intervallMinuten) {
                          std::to_string(abstand(i)) + " Minuten danach; Lücke oder falsche Reihenfolge; Intervall " +
                          laenge + ")");
     }
-    const std::size_t passen = static_cast<std::size_t>(periode / b.minuten);
-    if (minute.size() > passen)
-        throw Fehler(b.zeilen[passen], {}, std::string("mehr Intervalle als ") + (b.woche ? "eine Woche" : "ein Tag") +
-                                               " hat (" + std::to_string(passen) + " von " + laenge + ")");
+    PruefeHorizont(b, periode);
     return b;
 }
 

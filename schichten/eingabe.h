@@ -23,16 +23,19 @@ struct Eingabefehler {
 
 inline constexpr int kMinutenTag = 24 * 60;
 inline constexpr int kMinutenWoche = 7 * kMinutenTag;
+inline constexpr int kWochenHoechstens = 4;  // the longest horizon, in weeks
 
 // The most heads one interval may need.
 inline constexpr long long kHoechsteKoepfe = 1000000;
 
 // Heads per interval. `beginn` is the first label's minute within the day
-// (labels "hh:mm") or within the week from Monday 00:00 (labels "Mo hh:mm").
+// (labels "hh:mm") or from the first week's Monday 00:00 (labels "Mo hh:mm",
+// and "Mo2 hh:mm" … "So4 hh:mm" for weeks 2 to 4 of a longer horizon).
 struct Bedarf {
     int minuten = 0;  // length of one interval
     int beginn = 0;
     bool woche = false;
+    bool wochenNummern = false;  // labels carry weeks 2 to 4 ("Mo2 08:00"): the period is four weeks
     std::vector<std::string> labels;
     std::vector<int> koepfe;
     std::vector<long long> zeilen;  // the line of each interval in the file

@@ -19,6 +19,8 @@ namespace {
 
 using Uhr = std::chrono::steady_clock;
 constexpr double kUnendlich = std::numeric_limits<double>::infinity();
+// From this many shift columns on the LP holds only those priced in.
+constexpr int kSpaltenGross = 30000;
 
 double Sekunden(Uhr::time_point seit) { return std::chrono::duration<double>(Uhr::now() - seit).count(); }
 
@@ -46,60 +48,60 @@ double Kostenfaktor(const std::vector<Spalte>& spalten, double fehlKosten) {
     return exponent > 20 ? std::ldexp(1.0, 20 - exponent) : 1.0;
 }
 
-// The search on the program whose costs carry `faktor`: the known cost and
-// bound go in scaled, the plan's cost, the bound and the progress come back
-// in the plan's own terms (exactly, the factor being a power of two).
-CbcErgebnis LoeseSkaliert(OsiClpSolverInterface& lp, int m, int schlupf, const std::vector<double>& start,
-                          Uhr::time_point frist, const Einstellungen& e, double bekannt, double lpSchranke,
-                          double faktor) {
-    Einstellungen skaliert = e;
-    if (e.fortschritt && faktor != 1)
-        skaliert.fortschritt = [&e, faktor](double kosten, double schranke) {
-            e.fortschritt(kosten / faktor, schranke / faktor);
-        };
-    CbcErgebnis r = LoeseMitCbc(lp, m, schlupf, start, frist, skaliert, bekannt * faktor, lpSchranke * faktor);
-    r.kosten /= faktor;
-    r.schranke /= faktor;
-    return r;
-}
-
 // One requirement planned in two steps: the program and a start plan (the
 // part that runs beside other requirements), then the branch-and-bound search.
 class Aufgabe {
 public:
-    Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e);
+    Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e, Uhr::time_point frist);
     // Builds the program and the start plan, its local search until `bis`.
     void bereite(Uhr::time_point bis);
     // Searches until `frist` when the start plan is not yet proven optimal.
     Plan vollende(Uhr::time_point frist);
 
 private:
+    void baueLp();
+    void loeseLp();
+    void preiseEin();
+    void nimmStartplanAuf();
+    std::vector<double> globaleWerte(const double* lpWerte) const;
+    double schrankeAusPreisen(const double* preise) const;
+
     const Bedarf& m_bedarf;
     const std::vector<Regel>& m_regeln;
     const Einstellungen& m_einstellungen;
     Uhr::time_point m_start;
+    std::shared_ptr<Halt> m_halt;
     int m_anzahlIntervalle = 0;  // intervals of the requirement
     int m_anzahlSpalten = 0;     // shifts that may be planned: the program's integer columns
     int m_schlupf = 0;           // slack columns, one per row when missing heads are allowed
     double m_fehlKosten = kUnendlich;
     double m_faktor = 1;  // the solver's costs are the plan's times this (Kostenfaktor)
+    Einstellungen m_skaliert;  // the settings, progress reported in the plan's own terms
     std::vector<Spalte> m_spalten;
     std::vector<int> m_zeileVon;
     std::unique_ptr<OsiClpSolverInterface> m_lp;
+    // The shift columns in the LP, in its order; all of them unless the
+    // program is large, when they are priced in as needed.
+    std::vector<int> m_imLp;
+    std::vector<int> m_lpSpalte;  // the shift column of each LP column; -1: slack
+    bool m_lpVollstaendig = true;  // the LP's optimum over all columns is reached
+    bool m_exakt = true;           // the search over the LP's columns decides for all
     std::unique_ptr<Suche> m_suche;
     std::vector<int> m_beste;
     Plan m_plan;
     bool m_fertig = false;  // unloesbar: nothing to search
 };
 
-Aufgabe::Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e)
-    : m_bedarf(bedarf), m_regeln(regeln), m_einstellungen(e), m_start(Uhr::now()) {
+Aufgabe::Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e, Uhr::time_point frist)
+    : m_bedarf(bedarf), m_regeln(regeln), m_einstellungen(e), m_start(Uhr::now()),
+      m_halt(std::make_shared<Halt>(e.abbrechen, frist)) {
     PruefeRegeln(regeln, bedarf);
     PruefeUnterdeckung(e.unterdeckung);
     const long long horizont = static_cast<long long>(bedarf.intervalle()) * bedarf.minuten;
-    if (e.umlaufend && horizont != kMinutenTag && horizont != kMinutenWoche)
+    const bool wochen = horizont % kMinutenWoche == 0 && horizont <= kWochenHoechstens * kMinutenWoche;
+    if (e.umlaufend && horizont != kMinutenTag && !wochen)
         throw Eingabefehler{"umlaufend geht nur über einen ganzen Tag oder eine ganze Woche; der Bedarf umfasst " +
-                            std::to_string(horizont) + " Minuten"};
+                            std::to_string(horizont) + " Minuten (auch über zwei bis vier ganze Wochen)"};
 }
 
 void Aufgabe::bereite(Uhr::time_point bis) {
@@ -133,53 +135,34 @@ void Aufgabe::bereite(Uhr::time_point bis) {
     for (int t = 0; t < m_anzahlIntervalle; ++t)
         if (koepfe(t) > 0) m_zeileVon[static_cast<std::size_t>(t)] = zeilen++;
     m_schlupf = m_einstellungen.unterdeckung ? zeilen : 0;
+    // Clp and CBC see every cost times an exact power of two (Kostenfaktor),
+    // so the whole search runs in those units; the plan's cost and bounds are
+    // divided back when it is handed out.
     m_faktor = Kostenfaktor(m_spalten, m_fehlKosten);
-    std::vector<CoinBigIndex> anfang;
-    std::vector<int> index;
-    std::vector<double> wert, kosten, unten, oben;
-    for (const auto& s : m_spalten) {
-        anfang.push_back(static_cast<CoinBigIndex>(index.size()));
-        for (const int t : s.zeilen)
-            if (m_zeileVon[static_cast<std::size_t>(t)] >= 0) {
-                index.push_back(m_zeileVon[static_cast<std::size_t>(t)]);
-                wert.push_back(1.0);
-            }
-        kosten.push_back(s.kosten * m_faktor);
-        unten.push_back(0);
-        oben.push_back(kUnendlich);
+    if (m_faktor != 1) {
+        for (auto& spalte : m_spalten) spalte.kosten *= m_faktor;
+        m_fehlKosten *= m_faktor;
     }
-    std::vector<double> zeileUnten, zeileOben;
-    for (int t = 0; t < m_anzahlIntervalle; ++t)
-        if (m_zeileVon[static_cast<std::size_t>(t)] >= 0) {
-            zeileUnten.push_back(koepfe(t));
-            zeileOben.push_back(kUnendlich);
-        }
-    for (int r = 0; r < m_schlupf; ++r) {
-        anfang.push_back(static_cast<CoinBigIndex>(index.size()));
-        index.push_back(r);
-        wert.push_back(1.0);
-        kosten.push_back(m_fehlKosten * m_faktor);
-        unten.push_back(0);
-        oben.push_back(zeileUnten[static_cast<std::size_t>(r)]);
+    m_skaliert = m_einstellungen;
+    if (m_einstellungen.fortschritt && m_faktor != 1)
+        m_skaliert.fortschritt = [this](double kosten, double schranke) {
+            m_einstellungen.fortschritt(kosten / m_faktor, schranke / m_faktor);
+        };
+    std::vector<int> bedarf;
+    for (int t = 0; t < m_anzahlIntervalle; ++t) bedarf.push_back(koepfe(t));
+    m_suche = std::make_unique<Suche>(m_spalten, bedarf, m_fehlKosten);
+    if (m_anzahlSpalten < kSpaltenGross) {
+        for (int j = 0; j < m_anzahlSpalten; ++j) m_imLp.push_back(j);
+        baueLp();
+        loeseLp();
+    } else {
+        preiseEin();
     }
-    anfang.push_back(static_cast<CoinBigIndex>(index.size()));
-
-    m_lp = std::make_unique<OsiClpSolverInterface>();
-    m_lp->messageHandler()->setLogLevel(0);
-    m_lp->loadProblem(m_anzahlSpalten + m_schlupf, zeilen, anfang.data(), index.data(), wert.data(), unten.data(),
-                      oben.data(), kosten.data(), zeileUnten.data(), zeileOben.data());
-    for (int j = 0; j < m_anzahlSpalten; ++j) m_lp->setInteger(j);
-    m_lp->initialSolve();
-    // The LP of a requirement that shifts (or slack) can cover is never infeasible.
-    m_plan.lpSchranke = m_lp->isProvenOptimal() ? m_lp->getObjValue() / m_faktor : 0.0;
 
     // Start: the LP rounded (a shift the LP uses k + f times taken k + 1
     // times when f reaches the threshold), repaired, then improved by local
     // search; several thresholds, the cheapest plan kept.
-    std::vector<int> bedarf;
-    for (int t = 0; t < m_anzahlIntervalle; ++t) bedarf.push_back(koepfe(t));
-    m_suche = std::make_unique<Suche>(m_spalten, bedarf, m_fehlKosten);
-    const std::vector<double> lpWerte(m_lp->getColSolution(), m_lp->getColSolution() + m_anzahlSpalten);
+    const std::vector<double> lpWerte = globaleWerte(m_lp->getColSolution());
     double besteKosten = kUnendlich;
     const double schwellen[] = {0.5, 0.65, 0.35, 0.8, 1.0};
     for (std::size_t i = 0; i < std::size(schwellen); ++i) {
@@ -198,7 +181,7 @@ void Aufgabe::bereite(Uhr::time_point bis) {
         }
     }
     m_suche->setze(std::vector<double>(m_beste.begin(), m_beste.end()));
-    if (m_einstellungen.fortschritt) m_einstellungen.fortschritt(m_suche->kosten(), m_plan.lpSchranke);
+    if (m_skaliert.fortschritt) m_skaliert.fortschritt(m_suche->kosten(), m_plan.lpSchranke);
 }
 
 Plan Aufgabe::vollende(Uhr::time_point frist) {
@@ -207,24 +190,43 @@ Plan Aufgabe::vollende(Uhr::time_point frist) {
         return m_plan;
     }
     Suche& suche = *m_suche;
+    m_halt->setzeFrist(frist);
     bool bewiesen = false;
     double cbcSchranke = m_plan.lpSchranke;
     const auto rest = std::chrono::duration<double>(frist - Uhr::now()).count();
     if (suche.kosten() > m_plan.lpSchranke + Genauigkeit(m_plan.lpSchranke) && rest > 0.05 &&
-        !Abgebrochen(m_einstellungen)) {
-        std::vector<double> startWerte(m_beste.begin(), m_beste.end());
+        !m_halt->erreicht()) {
+        if (m_anzahlSpalten >= kSpaltenGross) nimmStartplanAuf();
+        std::vector<double> startWerte;
+        for (const int j : m_imLp) startWerte.push_back(m_beste[static_cast<std::size_t>(j)]);
         for (int t = 0; t < m_anzahlIntervalle && m_schlupf; ++t)
             if (m_zeileVon[static_cast<std::size_t>(t)] >= 0)
                 startWerte.push_back(std::max(0, m_bedarf.koepfe[static_cast<std::size_t>(t)] -
                                                      suche.geplant()[static_cast<std::size_t>(t)]));
-        const CbcErgebnis r = LoeseSkaliert(*m_lp, m_anzahlSpalten, m_schlupf, startWerte, frist, m_einstellungen,
-                                            suche.kosten(), m_plan.lpSchranke, m_faktor);
-        // A plan from the solver is taken when it is cheaper; the repair only
-        // acts when rounding its values lost a head.
-        if (!r.werte.empty() && r.kosten < suche.kosten() - Genauigkeit(suche.kosten())) {
+        const double startKosten = suche.kosten();
+        const int m = static_cast<int>(m_imLp.size());
+        CbcErgebnis r = LoeseMitCbc(*m_lp, m, m_schlupf, startWerte, m_halt, m_skaliert, startKosten,
+                                    m_plan.lpSchranke);
+        if (!r.werte.empty()) {
+            std::vector<double> alle(static_cast<std::size_t>(m_anzahlSpalten), 0.0);
+            for (int k = 0; k < m; ++k) alle[static_cast<std::size_t>(m_imLp[static_cast<std::size_t>(k)])] = r.werte[static_cast<std::size_t>(k)];
+            r.werte = std::move(alle);
+        }
+        // Over part of the columns the search proves nothing for all of them.
+        if (!m_exakt) {
+            r.bewiesen = false;
+            r.schranke = -kUnendlich;
+        }
+        // A plan from the solver is taken when it is cheaper, also after the
+        // repair that acts when rounding its values lost a head; otherwise
+        // the start plan stands.
+        if (!r.werte.empty() && r.kosten < startKosten - Genauigkeit(startKosten)) {
             suche.setze(r.werte);
             suche.repariere();
-            m_beste = suche.anzahl();
+            if (suche.kosten() < startKosten - Genauigkeit(startKosten))
+                m_beste = suche.anzahl();
+            else
+                suche.setze(std::vector<double>(m_beste.begin(), m_beste.end()));
         }
         bewiesen = r.bewiesen;
         cbcSchranke = std::max(m_plan.lpSchranke, r.schranke);
@@ -238,7 +240,7 @@ Plan Aufgabe::vollende(Uhr::time_point frist) {
         if (a == 0) continue;
         const Spalte& s = m_spalten[static_cast<std::size_t>(j)];
         plan.schichten.push_back({s.regel, s.beginn, s.pause, a});
-        plan.kosten += a * s.kosten;
+        plan.kosten += a * (s.kosten / m_faktor);
         plan.bezahlteStunden += a * m_regeln[static_cast<std::size_t>(s.regel)].bezahlteStunden();
         for (const int t : s.zeilen) plan.geplant[static_cast<std::size_t>(t)] += a;
     }
@@ -246,13 +248,233 @@ Plan Aufgabe::vollende(Uhr::time_point frist) {
         plan.kosten +=
             std::max(0, m_bedarf.koepfe[static_cast<std::size_t>(t)] - plan.geplant[static_cast<std::size_t>(t)]) *
             (m_einstellungen.unterdeckung ? *m_einstellungen.unterdeckung : 0.0);
-    plan.schranke = std::min(plan.kosten, cbcSchranke);
+    plan.lpSchranke /= m_faktor;
+    plan.schranke = std::min(plan.kosten, cbcSchranke / m_faktor);
     const bool geschlossen = plan.kosten <= plan.schranke + Genauigkeit(plan.kosten);
     plan.status = bewiesen || geschlossen ? Status::optimal : Status::zeitlimit;
     if (plan.status == Status::optimal) plan.schranke = plan.kosten;
     plan.sekunden = Sekunden(m_start);
     if (m_einstellungen.fortschritt) m_einstellungen.fortschritt(plan.kosten, plan.schranke);
     return plan;
+}
+
+// The program over the columns in `m_imLp`, then one slack per row when
+// missing heads are allowed. Rows: one per interval with heads to cover.
+void Aufgabe::baueLp() {
+    const auto koepfe = [&](int t) { return m_bedarf.koepfe[static_cast<std::size_t>(t)]; };
+    std::vector<CoinBigIndex> anfang;
+    std::vector<int> index;
+    std::vector<double> wert, kosten, unten, oben;
+    for (const int j : m_imLp) {
+        const Spalte& s = m_spalten[static_cast<std::size_t>(j)];
+        anfang.push_back(static_cast<CoinBigIndex>(index.size()));
+        for (const int t : s.zeilen)
+            if (m_zeileVon[static_cast<std::size_t>(t)] >= 0) {
+                index.push_back(m_zeileVon[static_cast<std::size_t>(t)]);
+                wert.push_back(1.0);
+            }
+        kosten.push_back(s.kosten);
+        unten.push_back(0);
+        oben.push_back(kUnendlich);
+    }
+    std::vector<double> zeileUnten, zeileOben;
+    for (int t = 0; t < m_anzahlIntervalle; ++t)
+        if (m_zeileVon[static_cast<std::size_t>(t)] >= 0) {
+            zeileUnten.push_back(koepfe(t));
+            zeileOben.push_back(kUnendlich);
+        }
+    for (int r = 0; r < m_schlupf; ++r) {
+        anfang.push_back(static_cast<CoinBigIndex>(index.size()));
+        index.push_back(r);
+        wert.push_back(1.0);
+        kosten.push_back(m_fehlKosten);
+        unten.push_back(0);
+        oben.push_back(zeileUnten[static_cast<std::size_t>(r)]);
+    }
+    anfang.push_back(static_cast<CoinBigIndex>(index.size()));
+    const int n = static_cast<int>(m_imLp.size());
+    m_lp = std::make_unique<OsiClpSolverInterface>();
+    m_lp->messageHandler()->setLogLevel(0);
+    m_lp->getModelPtr()->setLogLevel(0);
+    m_lp->loadProblem(n + m_schlupf, static_cast<int>(zeileUnten.size()), anfang.data(), index.data(), wert.data(),
+                      unten.data(), oben.data(), kosten.data(), zeileUnten.data(), zeileOben.data());
+    for (int j = 0; j < n; ++j) m_lp->setInteger(j);
+    m_lpSpalte = m_imLp;
+    m_lpSpalte.resize(m_imLp.size() + static_cast<std::size_t>(m_schlupf), -1);
+}
+
+// The LP of a large program by pricing: it starts from a sample of the
+// columns and one for every interval the sample leaves bare, and takes in, round
+// by round, the columns whose cost lies furthest below the value the row
+// prices give them, until none is left (the LP's optimum over all columns) or
+// the halt. Each round's prices bound the LP from below.
+void Aufgabe::preiseEin() {
+    std::vector<char> drin(static_cast<std::size_t>(m_anzahlSpalten), 0);
+    const auto nimm = [&](int j) {
+        if (!drin[static_cast<std::size_t>(j)]) {
+            drin[static_cast<std::size_t>(j)] = 1;
+            m_imLp.push_back(j);
+        }
+    };
+    std::vector<char> gedeckt(static_cast<std::size_t>(m_anzahlIntervalle), 0);
+    for (int j = 0; j < m_anzahlSpalten; ++j) {
+        bool neu = j % 16 == 0;
+        for (const int t : m_spalten[static_cast<std::size_t>(j)].zeilen) neu = neu || !gedeckt[static_cast<std::size_t>(t)];
+        if (!neu) continue;
+        nimm(j);
+        for (const int t : m_spalten[static_cast<std::size_t>(j)].zeilen) gedeckt[static_cast<std::size_t>(t)] = 1;
+    }
+    baueLp();
+    BindeHalt(*m_lp, m_halt);
+    m_halt->zuruecksetzen();
+    m_lp->getModelPtr()->dual(0);
+    double schranke = 0;
+    const std::size_t jeRunde = static_cast<std::size_t>(std::max(200, 2 * m_lp->getNumRows()));
+    std::vector<std::pair<double, int>> neu;
+    for (;;) {
+        if (m_halt->lpWurdeGestoppt() || !m_lp->isProvenOptimal()) break;
+        const double* preise = m_lp->getRowPrice();
+        schranke = std::max(schranke, schrankeAusPreisen(preise));
+        neu.clear();
+        for (int j = 0; j < m_anzahlSpalten; ++j) {
+            if (drin[static_cast<std::size_t>(j)]) continue;
+            const Spalte& s = m_spalten[static_cast<std::size_t>(j)];
+            double wert = 0;
+            for (const int t : s.zeilen)
+                if (const int z = m_zeileVon[static_cast<std::size_t>(t)]; z >= 0) wert += preise[z];
+            const double reduziert = s.kosten - wert;
+            if (reduziert < -1e-9 * std::max(1.0, s.kosten)) neu.emplace_back(reduziert, j);
+        }
+        if (neu.empty()) {
+            m_plan.lpSchranke = m_lp->getObjValue();
+            return;
+        }
+        if (neu.size() > jeRunde) {
+            std::nth_element(neu.begin(), neu.begin() + static_cast<std::ptrdiff_t>(jeRunde), neu.end());
+            neu.resize(jeRunde);
+        }
+        // The round's columns are added at once: one at a time copies the matrix each time.
+        std::vector<CoinBigIndex> anfang;
+        std::vector<int> zeilen;
+        std::vector<double> kosten;
+        for (const auto& [r, j] : neu) {
+            nimm(j);
+            m_lpSpalte.push_back(j);
+            const Spalte& s = m_spalten[static_cast<std::size_t>(j)];
+            anfang.push_back(static_cast<CoinBigIndex>(zeilen.size()));
+            for (const int t : s.zeilen)
+                if (const int z = m_zeileVon[static_cast<std::size_t>(t)]; z >= 0) zeilen.push_back(z);
+            kosten.push_back(s.kosten);
+        }
+        anfang.push_back(static_cast<CoinBigIndex>(zeilen.size()));
+        const std::vector<double> einsen(zeilen.size(), 1.0), unten(kosten.size(), 0.0), oben(kosten.size(), kUnendlich);
+        const int vorher = m_lp->getNumCols();
+        m_lp->addCols(static_cast<int>(kosten.size()), anfang.data(), zeilen.data(), einsen.data(), unten.data(),
+                      oben.data(), kosten.data());
+        for (int k = vorher; k < m_lp->getNumCols(); ++k) m_lp->setInteger(k);
+        m_halt->zuruecksetzen();
+        m_lp->getModelPtr()->primal(1);
+    }
+    // Cut short: the best bound the rounds' prices gave.
+    m_lpVollstaendig = false;
+    m_plan.lpSchranke = std::max(schranke, schrankeAusPreisen(m_lp->getRowPrice()));
+    m_plan.hinweis = "die LP-Relaxation wurde im Zeitlimit nicht fertig: der Plan ist aus ihrem Zwischenstand "
+                     "gerundet und ergänzt, die Schranke aus ihren Preisen geschätzt";
+}
+
+// Values of the LP's columns spread over all shift columns.
+std::vector<double> Aufgabe::globaleWerte(const double* lpWerte) const {
+    std::vector<double> w(static_cast<std::size_t>(m_anzahlSpalten), 0.0);
+    for (std::size_t k = 0; k < m_lpSpalte.size(); ++k)
+        if (m_lpSpalte[k] >= 0) w[static_cast<std::size_t>(m_lpSpalte[k])] = lpWerte[k];
+    return w;
+}
+
+// Before the search on a priced LP: the start plan's columns are taken in,
+// and, when the LP is solved to its end and every head must be covered, all
+// columns whose reduced cost lies within the start plan's distance to the
+// LP bound (a cheaper plan can use no other), so that the search over the
+// LP's columns proves for all. The program is then laid out anew (shifts,
+// then slack) and solved again from its basis.
+void Aufgabe::nimmStartplanAuf() {
+    std::vector<char> drin(static_cast<std::size_t>(m_anzahlSpalten), 0);
+    for (const int j : m_imLp) drin[static_cast<std::size_t>(j)] = 1;
+    std::vector<int> spalteStatus(m_lp->getNumCols()), zeileStatus(m_lp->getNumRows());
+    m_lp->getBasisStatus(spalteStatus.data(), zeileStatus.data());
+    std::vector<int> statusVon(static_cast<std::size_t>(m_anzahlSpalten), 3);
+    std::vector<int> schlupfStatus;
+    for (std::size_t k = 0; k < m_lpSpalte.size(); ++k) {
+        if (m_lpSpalte[k] >= 0)
+            statusVon[static_cast<std::size_t>(m_lpSpalte[k])] = spalteStatus[k];
+        else
+            schlupfStatus.push_back(spalteStatus[k]);
+    }
+    const double* preise = m_lp->getRowPrice();
+    const double abstand = m_suche->kosten() - m_plan.lpSchranke;
+    std::vector<int> dazu;
+    for (int j = 0; j < m_anzahlSpalten; ++j) {
+        if (drin[static_cast<std::size_t>(j)]) continue;
+        if (m_beste[static_cast<std::size_t>(j)] > 0) {
+            m_imLp.push_back(j);
+            continue;
+        }
+        if (!m_lpVollstaendig || m_schlupf > 0) continue;
+        const Spalte& s = m_spalten[static_cast<std::size_t>(j)];
+        double wert = 0;
+        for (const int t : s.zeilen)
+            if (const int z = m_zeileVon[static_cast<std::size_t>(t)]; z >= 0) wert += preise[z];
+        if (s.kosten - wert <= abstand + Genauigkeit(abstand)) dazu.push_back(j);
+    }
+    m_exakt = m_lpVollstaendig && m_schlupf == 0 && m_imLp.size() + dazu.size() <= kSpaltenGross;
+    if (m_exakt) m_imLp.insert(m_imLp.end(), dazu.begin(), dazu.end());
+    baueLp();
+    BindeHalt(*m_lp, m_halt);
+    std::vector<int> neuStatus;
+    for (const int j : m_imLp) neuStatus.push_back(statusVon[static_cast<std::size_t>(j)]);
+    neuStatus.insert(neuStatus.end(), schlupfStatus.begin(), schlupfStatus.end());
+    m_lp->setBasisStatus(neuStatus.data(), zeileStatus.data());
+    m_halt->zuruecksetzen();
+    m_lp->getModelPtr()->dual(0);
+}
+
+// The LP relaxation, stopped at the deadline or on cancel. Its bound is the
+// LP's optimum; a run cut short leaves a bound from its row prices instead.
+void Aufgabe::loeseLp() {
+    BindeHalt(*m_lp, m_halt);
+    m_halt->zuruecksetzen();
+    // The dual simplex, called as it is: Clp's presolve looks at no clock
+    // (minutes on a week of 5-minute intervals), and its initialSolve prints
+    // to standard output when a run is cut short, into the calculator's plan.
+    m_lp->getModelPtr()->dual(0);
+    if (m_lp->isProvenOptimal() && !m_halt->lpWurdeGestoppt()) {
+        m_plan.lpSchranke = m_lp->getObjValue();
+        return;
+    }
+    m_plan.lpSchranke = schrankeAusPreisen(m_lp->getRowPrice());
+    m_plan.hinweis = "die LP-Relaxation wurde im Zeitlimit nicht fertig: der Plan ist aus ihrem Zwischenstand "
+                     "gerundet und ergänzt, die Schranke aus ihren Preisen geschätzt";
+}
+
+// A lower bound from any prices of the rows: non-negative prices, scaled down
+// until no shift is worth more than it costs, are a feasible dual of the
+// covering program (a missing head, when allowed, is priced at most at its
+// cost), and a dual's value bounds every plan from below.
+double Aufgabe::schrankeAusPreisen(const double* preise) const {
+    const auto preis = [&](int zeile) { return preise ? std::max(0.0, preise[zeile]) : 0.0; };
+    double teiler = 1;
+    for (const Spalte& s : m_spalten) {
+        double wert = 0;
+        for (const int t : s.zeilen)
+            if (const int z = m_zeileVon[static_cast<std::size_t>(t)]; z >= 0) wert += preis(z);
+        if (wert <= 0) continue;
+        if (!(s.kosten > 0)) return 0;
+        teiler = std::max(teiler, wert / s.kosten);
+    }
+    double schranke = 0;
+    for (int t = 0; t < m_anzahlIntervalle; ++t)
+        if (const int z = m_zeileVon[static_cast<std::size_t>(t)]; z >= 0)
+            schranke += m_bedarf.koepfe[static_cast<std::size_t>(t)] * std::min(preis(z) / teiler, m_fehlKosten);
+    return std::isfinite(schranke) ? schranke : 0.0;
 }
 
 }  // namespace
@@ -263,25 +485,28 @@ double Plan::lueckeProzent() const {
 }
 
 Plan Plane(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e) {
+    const Planungsfaden faden;
     const auto start = Uhr::now();
     const auto frist = start + Dauer(e.zeitlimit);
-    Aufgabe a(bedarf, regeln, e);
+    Aufgabe a(bedarf, regeln, e, frist);
     a.bereite(std::min(frist, start + Dauer(e.zeitlimit / 10)));
     return a.vollende(frist);
 }
 
 std::vector<Plan> PlaneMehrere(const std::vector<Bedarf>& bedarfe, const std::vector<Regel>& regeln,
                                const Einstellungen& e) {
+    const Planungsfaden faden;
     const auto start = Uhr::now();
     const auto frist = start + Dauer(e.zeitlimit);
     std::vector<std::unique_ptr<Aufgabe>> aufgaben;
-    for (const auto& b : bedarfe) aufgaben.push_back(std::make_unique<Aufgabe>(b, regeln, e));
+    for (const auto& b : bedarfe) aufgaben.push_back(std::make_unique<Aufgabe>(b, regeln, e, frist));
 
     // The start plans on every core, each within a tenth of the time.
     const auto bis = std::min(frist, start + Dauer(e.zeitlimit / 10));
     std::atomic<std::size_t> naechste{0};
     std::vector<std::exception_ptr> fehler(aufgaben.size());
     const auto arbeite = [&] {
+        const Planungsfaden faden;
         for (std::size_t i; (i = naechste++) < aufgaben.size();) {
             try {
                 aufgaben[i]->bereite(bis);

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "eingabe.h"
@@ -50,6 +51,9 @@ struct Plan {
     double bezahlteStunden = 0;
     long long spalten = 0;     // shift columns after merging identical ones
     double sekunden = 0;
+    // Said to the planner beside the plan: empty, or why the plan is weaker
+    // than the search would make it (the LP unsolved within the limit).
+    std::string hinweis;
 
     // How far the cost lies above the bound, percent.
     double lueckeProzent() const;
@@ -68,6 +72,11 @@ Plan Plane(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstel
 // callback reports on the requirement at hand.
 std::vector<Plan> PlaneMehrere(const std::vector<Bedarf>& bedarfe, const std::vector<Regel>& regeln,
                                const Einstellungen& e);
+
+// Whether a branch-and-bound search stopped by a cancel or the deadline is
+// still winding down behind a plan already returned (CBC finishes its stage
+// first). A program may end without waiting for it; a new search waits.
+bool SucheImHintergrund();
 
 // The intervals the shift covers with heads at work (its break left out),
 // as indices into the requirement; positions past the end wrap round with

@@ -1,7 +1,8 @@
 #include "spalten.h"
 
 #include <algorithm>
-#include <map>
+#include <cstdint>
+#include <unordered_map>
 
 #include "planung.h"
 
@@ -31,9 +32,15 @@ std::vector<int> Abgedeckt(const Regel& r, const Bedarf& b, int beginn, int paus
 std::vector<Spalte> BildeSpalten(const Bedarf& b, const std::vector<Regel>& regeln, bool umlaufend) {
     const int n = b.intervalle();
     std::vector<Spalte> spalten;
-    // Coverage → the column that gives it; a dearer rule with the same
-    // coverage never belongs in a cheapest plan.
-    std::map<std::vector<int>, std::size_t> gleiche;
+    // Coverage (by its hash) → the columns that give it; a dearer rule with
+    // the same coverage never belongs in a cheapest plan. The coverage is
+    // kept once, in its column: on fine grids it is most of the memory.
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>> gleiche;
+    const auto streuwert = [](const std::vector<int>& z) {
+        std::uint64_t h = 1469598103934665603ULL;
+        for (const int t : z) h = (h ^ static_cast<std::uint64_t>(t)) * 1099511628211ULL;
+        return h;
+    };
     for (std::size_t ri = 0; ri < regeln.size(); ++ri) {
         const Regel& r = regeln[ri];
         const int dauer = r.dauer / b.minuten;
@@ -49,11 +56,15 @@ std::vector<Spalte> BildeSpalten(const Bedarf& b, const std::vector<Regel>& rege
                 pausen.push_back(-1);
             for (const int q : pausen) {
                 Spalte sp{static_cast<int>(ri), s, q, kosten, Abgedeckt(r, b, s, q, umlaufend)};
-                const auto [it, neu] = gleiche.try_emplace(sp.zeilen, spalten.size());
-                if (neu)
+                auto& kandidaten = gleiche[streuwert(sp.zeilen)];
+                const auto gleich = std::find_if(kandidaten.begin(), kandidaten.end(),
+                                                 [&](std::size_t k) { return spalten[k].zeilen == sp.zeilen; });
+                if (gleich == kandidaten.end()) {
+                    kandidaten.push_back(spalten.size());
                     spalten.push_back(std::move(sp));
-                else if (kosten < spalten[it->second].kosten)
-                    spalten[it->second] = std::move(sp);
+                } else if (kosten < spalten[*gleich].kosten) {
+                    spalten[*gleich] = std::move(sp);
+                }
             }
         }
     }

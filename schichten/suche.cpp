@@ -8,6 +8,7 @@ namespace telidor::schichten {
 
 namespace {
 constexpr double kEps = 1e-9;
+constexpr std::size_t kKandidaten = 2048;
 }
 
 Suche::Suche(const std::vector<Spalte>& spalten, const std::vector<int>& bedarf, double fehlKosten)
@@ -52,7 +53,12 @@ void Suche::repariere(int verboten) {
         while (m_abdeckung[t] < m_bedarf[t]) {
             int beste = -1;
             double besteRate = m_fehlKosten;
-            for (const int j : m_proZeile[t]) {
+            // On fine grids an interval has a hundred thousand shifts that
+            // cover it; a spread sample of them keeps each step short.
+            const auto& kandidaten = m_proZeile[t];
+            const std::size_t schritt = std::max<std::size_t>(1, kandidaten.size() / kKandidaten);
+            for (std::size_t k = kandidaten.size() > kKandidaten ? t % schritt : 0; k < kandidaten.size(); k += schritt) {
+                const int j = kandidaten[k];
                 if (j == verboten) continue;
                 int nutzen = 0;
                 for (const int z : m_spalten[static_cast<std::size_t>(j)].zeilen)

@@ -164,7 +164,7 @@ TEST_F(SchichtBefehl, AbgelehntMitDateiUndZeile) {
         {"Schicht;Beginn_ab;Beginn_bis;Dauer;Kosten\nA;06:00;06:00;02:00;3\n", {"--unterdeckung", "1e25"},
          "--unterdeckung 1e25: die Kosten sind höher als 10^15, die höchsten Kosten, mit denen die Planung rechnet\n"},
         {"Schicht;Beginn_ab;Beginn_bis;Dauer;Pause;Pause_ab;Pause_bis;Kosten\nA;06:00;06:00;02:00;;;;3\n",
-         {"--umlaufend"}, "umlaufend geht nur über einen ganzen Tag oder eine ganze Woche; der Bedarf umfasst 180 Minuten\n"},
+         {"--umlaufend"}, "umlaufend geht nur über einen ganzen Tag oder eine ganze Woche; der Bedarf umfasst 180 Minuten (auch über zwei bis vier ganze Wochen)\n"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);

@@ -273,7 +273,7 @@ TEST(Schichtplanung, EingabefehlerMitZeileUndSpalte) {
         {bedarf, "R;08:00;09:00;04:00;30;01:10;01:20;10;\n",
          "Zeile 2, Spalte Pause_bis: zwischen 01:10 und 01:20 liegt keine Intervallgrenze von 30 Minuten"},
         // More intervals than the day has: the first one too many is named.
-        {"Intervall;Köpfe\n00:00;1\n12:00;1\n00:00;1\n", regel, "Zeile 4: mehr Intervalle als ein Tag hat (2 von 720 Minuten)"},
+        {"Intervall;Köpfe\n00:00;1\n12:00;1\n00:00;1\n", regel, "Zeile 4, Spalte Intervall: \"00:00\": mehr Intervalle als ein Tag hat"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung);
@@ -412,6 +412,56 @@ TEST(Schichtplanung, WocheUmlaufend) {
     const Plan p = PlaneGeprueft(b, regeln, e);
     EXPECT_EQ(p.status, Status::optimal);
     EXPECT_EQ(p.kosten, 7 * 2 * 8 * 10.0);
+}
+
+// Horizons up to four weeks carry the week after the day from the second
+// week on; they wrap round as a week does. A horizon longer than its labels
+// can name is refused at its first row past the end.
+TEST(Schichtplanung, BisVierWochen) {
+    const char* tage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    const auto text = [&](int wochen, bool nummern) {
+        std::string t = "Intervall;Köpfe\n";
+        for (int i = 0; i < wochen * 42; ++i) {
+            const int woche = i / 42 % 4;
+            t += std::string(tage[i / 6 % 7]) + (nummern && woche > 0 ? std::to_string(woche + 1) : "") + " " +
+                 Uhrzeit(i % 6 * 240) + ";" + (i % 6 == 0 || i % 6 == 5 ? "2" : "0") + "\n";
+        }
+        return t;
+    };
+    const Bedarf b = LiesBedarf(Datensaetze(text(4, true)), 0);
+    ASSERT_TRUE(b.wochenNummern);
+    EXPECT_EQ(b.intervalle(), 168);
+    EXPECT_EQ(b.label(42), "Mo2 00:00");
+    EXPECT_EQ(b.label(167), "So4 20:00");
+    EXPECT_EQ(b.label(168), "Mo 00:00");
+    const auto regeln = LiesRegeln(Datensaetze(std::string(kKopf) + "Nacht;20:00;20:00;08:00;;;;10;\n"));
+    Einstellungen e;
+    e.umlaufend = true;
+    const Plan p = PlaneGeprueft(b, regeln, e);
+    EXPECT_EQ(p.status, Status::optimal);
+    EXPECT_EQ(p.kosten, 4 * 7 * 2 * 8 * 10.0);
+
+    struct Fall {
+        std::string bedarf;
+        const char* meldung;
+    };
+    std::string tag = "Intervall;Köpfe\n";
+    for (int h = 0; h < 25; ++h) tag += Uhrzeit(h % 24 * 60) + ";1\n";
+    const Fall faelle[] = {
+        {text(1, false) + "Mo 00:00;1\n", "Zeile 44, Spalte Intervall: \"Mo 00:00\": mehr Intervalle als eine Woche hat"},
+        {text(4, true) + "Mo 00:00;1\n", "Zeile 170, Spalte Intervall: \"Mo 00:00\": mehr Intervalle als vier Wochen"},
+        {tag, "Zeile 26, Spalte Intervall: \"00:00\": mehr Intervalle als ein Tag hat"},
+        {"Intervall;Köpfe\nMo5 00:00;1\n", "Zeile 2, Spalte Intervall: \"Mo5 00:00\" ist keine Uhrzeit"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.meldung);
+        try {
+            LiesBedarf(Datensaetze(f.bedarf), 0);
+            ADD_FAILURE() << "nicht abgelehnt";
+        } catch (const Eingabefehler& fehler) {
+            EXPECT_EQ(fehler.text.rfind(f.meldung, 0), 0u) << fehler.text;
+        }
+    }
 }
 
 }  // namespace

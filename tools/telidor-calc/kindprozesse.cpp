@@ -56,6 +56,15 @@ extern "C" void Weiterleiten(int signal) {
     }
 }
 
+}  // namespace
+
+void SignalAnLaeufe(int signal) {
+    for (auto& kind : gKinder)
+        if (const pid_t pid = kind.load(); pid > 0) ::kill(pid, signal);
+}
+
+namespace {
+
 // Installs the forwarding for as long as it lives.
 class Weiterleitung {
 public:

@@ -38,6 +38,10 @@ struct KindLauf {
 // its parent goes); while they run, SIGINT and SIGTERM sent to this process
 // are passed on to them, then handled as before. A run starts with SIGINT
 // blocked, for it to unblock once it can answer it.
+// Sends `signal` to every run FuehreAus has going, for a process that takes
+// SIGINT on a thread of its own instead of in a handler. Safe from any thread.
+void SignalAnLaeufe(int signal);
+
 std::vector<KindLauf> FuehreAus(const std::string& programm, std::size_t anzahl,
                                 const std::function<std::vector<std::string>(std::size_t)>& aufruf,
                                 int gleichzeitig, const std::function<void(int fertig)>& fertig);

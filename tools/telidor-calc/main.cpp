@@ -2,12 +2,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "aufruf.h"
 #include "cli.h"
+#include "schichten/planung.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -17,6 +19,12 @@ int main(int argc, char** argv) {
         const auto e = telidor::tool::AusgabeFehler(errno);
         std::cerr << e.titel << ": " << e.text << '\n';
         code = 2;
+    }
+    // A shift search stopped by Ctrl+C may still be winding down on its
+    // threads after its plan was written: the program ends without it.
+    if (telidor::schichten::SucheImHintergrund()) {
+        std::cerr.flush();
+        std::_Exit(code);
     }
     return code;
 }

@@ -6,13 +6,13 @@
 #include <QTemporaryFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -127,23 +127,44 @@ double NichtNegativ(const Aufruf& a, const std::string& option) {
     return v;
 }
 
-// Ctrl+C ends the search with the best plan found so far.
+// Ctrl+C ends the search with the best plan found so far. SIGINT is blocked
+// and taken by a thread of its own: CBC puts a handler of its own in place
+// while it runs, which would swallow the signal, and every thread started
+// later (CBC's too) inherits the block.
 std::atomic<bool> gAbbruch{false};
-extern "C" void BeiUnterbrechung(int) { gAbbruch.store(true); }
 
-struct Unterbrechung {
+class Unterbrechung {
+public:
     Unterbrechung() {
         gAbbruch.store(false);
-        vorher = std::signal(SIGINT, BeiUnterbrechung);
-        // A run started for one of several requirements comes with SIGINT
-        // held back until now; one that arrived meanwhile is answered here.
-        sigset_t sigint;
-        sigemptyset(&sigint);
-        sigaddset(&sigint, SIGINT);
-        ::sigprocmask(SIG_UNBLOCK, &sigint, nullptr);
+        sigset_t signal;
+        sigemptyset(&signal);
+        sigaddset(&signal, SIGINT);
+        pthread_sigmask(SIG_BLOCK, &signal, &m_vorher);
+        m_waechter = std::thread([this, signal] {
+            const timespec takt{0, 50'000'000};
+            while (!m_ende.load())
+                if (sigtimedwait(&signal, nullptr, &takt) == SIGINT) {
+                    gAbbruch.store(true);
+                    // A SIGINT sent to this process alone reaches the runs
+                    // of several requirements too (a terminal's Ctrl+C
+                    // reaches them by itself).
+                    SignalAnLaeufe(SIGINT);
+                }
+        });
     }
-    ~Unterbrechung() { std::signal(SIGINT, vorher); }
-    void (*vorher)(int);
+    Unterbrechung(const Unterbrechung&) = delete;
+    Unterbrechung& operator=(const Unterbrechung&) = delete;
+    ~Unterbrechung() {
+        m_ende.store(true);
+        m_waechter.join();
+        pthread_sigmask(SIG_SETMASK, &m_vorher, nullptr);
+    }
+
+private:
+    sigset_t m_vorher{};
+    std::atomic<bool> m_ende{false};
+    std::thread m_waechter;
 };
 
 const char* StatusText(Status s) {
@@ -487,6 +508,7 @@ int Schichten(const Aufruf& a, Umgebung& u) {
         throw Fehler(f.text);
     }
     if (gezeigt) u.err << "\r\033[K" << std::flush;
+    if (!plan.hinweis.empty()) u.err << "schichten: Hinweis: " << plan.hinweis << "\n";
 
     const Ausgabe aus(bedarf, regeln, plan, e, u.format);
     // A requirement the rules cannot cover is told, and nothing is written:
