@@ -45,6 +45,8 @@ struct Aufbau : BeispielAufbau {
     // Space; the new row's kind has the focus then.
     void Hinzufuegen() {
         auto* knopf = Element<QPushButton>(QStringLiteral("cmdZielHinzufuegen"));
+        // The button is laid out and to be seen, also before any further target.
+        if (knopf->visibleRegion().isEmpty()) QFAIL("\"Weiteres Ziel\" ist nicht zu sehen");
         knopf->setFocus(Qt::TabFocusReason);
         QTest::keyClick(knopf, Qt::Key_Space);
     }

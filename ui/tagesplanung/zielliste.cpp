@@ -38,6 +38,8 @@ ZielListe::ZielListe(QWidget* parent) : QWidget(parent) {
         m_zeilen.back().art->setFocus(Qt::TabFocusReason);
         emit geaendert();
     });
+    // "Weiteres Ziel" stands in the grid from the start, before any further target.
+    Ordnen();
 }
 
 void ZielListe::Setzen(const std::vector<datafiles::TagesplanungZiel>& ziele) {
