@@ -588,9 +588,26 @@ int main(int argc, char** argv) {
             for (int i = 0; i < 42; ++i) QTest::keyClick(ansicht, Qt::Key_Right);
             Foto(plan, "frmTagesplanung_Hinweis.png");
         }
-        // The Monday for the optimum, and as a printed page.
+        // The Monday for three targets at once: "Weiteres Ziel" twice, an
+        // occupancy maximum and a lost-calls limit beside the service level.
         Feld("txtCsvDatei", QStringLiteral(TELIDOR_QUELLEN "/examples/prognose_montag.csv"));
         Q_EMIT plan->findChild<QLineEdit*>(QStringLiteral("txtCsvDatei"))->returnPressed();
+        if (auto* weiteres = plan->findChild<QPushButton*>(QStringLiteral("cmdZielHinzufuegen"))) {
+            for (int i = 0; i < 2; ++i) QTest::mouseClick(weiteres, Qt::LeftButton);
+            if (auto* art = plan->findChild<QComboBox*>(QStringLiteral("cmbZiel3")))
+                art->setCurrentText(QStringLiteral("Lost Calls"));
+            Feld("txtZielWert2", QStringLiteral("85"));
+            Feld("txtZielWert3", QStringLiteral("5"));
+            QTest::mouseClick(plan->findChild<QPushButton*>(QStringLiteral("cmdPlanen")), Qt::LeftButton);
+            (void)QTest::qWaitFor([&] { return meldung->text().startsWith(QStringLiteral("48 Intervalle geplant")); },
+                                  20000);
+            Foto(plan, "frmTagesplanung_Ziele.png");
+            for (const char* name : {"cmdZielEntfernen3", "cmdZielEntfernen2"})
+                if (auto* entfernen = plan->findChild<QPushButton*>(QString::fromLatin1(name)))
+                    QTest::mouseClick(entfernen, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        // The Monday for the optimum, and as a printed page.
         Ziel("Kosten/Nutzen Optimum");
         Feld("txtDeckungsbeitrag", QStringLiteral("5"));
         Feld("txtKostenTSR", QStringLiteral("30"));
