@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <map>
 #include <ostream>
@@ -58,6 +59,25 @@ struct Abgelehnt {
 inline Abgelehnt AusgabeFehler(int grund) {
     return {"Ausgabefehler",
             std::string("Die Standardausgabe lässt sich nicht schreiben: ") + std::strerror(grund != 0 ? grund : EIO)};
+}
+
+// The value of an option as a number from 0 on, with a decimal point or comma
+// whatever the regional settings (seconds of a time limit, a cost); a usage
+// error otherwise.
+inline double NichtNegativ(const Aufruf& a, const std::string& option) {
+    std::string t = a.wert(option);
+    for (auto& c : t)
+        if (c == ',') c = '.';
+    std::size_t ende = 0;
+    double v = -1;
+    try {
+        v = std::stod(t, &ende);
+    } catch (const std::exception&) {
+        ende = 0;
+    }
+    if (ende != t.size() || t.empty() || !std::isfinite(v) || v < 0)
+        throw Nutzungsfehler{option + " muss eine Zahl von 0 an sein"};
+    return v;
 }
 
 }  // namespace telidor::tool

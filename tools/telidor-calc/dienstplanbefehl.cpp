@@ -68,22 +68,6 @@ int GanzeZahl(const Aufruf& a, const std::string& option, int min, int max) {
     return n;
 }
 
-double Sekunden(const Aufruf& a, const std::string& option) {
-    std::string t = a.wert(option);
-    for (auto& c : t)
-        if (c == ',') c = '.';
-    std::size_t ende = 0;
-    double v = -1;
-    try {
-        v = std::stod(t, &ende);
-    } catch (const std::exception&) {
-        ende = 0;
-    }
-    if (ende != t.size() || t.empty() || !std::isfinite(v) || v < 0)
-        throw Nutzungsfehler{option + " muss eine Zahl von 0 an sein"};
-    return v;
-}
-
 // The shifts of a plan written by `telidor-calc --json schichten`, for a day or a week.
 std::vector<dp::GeplanteSchicht> LiesSchichtplan(const std::string& pfad) {
     QFile f(QString::fromStdString(pfad));
@@ -358,7 +342,7 @@ int Dienstplan(const Aufruf& a, Umgebung& u) {
     bool bom = false;
     const dp::Problem p = LiesProblem(a, bom);
     dp::Einstellungen e;
-    e.zeitlimit = a.hat("--zeitlimit") ? Sekunden(a, "--zeitlimit") : 30.0;
+    e.zeitlimit = a.hat("--zeitlimit") ? NichtNegativ(a, "--zeitlimit") : 30.0;
     if (a.hat("--threads")) e.threads = GanzeZahl(a, "--threads", 1, 256);
     if (a.hat("--out")) {
         std::vector<std::string> eingaben;

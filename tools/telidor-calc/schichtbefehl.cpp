@@ -111,22 +111,6 @@ int IntervallMinuten(const Aufruf& a) {
     throw Nutzungsfehler{"--intervall ist Stunde, \"30 Min.\", \"20 Min.\" oder \"15 Min.\""};
 }
 
-double NichtNegativ(const Aufruf& a, const std::string& option) {
-    std::string t = a.wert(option);
-    for (auto& c : t)
-        if (c == ',') c = '.';
-    std::size_t ende = 0;
-    double v = -1;
-    try {
-        v = std::stod(t, &ende);
-    } catch (const std::exception&) {
-        ende = 0;
-    }
-    if (ende != t.size() || t.empty() || !std::isfinite(v) || v < 0)
-        throw Nutzungsfehler{option + " muss eine Zahl von 0 an sein"};
-    return v;
-}
-
 // Ctrl+C ends the search with the best plan found so far. SIGINT is blocked
 // and taken by a thread of its own: CBC puts a handler of its own in place
 // while it runs, which would swallow the signal, and every thread started
