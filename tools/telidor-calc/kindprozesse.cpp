@@ -38,6 +38,7 @@ std::string LiesGanz(const QString& pfad) {
 // The runs in progress, for the signal handlers: a slot holds a process id
 // or 0. Lock-free atomics, so that a handler may read them.
 std::array<std::atomic<pid_t>, 512> gKinder{};
+std::atomic<int> gGesendet{0};  // the signal SignalAnLaeufe passed on, 0: none
 struct sigaction gVorher[2];  // the handlers of SIGINT and SIGTERM before the runs
 constexpr int kWeitergeleitet[2] = {SIGINT, SIGTERM};
 
@@ -59,6 +60,8 @@ extern "C" void Weiterleiten(int signal) {
 }  // namespace
 
 void SignalAnLaeufe(int signal) {
+    // Kept for the runs not yet entered in gKinder: each is sent it as it is.
+    gGesendet.store(signal);
     for (auto& kind : gKinder)
         if (const pid_t pid = kind.load(); pid > 0) ::kill(pid, signal);
 }
@@ -204,6 +207,9 @@ std::vector<KindLauf> FuehreAus(const std::string& programm, std::size_t anzahl,
             while (naechster < anzahl && static_cast<int>(laufend.size()) < std::max(1, gleichzeitig)) {
                 const pid_t pid = Starte(programm, aufruf(naechster), datei(naechster, ".out"), datei(naechster, ".err"));
                 Merke(pid, 0);
+                // A SIGINT taken while this run was starting still reaches it
+                // (it waits, blocked, until the run can answer it).
+                if (const int signal = gGesendet.load()) ::kill(pid, signal);
                 laufend[pid] = naechster++;
             }
             warte();
