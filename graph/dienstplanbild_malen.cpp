@@ -107,9 +107,11 @@ void Reihen(QPainter& p, const Dienstplanbild& b, const Seitenlayout& l, double 
                 p.fillRect(r, farbe);
                 p.setPen(Textfarbe(farbe));
                 const QStringList zeilen = intern::Zeilen(Artname(b, art), l.textzeilen);
-                const double h = r.height() / static_cast<double>(zeilen.size());
+                // The lines share the cell less its padding above and below.
+                const double vpad = 0.25 * l.schriftgroesse;
+                const double h = (r.height() - 2 * vpad) / static_cast<double>(zeilen.size());
                 for (int z = 0; z < zeilen.size(); ++z)
-                    Text(p, QRectF(r.left(), r.top() + z * h, r.width(), h), Qt::AlignHCenter, zeilen[z], pad);
+                    Text(p, QRectF(r.left(), r.top() + vpad + z * h, r.width(), h), Qt::AlignHCenter, zeilen[z], pad);
             } else if (Wochenende(b.beginn.addDays(tag))) {
                 p.fillRect(r, kWochenende);
             }
@@ -174,6 +176,8 @@ void Legende(QPainter& p, const Dienstplanbild& b, const Seitenlayout& l, double
             p.fillRect(feld, kWochenende);
         } else {
             schrift = kUnter;
+            p.setPen(QPen(kUnter, 1));
+            p.drawRect(feld);
         }
         Rahmen(p, feld);
         p.setPen(schrift);
