@@ -174,12 +174,13 @@ void Legende(QPainter& p, const Dienstplanbild& b, const Seitenlayout& l, double
             Ecke(p, feld, false, kWunsch);
         } else if (texte[i] == kMarkeWochenende) {
             p.fillRect(feld, kWochenende);
-        } else {
+        }
+        Rahmen(p, feld);
+        if (texte[i] == kMarkeUnter) {
             schrift = kUnter;
             p.setPen(QPen(kUnter, 1));
             p.drawRect(feld);
         }
-        Rahmen(p, feld);
         p.setPen(schrift);
         Text(p, QRectF(feld.right() + pad, r.top(), r.right() - feld.right() - pad, r.height()), Qt::AlignLeft, texte[i], 0);
     }

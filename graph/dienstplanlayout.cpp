@@ -181,22 +181,20 @@ Dienstplanseiten::Dienstplanseiten(const Dienstplanbild& b, Seitenart art, QSize
         const double frei = seite.height() - w.bedarf.hoeheOhneZeilen;
         const int jeSeite = std::max(1, static_cast<int>(std::floor(frei / w.bedarf.zeile)));
         const int mitAbdeckung = std::max(0, static_cast<int>(std::floor((frei - w.bedarf.abdeckung) / w.bedarf.zeile)));
-        // The staff in pages; the last takes the cover, so rows it has no
-        // room for move to the page before.
+        // The staff on as few pages as hold it, the last with the cover
+        // below, the rows spread evenly over the pages before it.
+        const int seiten = 1 + std::max(0, (personen - mitAbdeckung + jeSeite - 1) / jeSeite);
+        const int letzte = seiten == 1 ? personen : std::min(mitAbdeckung, (personen + seiten - 1) / seiten);
+        const int davor = personen - letzte;
         int person = 0;
-        while (true) {
-            const int rest = personen - person;
-            Seitenausschnitt a{erster, tage, person, 0, false};
-            if (rest <= mitAbdeckung) {
-                a.personen = rest;
-                a.mitAbdeckung = true;
-            } else {
-                a.personen = std::min(jeSeite, rest);
-                if (a.personen == rest && mitAbdeckung > 0) a.personen = rest - mitAbdeckung;
+        for (int i = 0; i < seiten; ++i) {
+            Seitenausschnitt a{erster, tage, person, letzte, true};
+            if (i + 1 < seiten) {
+                a.personen = davor / (seiten - 1) + (i < davor % (seiten - 1) ? 1 : 0);
+                a.mitAbdeckung = false;
             }
             m_seiten.push_back(intern::Anordnen(b, a, seite, w.punkte, w.zeilen, 0));
             person += a.personen;
-            if (a.mitAbdeckung) break;
         }
     }
     for (std::size_t i = 0; i < m_seiten.size(); ++i) {
