@@ -221,7 +221,9 @@ int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
     const std::string name = a.wert("--csv");
     QFile quelle;
     if (name == "-") {
-        quelle.open(STDIN_FILENO, QIODevice::ReadOnly);
+        // Standard input closed by the caller (`<&-`) cannot be read.
+        if (!quelle.open(STDIN_FILENO, QIODevice::ReadOnly))
+            throw Fehler("die Standardeingabe lässt sich nicht lesen: " + quelle.errorString().toStdString());
     } else {
         const QString pfad = QString::fromStdString(name);
         if (QFileInfo(pfad).isDir()) throw Fehler("\"" + name + "\" ist ein Verzeichnis, keine CSV-Datei");
