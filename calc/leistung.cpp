@@ -90,7 +90,7 @@ LeistungsBefehl BerechneLeistung(std::optional<double> zahl, const Grundparamete
         // A count beyond 32 bits (only with an exponent, such as 9e9) can hold
         // no staff: far too many, or negative.
         r.art = LeistungsBefehl::Art::Abgelehnt;
-        r.meldung = Meldung{"Überlauf", wert > 0 ? kTsrZuHoch : kTsrNegativ, Eingabe::AnzahlTSR};
+        r.meldung = Ablehnung{"Überlauf", wert > 0 ? kTsrZuHoch : kTsrNegativ, Eingabe::AnzahlTSR};
         return r;
     }
     const auto N = static_cast<std::int32_t>(gerundet);
@@ -98,12 +98,12 @@ LeistungsBefehl BerechneLeistung(std::optional<double> zahl, const Grundparamete
     if (gerundet != wert) r.rewrittenTSR = GanzText(N);
     if (static_cast<double>(N) / gp.AHT > 35) {
         r.art = LeistungsBefehl::Art::Abgelehnt;
-        r.meldung = Meldung{"Überlauf", kTsrZuHoch, Eingabe::AnzahlTSR};
+        r.meldung = Ablehnung{"Überlauf", kTsrZuHoch, Eingabe::AnzahlTSR};
         return r;
     }
     if (N < 0) {
         r.art = LeistungsBefehl::Art::Abgelehnt;
-        r.meldung = Meldung{"Überlauf", kTsrNegativ, Eingabe::AnzahlTSR};
+        r.meldung = Ablehnung{"Überlauf", kTsrNegativ, Eingabe::AnzahlTSR};
         return r;
     }
     r.art = LeistungsBefehl::Art::Einzeln;

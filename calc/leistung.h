@@ -85,7 +85,7 @@ LeistungsTexte LeistungsAnzeige(const LeistungsWerte& w, std::int32_t N, const Z
 struct LeistungsBefehl {
     enum class Art { Einzeln, Liste, Abgelehnt } art = Art::Liste;
     std::optional<std::string> rewrittenTSR;  // count written back when the text had a fraction
-    std::optional<Meldung> meldung;           // with Abgelehnt
+    std::optional<Ablehnung> meldung;           // with Abgelehnt
     std::int32_t TSR = 0;
     double Talkanteil = 0;
     LeistungsWerte werte;                     // with Einzeln

@@ -1,9 +1,14 @@
-// A message the user must acknowledge before correcting an input: shown in a
-// modal box with the error icon and an OK button, after which the focus goes
-// to the input it names.
+// An input of a calculation window refused, as a message the user must
+// acknowledge before correcting it: shown in a modal box with the error icon
+// and an OK button, after which the focus goes to the input it names. It is
+// one of the program's errors (telidor::Fehler), so the command line reports
+// it as it reports every other refusal.
 #pragma once
 
 #include <string>
+#include <utility>
+
+#include "model/fehler.h"
 
 namespace telidor::calc {
 
@@ -17,10 +22,12 @@ enum class Eingabe {
     WartezeitGemessen // and their measured wait
 };
 
-struct Meldung {
+struct Ablehnung : Fehler {
     std::string titel;  // "Überlauf" or "Eingabefehler"
-    std::string text;
     Eingabe fokus;      // the input that gets the focus
+
+    Ablehnung(std::string ti, std::string t, Eingabe f) : Fehler(std::move(t)), titel(std::move(ti)), fokus(f) {}
+    std::string Meldung() const override { return titel + ": " + text; }
 };
 
 }  // namespace telidor::calc

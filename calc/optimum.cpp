@@ -24,20 +24,20 @@ Geld RealisierterDeckungsbeitrag(double H, Geld deckungsbeitrag, Geld kostenTSR,
     return DifferenzImBereich(ZuGeldImBereich(H * deckungsbeitrag.alsDouble() * (1 - L)), Mal(kostenTSR, N));
 }
 
-std::optional<Meldung> PruefeGeldEingaben(std::optional<double> deckungsbeitrag, std::optional<double> kostenTSR,
+std::optional<Ablehnung> PruefeGeldEingaben(std::optional<double> deckungsbeitrag, std::optional<double> kostenTSR,
                                           Geld& dbGeld, Geld& kostenGeld) {
     const Geld grenze = Geld::Einheiten(999999);
     const auto db = deckungsbeitrag ? ZuGeld(*deckungsbeitrag) : std::nullopt;
     const auto kosten = kostenTSR ? ZuGeld(*kostenTSR) : std::nullopt;
     // A value beyond the money range cannot be held; it is refused like a
     // value that is too high (a cost far below zero like a negative one).
-    if (!db || *db > grenze) return Meldung{"Überlauf", kDeckungsbeitragZuHoch, Eingabe::Deckungsbeitrag};
+    if (!db || *db > grenze) return Ablehnung{"Überlauf", kDeckungsbeitragZuHoch, Eingabe::Deckungsbeitrag};
     if (!kosten) {
         const bool negativ = kostenTSR && *kostenTSR < 0;
-        return Meldung{"Überlauf", negativ ? kKostenNegativ : kKostenZuHoch, Eingabe::KostenTSR};
+        return Ablehnung{"Überlauf", negativ ? kKostenNegativ : kKostenZuHoch, Eingabe::KostenTSR};
     }
-    if (*kosten > grenze) return Meldung{"Überlauf", kKostenZuHoch, Eingabe::KostenTSR};
-    if (*kosten < Geld{}) return Meldung{"Überlauf", kKostenNegativ, Eingabe::KostenTSR};
+    if (*kosten > grenze) return Ablehnung{"Überlauf", kKostenZuHoch, Eingabe::KostenTSR};
+    if (*kosten < Geld{}) return Ablehnung{"Überlauf", kKostenNegativ, Eingabe::KostenTSR};
     dbGeld = *db;
     kostenGeld = *kosten;
     return std::nullopt;

@@ -33,7 +33,7 @@ struct OptimumTexte : KennzahlTexte {
 };
 
 struct OptimumErgebnis {
-    std::optional<Meldung> meldung;  // an input refused; nothing was computed
+    std::optional<Ablehnung> meldung;  // an input refused; nothing was computed
     Optimierung stand;
     // The metrics of the optimum behind the texts, with its own lost fraction
     // (1 for zero TSRs, whose occupancy is not defined).
@@ -57,7 +57,7 @@ Geld RealisierterDeckungsbeitrag(double H, Geld deckungsbeitrag, Geld kostenTSR,
 // The check of the two money inputs: the margin and the cost as money, or
 // the message that refuses one of them (nullopt for a value outside the money
 // range: refused as too high, a cost far below zero as negative).
-std::optional<Meldung> PruefeGeldEingaben(std::optional<double> deckungsbeitrag, std::optional<double> kostenTSR,
+std::optional<Ablehnung> PruefeGeldEingaben(std::optional<double> deckungsbeitrag, std::optional<double> kostenTSR,
                                           Geld& dbGeld, Geld& kostenGeld);
 
 // The money inputs as read from their texts: nullopt for a value outside the

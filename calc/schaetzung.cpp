@@ -36,11 +36,11 @@ std::string SchaetzungText(double e, const ZahlFormat& f) { return FestKomma(e, 
 Schaetzung SchaetzeATA(double p, double w, const ZahlFormat& f) {
     Schaetzung s;
     if (p <= 0 || p > 100) {
-        s.meldung = Meldung{"Eingabefehler", kProzentFalsch, Eingabe::LCGemessen};
+        s.meldung = Ablehnung{"Eingabefehler", kProzentFalsch, Eingabe::LCGemessen};
         return s;
     }
     if (w < 0) {
-        s.meldung = Meldung{"Eingabefehler", kWartezeitNegativ, Eingabe::WartezeitGemessen};
+        s.meldung = Ablehnung{"Eingabefehler", kWartezeitNegativ, Eingabe::WartezeitGemessen};
         return s;
     }
     const double L = p / 100;
@@ -54,7 +54,7 @@ Schaetzung SchaetzeATA(double p, double w, const ZahlFormat& f) {
     else
         e = w / DivisorJeAnteil(L);
     if (!(e <= 999999)) {  // also refuses an infinite or undefined estimate
-        s.meldung = Meldung{"Eingabefehler", kVerhaeltnisZuHoch, Eingabe::LCGemessen};
+        s.meldung = Ablehnung{"Eingabefehler", kVerhaeltnisZuHoch, Eingabe::LCGemessen};
         return s;
     }
     s.ATAEstimate = e;

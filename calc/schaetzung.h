@@ -11,7 +11,7 @@
 namespace telidor::calc {
 
 struct Schaetzung {
-    std::optional<Meldung> meldung;  // input refused; the previous estimate stands
+    std::optional<Ablehnung> meldung;  // input refused; the previous estimate stands
     double LCMeasure = 0, ATAMeasure = 0;
     double ATAEstimate = 0;
     std::string text;  // the estimate as shown and handed to the main window

@@ -37,7 +37,7 @@ std::int64_t Koepfe(std::int32_t TSR, std::int32_t shrinkageMillionstel) {
     return (static_cast<std::int64_t>(TSR) * kGanz + nenner - 1) / nenner;
 }
 
-std::optional<Meldung> PruefeVorgabe(const PlanVorgabe& v) {
+std::optional<Ablehnung> PruefeVorgabe(const PlanVorgabe& v) {
     if (v.ziel) return std::nullopt;
     Geld db, kosten;
     return PruefeGeldEingaben(v.deckungsbeitrag, v.kosten, db, kosten);

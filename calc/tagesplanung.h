@@ -50,7 +50,7 @@ std::int64_t Koepfe(std::int32_t TSR, std::int32_t shrinkageMillionstel);
 
 // The money inputs of the optimum checked once for the whole plan, with the
 // optimisation window's messages; nullopt when the plan can go ahead.
-std::optional<Meldung> PruefeVorgabe(const PlanVorgabe& v);
+std::optional<Ablehnung> PruefeVorgabe(const PlanVorgabe& v);
 
 // One interval planned.
 struct PlanIntervall {

@@ -15,7 +15,8 @@ std::string Klein(std::string s) {
 }
 
 Eingabefehler Fehler(long long zeile, const std::string& spalte, const std::string& text) {
-    return {"Zeile " + std::to_string(zeile) + (spalte.empty() ? "" : ", Spalte " + spalte) + ": " + text};
+    return Eingabefehler{"Zeile " + std::to_string(zeile) + (spalte.empty() ? "" : ", Spalte " + spalte) + ": " + text,
+                         zeile, spalte};
 }
 
 std::string Zitat(const std::string& t) { return "\"" + Echo(t) + "\""; }

@@ -6,7 +6,10 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "model/fehler.h"
 
 namespace telidor::dienstplan {
 
@@ -18,8 +21,9 @@ struct Datensatz {
 
 // An input refused; the text names the line and column in German,
 // "Zeile N, Spalte X: …".
-struct Eingabefehler {
-    std::string text;
+struct Eingabefehler : telidor::Fehler {
+    explicit Eingabefehler(std::string t, long long z = 0, std::string s = {})
+        : telidor::Fehler(std::move(t), z, std::move(s)) {}
 };
 
 inline constexpr int kMinutenTag = 24 * 60;

@@ -8,9 +8,9 @@ constexpr const char* kName = "CalcTSRPar.dat";
 }
 
 CalcTSRParDaten CalcTSRParLesen() {
-    CalcTSRParDaten d = FelderLesen(kName, CalcTSRParDaten{}, [](FeldLeser& f, CalcTSRParDaten& d) {
-        Uebernehmen(f.Text(), d.txtInZielSLLC);
-        Uebernehmen(f.Text(), d.cmbZielSLLC);
+    CalcTSRParDaten d = FelderLesen(kName, CalcTSRParDaten{}, [](FeldLeser& f, CalcTSRParDaten& gelesen) {
+        Uebernehmen(f.Text(), gelesen.txtInZielSLLC);
+        Uebernehmen(f.Text(), gelesen.cmbZielSLLC);
     });
     bool bekannt = false;
     for (std::string_view art : kZielArten) bekannt = bekannt || d.cmbZielSLLC == art;

@@ -20,15 +20,15 @@ std::string IntervallAusDatei(const std::string& text) {
 }  // namespace
 
 GrundparameterTexte GrundParLesen() {
-    GrundparameterTexte t = FelderLesen(kName, GrundparameterTexte{}, [](FeldLeser& f, GrundparameterTexte& t) {
-        Uebernehmen(f.Text(), t.Anzahl);
-        Uebernehmen(f.Text(), t.Zeitintervall);
-        Uebernehmen(f.Text(), t.Talktime);
-        Uebernehmen(f.Text(), t.Wrapup);
-        Uebernehmen(f.Text(), t.SLO);
-        Uebernehmen(f.Text(), t.Sofortaufleger);
-        Uebernehmen(f.Text(), t.ATA);
-        Uebernehmen(f.Text(), t.RetryProb);
+    GrundparameterTexte t = FelderLesen(kName, GrundparameterTexte{}, [](FeldLeser& f, GrundparameterTexte& gelesen) {
+        Uebernehmen(f.Text(), gelesen.Anzahl);
+        Uebernehmen(f.Text(), gelesen.Zeitintervall);
+        Uebernehmen(f.Text(), gelesen.Talktime);
+        Uebernehmen(f.Text(), gelesen.Wrapup);
+        Uebernehmen(f.Text(), gelesen.SLO);
+        Uebernehmen(f.Text(), gelesen.Sofortaufleger);
+        Uebernehmen(f.Text(), gelesen.ATA);
+        Uebernehmen(f.Text(), gelesen.RetryProb);
     });
     t.Zeitintervall = IntervallAusDatei(t.Zeitintervall);
     return t;

@@ -11,7 +11,10 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "model/fehler.h"
 
 namespace telidor::plan {
 
@@ -23,10 +26,10 @@ struct CsvDatensatz {
     long long zeile = 0;              // the line it starts on, from 1
 };
 
-// A record that cannot be read (a quote left open or misplaced).
-struct CsvFehler {
-    long long zeile = 0;
-    std::string text;
+// A record that cannot be read (a quote left open or misplaced), on line `zeile`.
+struct CsvFehler : telidor::Fehler {
+    CsvFehler(long long z, std::string t) : telidor::Fehler(std::move(t), z) {}
+    std::string Meldung() const override { return MitOrt(); }
 };
 
 class CsvLeser {

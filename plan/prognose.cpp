@@ -50,10 +50,7 @@ const SpaltenArt* ArtNamens(const std::string& name) {
 
 const char* SpaltenName(Spalte s) { return kSpaltenArten[static_cast<std::size_t>(s)].name; }
 
-std::string Fehler::Meldung() const {
-    if (zeile <= 0) return text;
-    return "Zeile " + std::to_string(zeile) + (spalte.empty() ? "" : ", Spalte " + spalte) + ": " + text;
-}
+std::string Fehler::Meldung() const { return MitOrt(); }
 
 Schreibweise SchreibweiseFuer(char trenner, bool regionGewaehlt) {
     Schreibweise s;

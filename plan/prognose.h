@@ -17,6 +17,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/tagesplanung.h"
@@ -35,12 +36,10 @@ const char* SpaltenName(Spalte s);
 
 // A forecast refused: where and why. `zeile` counts the lines of the input
 // from 1 (0: the input as a whole); `spalte` is empty when no column is meant.
-struct Fehler {
-    long long zeile = 0;
-    std::string spalte;
-    std::string text;
+struct Fehler : telidor::Fehler {
+    Fehler(long long z, std::string s, std::string t) : telidor::Fehler(std::move(t), z, std::move(s)) {}
     // "Zeile N, Spalte X: text", "Zeile N: text" or the text alone.
-    std::string Meldung() const;
+    std::string Meldung() const override;
 };
 
 // How the numbers of a forecast are written: the reader of its cells and the

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <exception>
 #include <functional>
 
 class QWidget;
@@ -30,5 +31,11 @@ void ZeigeMeldung(QWidget* eltern, const Meldung& meldung);
 
 // A message with the error icon, as used for "Überlauf" and "Eingabefehler".
 void Fehlermeldung(QWidget* eltern, const QString& titel, const QString& text);
+
+// The text of an error that ended a run in the background (a plan, a shift
+// search), for the window to show instead of the result: a telidor::Fehler's
+// message, the error a thread pool carried over, or a short German note for
+// anything else (no memory left, an error of the solver).
+QString FehlerText(const std::exception_ptr& fehler);
 
 }  // namespace telidor::platform

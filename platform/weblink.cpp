@@ -26,10 +26,9 @@ WebseitenOeffner SetzeWebseitenOeffner(WebseitenOeffner oeffner) {
 
 void WebseiteOeffnen(const QUrl& adresse) {
     if (!adresse.isValid()) return;
-    try {
-        Oeffner()(adresse);
-    } catch (...) {
-    }
+    // The opener is never empty (SetzeWebseitenOeffner puts the browser back
+    // in place of an empty one) and the browser's throws nothing.
+    Oeffner()(adresse);
 }
 
 }  // namespace telidor::platform

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <exception>
 #include <fstream>
 #include <functional>
 #include <mutex>
@@ -133,8 +134,22 @@ struct Lauf {
     std::condition_variable fertigMeldung;
     bool fertig = false;
     CbcErgebnis ergebnis;
+    std::exception_ptr fehler;  // what ended the search instead of a result
 
     void fuehreAus();
+    // fuehreAus on the search's own thread: an error of the solver (out of
+    // memory, CBC's own exceptions) must not end the program there, so it is
+    // kept for the caller, who reports it as any refusal.
+    void fuehreAusAbgesichert() {
+        try {
+            fuehreAus();
+        } catch (...) {
+            std::lock_guard<std::mutex> sperre(m);
+            fehler = std::current_exception();
+            fertig = true;
+            fertigMeldung.notify_all();
+        }
+    }
 };
 
 void Lauf::fuehreAus() {
@@ -258,7 +273,7 @@ CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std
     lauf->argumente = {"telidor", "-log", "0", "-timeMode", "elapsed", "-sec", std::to_string(std::max(0.05, sekunden)),
                        "-threads", std::to_string(mitThreads), "-ratioGap", "0",
                        "-allowableGap", "1e-7", "-solve", "-quit"};
-    std::thread faden([lauf] { lauf->fuehreAus(); });
+    std::thread faden([lauf] { lauf->fuehreAusAbgesichert(); });
 
     // Waits for the search; passes a cancel on, and after a stop gives it a
     // few tenths of a second to end before its best plan is taken without it.
@@ -276,8 +291,10 @@ CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std
     CbcErgebnis r;
     if (lauf->fertig) {
         r = lauf->ergebnis;
+        const std::exception_ptr fehler = lauf->fehler;
         sperre.unlock();
         faden.join();
+        if (fehler) std::rethrow_exception(fehler);
     } else {
         sperre.unlock();
         Hintergrund().nimm(std::move(faden), lauf);

@@ -22,7 +22,7 @@ std::string Ort(long long zeile, const std::string& spalte = {}) {
 }
 
 Eingabefehler Fehler(long long zeile, const std::string& spalte, const std::string& text) {
-    return {Ort(zeile, spalte) + ": " + text};
+    return Eingabefehler{Ort(zeile, spalte) + ": " + text, zeile, spalte};
 }
 
 bool Steuerzeichen(unsigned char c) { return c < 0x20 || c == 0x7F; }

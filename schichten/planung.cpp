@@ -506,7 +506,7 @@ std::vector<Plan> PlaneMehrere(const std::vector<Bedarf>& bedarfe, const std::ve
     std::atomic<std::size_t> naechste{0};
     std::vector<std::exception_ptr> fehler(aufgaben.size());
     const auto arbeite = [&] {
-        const Planungsfaden faden;
+        const Planungsfaden helferfaden;  // this helper thread too
         for (std::size_t i; (i = naechste++) < aufgaben.size();) {
             try {
                 aufgaben[i]->bereite(bis);

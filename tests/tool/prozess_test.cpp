@@ -45,6 +45,7 @@ struct Start {
     std::string eingabe;
     std::string ausgabe;
     long long grenze = -1;
+    bool ohneEingabe = false;  // standard input closed, as by `<&-`
 };
 
 class ProzessTest : public testing::Test {
@@ -68,6 +69,7 @@ protected:
             const int e = open(ein.c_str(), O_RDONLY), o = open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644),
                       f = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (e < 0 || o < 0 || f < 0 || dup2(e, 0) < 0 || dup2(o, 1) < 0 || dup2(f, 2) < 0) _exit(127);
+            if (s.ohneEingabe) close(0);
             if (s.grenze >= 0) {
                 signal(SIGXFSZ, SIG_IGN);
                 const rlimit r{static_cast<rlim_t>(s.grenze), static_cast<rlim_t>(s.grenze)};
@@ -178,6 +180,15 @@ TEST_F(ProzessTest, StandardInputAndFifo) {
     schreiber.join();
     EXPECT_EQ(f.code, 0) << f.err;
     EXPECT_EQ(f.out, erwartet);
+
+    // Standard input closed: a refusal naming it, no plan.
+    Start ohne{ausEingabe, "", "", -1};
+    ohne.ohneEingabe = true;
+    const Lauf z = Starte(ohne);
+    EXPECT_EQ(z.code, 2);
+    EXPECT_EQ(z.out, "");
+    EXPECT_EQ(z.err.rfind("plan: ", 0), 0u) << z.err;
+    EXPECT_NE(z.err.find("lässt sich nicht lesen"), std::string::npos) << z.err;
 }
 
 // The shift planner reads any one of its inputs from standard input, also

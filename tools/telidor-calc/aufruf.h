@@ -8,9 +8,11 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/zahlformat.h"
+#include "model/fehler.h"
 
 namespace telidor::tool {
 
@@ -46,13 +48,15 @@ struct Umgebung {
 };
 
 // A usage error: exit 1, the text after "telidor-calc: ".
-struct Nutzungsfehler {
-    std::string text;
+struct Nutzungsfehler : telidor::Fehler {
+    explicit Nutzungsfehler(std::string t) : telidor::Fehler(std::move(t)) {}
 };
 
 // An input refused: exit 2, printed as "titel: text".
-struct Abgelehnt {
-    std::string titel, text;
+struct Abgelehnt : telidor::Fehler {
+    std::string titel;
+    Abgelehnt(std::string ti, std::string t) : telidor::Fehler(std::move(t)), titel(std::move(ti)) {}
+    std::string Meldung() const override { return titel + ": " + text; }
 };
 
 // Standard output that could not be written, with the system's reason (an errno value).

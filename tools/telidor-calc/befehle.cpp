@@ -19,7 +19,7 @@ namespace telidor::tool {
 
 namespace {
 
-Abgelehnt AlsAbgelehnt(const calc::Meldung& m) { return {m.titel, m.text}; }
+Abgelehnt AlsAbgelehnt(const calc::Ablehnung& m) { return {m.titel, m.text}; }
 
 std::vector<std::string> Zeilen(const std::string& text) {
     std::vector<std::string> z;

@@ -2,6 +2,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QException>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <exception>
+#include <new>
 
 #include "aufruf.h"
 #include "befehle.h"
@@ -430,16 +433,43 @@ int Ausfuehren(const std::vector<std::string>& args, std::ostream& out, std::ost
             throw Nutzungsfehler{"unbekannte Ländereinstellung \"" + a.wert("--locale") + "\""};
         Umgebung u{out, err, fortschritt, platform::Zahlformat()};
         return b->ausfuehren(a, u);
+    } catch (...) {
+        return FehlerMelden(std::current_exception(), err);
+    }
+}
+
+}  // namespace
+
+// Every error of the program is a telidor::Fehler; the refusals a command
+// converted itself (Abgelehnt) and those it did not (a forecast's, a shift
+// rule's, a roster's) are told alike.
+int FehlerMelden(const std::exception_ptr& fehler, std::ostream& err) {
+    try {
+        std::rethrow_exception(fehler);
     } catch (const Nutzungsfehler& e) {
         err << "telidor-calc: " << e.text << "\n(siehe telidor-calc --help)\n";
         return 1;
     } catch (const Abgelehnt& e) {
         err << e.titel << ": " << e.text << '\n';
         return 2;
+    } catch (const Fehler& e) {
+        err << "Fehler: " << e.Meldung() << '\n';
+        return 2;
+    } catch (const QUnhandledException& e) {
+        if (e.exception()) return FehlerMelden(e.exception(), err);
+        err << "Programmfehler: ein Fehler in einem Rechenfaden\n";
+        return 2;
+    } catch (const std::bad_alloc&) {
+        err << "Programmfehler: nicht genug Arbeitsspeicher\n";
+        return 2;
+    } catch (const std::exception& e) {
+        err << "Programmfehler: " << e.what() << '\n';
+        return 2;
+    } catch (...) {
+        err << "Programmfehler: ein unbekannter Fehler\n";
+        return 2;
     }
 }
-
-}  // namespace
 
 const Bildbefehle* Bilder() { return gBilder; }
 

@@ -2,6 +2,7 @@
 // for planners who script them.
 #pragma once
 
+#include <exception>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -35,6 +36,12 @@ const Bildbefehle* Bilder();
 // this program.
 int TelidorCalc(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                 bool fortschritt = false, const Bildbefehle* bilder = nullptr);
+
+// Writes what a command let escape to `err` and returns the exit code: a
+// usage error "telidor-calc: text" and 1, a refusal "titel: text" and 2, any
+// other telidor::Fehler "Fehler: " and its message and 2, an error carried out
+// of a thread pool as the error inside it, anything else as "Programmfehler".
+int FehlerMelden(const std::exception_ptr& fehler, std::ostream& err);
 
 // True when the run is under a German locale (--locale, or else the
 // system's): usage errors and the help then carry Qt's German texts.

@@ -221,7 +221,9 @@ int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
     const std::string name = a.wert("--csv");
     QFile quelle;
     if (name == "-") {
-        quelle.open(STDIN_FILENO, QIODevice::ReadOnly);
+        // Standard input closed by the caller (`<&-`) cannot be read.
+        if (!quelle.open(STDIN_FILENO, QIODevice::ReadOnly))
+            throw Fehler("die Standardeingabe lässt sich nicht lesen: " + quelle.errorString().toStdString());
     } else {
         const QString pfad = QString::fromStdString(name);
         if (QFileInfo(pfad).isDir()) throw Fehler("\"" + name + "\" ist ein Verzeichnis, keine CSV-Datei");
@@ -231,9 +233,9 @@ int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
     }
     // The plan must not replace its own forecast, by whatever path or link it is named.
     const std::string ausName = a.wert("--out") == "-" ? std::string() : a.wert("--out");
-    struct stat ein {}, aus {};
-    if (!ausName.empty() && ::fstat(quelle.handle(), &ein) == 0 && ::stat(ausName.c_str(), &aus) == 0 &&
-        ein.st_dev == aus.st_dev && ein.st_ino == aus.st_ino)
+    struct stat prognose {}, ziel {};
+    if (!ausName.empty() && ::fstat(quelle.handle(), &prognose) == 0 && ::stat(ausName.c_str(), &ziel) == 0 &&
+        prognose.st_dev == ziel.st_dev && prognose.st_ino == ziel.st_ino)
         throw Fehler("\"" + ausName + "\" ist die Prognose selbst und wird nicht überschrieben");
 
     plan::CsvLeser csv(quelle, plan::ErsatzTrenner(u.format));
@@ -256,8 +258,8 @@ int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
 
         // The plan goes to a temporary file first: a refused row leaves no
         // output behind, and a failed write leaves an old plan whole.
-        const auto nichtSchreibbar = [](const std::string& name, const std::string& grund) {
-            return Fehler("\"" + name + "\" lässt sich nicht schreiben: " + grund);
+        const auto nichtSchreibbar = [](const std::string& pfad, const std::string& grund) {
+            return Fehler("\"" + pfad + "\" lässt sich nicht schreiben: " + grund);
         };
         std::optional<datafiles::DateiErsetzer> datei;
         std::optional<Zwischendatei> puffer;

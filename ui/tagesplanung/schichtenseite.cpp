@@ -586,13 +586,13 @@ void SchichtenSeite::Planen() {
     m_kennzahlen->clear();
     KnoepfeSetzen();
     m_waechter.setFuture(QtConcurrent::run([eingabe, e]() -> Laufende {
-        // An exception must not leave the worker: it is carried to the page as text.
+        // An exception must not leave the worker: it is carried to the page as
+        // text (an input refused: wrapping asked of a horizon that is no whole
+        // day or week; or an error of the solver).
         try {
             return {schichten::Plane(eingabe->bedarf, eingabe->regeln, e), {}};
-        } catch (const schichten::Eingabefehler& f) {  // wrapping asked of a horizon that is no whole day or week
-            return {{}, f.text};
-        } catch (const std::exception& f) {
-            return {{}, f.what()};
+        } catch (...) {
+            return {{}, platform::FehlerText(std::current_exception()).toStdString()};
         }
     }));
 }

@@ -404,7 +404,16 @@ void Tagesplanung::Fertig() {
         m_laufZeilen.clear();
         return;
     }
-    const QList<calc::PlanIntervall> ergebnisse = m_lauf.future().results();
+    // An error in the pool (no memory left) comes back here: the plan stays
+    // as it was and the window says why.
+    QList<calc::PlanIntervall> ergebnisse;
+    try {
+        ergebnisse = m_lauf.future().results();
+    } catch (...) {
+        Melden(QStringLiteral("Planung fehlgeschlagen: ") + platform::FehlerText(std::current_exception()));
+        m_laufZeilen.clear();
+        return;
+    }
     for (std::size_t i = 0; i < m_laufZeilen.size(); ++i)
         m_laufZeilen[i].second.ergebnis = ergebnisse[static_cast<qsizetype>(i)];
     const std::size_t anzahl = m_laufZeilen.size();
