@@ -1,4 +1,4 @@
-#include "bildprogramm.h"
+#include "tools/telidor-calc/bildprogramm.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "kindprozesse.h"
+#include "tools/telidor-calc/kindprozesse.h"
 
 namespace telidor::tool {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "aufruf.h"
-#include "cli.h"
-#include "grafikbefehl.h"
+#include "tools/telidor-calc/aufruf.h"
+#include "tools/telidor-calc/cli.h"
+#include "tools/telidor-calc/grafikbefehl.h"
 
 namespace {
 
