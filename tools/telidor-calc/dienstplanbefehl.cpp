@@ -1,4 +1,4 @@
-#include "dienstplanbefehl.h"
+#include "tools/telidor-calc/dienstplanbefehl.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -14,9 +14,10 @@
 #include "calc/zahlformat.h"
 #include "dienstplan/bewertung.h"
 #include "dienstplan/planung.h"
-#include "json.h"
 #include "params/datei_ersetzen.h"
 #include "plan/csv_leser.h"
+#include "texte/echo.h"
+#include "tools/telidor-calc/json.h"
 
 namespace telidor::tool {
 
@@ -94,7 +95,7 @@ std::vector<dp::GeplanteSchicht> LiesSchichtplan(const std::string& pfad) {
             if (tag < 0) uhr.clear();
         }
         const auto m = dp::LiesUhrzeit(uhr, true);
-        if (!m) throw falsch("Schicht " + std::to_string(nr) + ": \"" + dp::Echo(t) + "\" ist keine Zeit");
+        if (!m) throw falsch("Schicht " + std::to_string(nr) + ": \"" + texte::Echo(t) + "\" ist keine Zeit");
         return *m;
     };
     std::vector<dp::GeplanteSchicht> plan;
@@ -208,7 +209,7 @@ public:
         s += std::string("\nStatus: ") + StatusText(m_d.status) + "\n";
         s += "Zielwert: " + calc::GanzText(m_d.zielwert) + "\n";
         s += "Schranke: " + calc::GanzText(m_d.schranke) + "\n";
-        s += "Lücke: " + calc::FestKomma(m_d.lueckeProzent(), 2, false, m_format) + " %\n";
+        s += "Lücke: " + calc::FestKomma(m_d.LueckeProzent(), 2, false, m_format) + " %\n";
         return s;
     }
 
@@ -238,7 +239,7 @@ public:
         const QJsonObject o{{"status", StatusText(m_d.status)},
                             {"zielwert", hatPlan() ? JsonGanz(m_d.zielwert) : QJsonValue()},
                             {"schranke", hatPlan() ? JsonGanz(m_d.schranke) : QJsonValue()},
-                            {"luecke_prozent", hatPlan() ? JsonZahl(m_d.lueckeProzent()) : QJsonValue()},
+                            {"luecke_prozent", hatPlan() ? JsonZahl(m_d.LueckeProzent()) : QJsonValue()},
                             {"zuteilungen", zuteilungen},
                             {"abdeckung", abdeckung},
                             {"verletzungen", verletzungen}};
