@@ -3,20 +3,21 @@
 # above; a window group under ui/ includes only its own folder, ui/app and
 # ui/main. Run as a test (cmake -DQUELLEN=<source folder> -P ebenen.cmake); it
 # names every include that reaches upwards and fails.
+set(ERLAUBT_texte     texte)
 set(ERLAUBT_model     model)
 set(ERLAUBT_params    params model)
 set(ERLAUBT_calc      calc params model)
-set(ERLAUBT_schichten schichten)
-set(ERLAUBT_skills    skills)
-set(ERLAUBT_dienstplan dienstplan)
+set(ERLAUBT_schichten schichten texte)
+set(ERLAUBT_skills    skills texte)
+set(ERLAUBT_dienstplan dienstplan texte)
 set(ERLAUBT_platform  platform calc params model)
-set(ERLAUBT_plan      plan platform calc params model)
+set(ERLAUBT_plan      plan platform calc params model texte)
 set(ERLAUBT_graph     graph calc params model)
-set(ERLAUBT_tools     tools graph plan schichten skills dienstplan platform calc params model)
-set(ERLAUBT_ui        ui graph plan schichten platform calc params model)
+set(ERLAUBT_tools     tools graph plan schichten skills dienstplan platform calc params model texte)
+set(ERLAUBT_ui        ui graph plan schichten platform calc params model texte)
 # The picture program drives the whole desktop program.
-set(ERLAUBT_tools_bildschirmfotos tools ui graph plan schichten skills dienstplan platform calc params model)
-set(ORDNER model params calc schichten skills dienstplan platform plan graph tools ui)
+set(ERLAUBT_tools_bildschirmfotos tools ui graph plan schichten skills dienstplan platform calc params model texte)
+set(ORDNER texte model params calc schichten skills dienstplan platform plan graph tools ui)
 
 set(verstoesse "")
 foreach(ordner IN LISTS ORDNER)

@@ -12,12 +12,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "aufruf.h"
 #include "calc/tagesplanung.h"
-#include "cli.h"
-#include "tests/tool/dateiordner.h"
-#include "plan.h"
 #include "platform/regional.h"
+#include "tests/beispielparameter.h"
+#include "tests/tool/dateiordner.h"
+#include "tools/telidor-calc/aufruf.h"
+#include "tools/telidor-calc/cli.h"
+#include "tools/telidor-calc/plan.h"
 
 namespace telidor::tool {
 namespace {
@@ -37,8 +38,9 @@ const std::string kBeispiel = std::string(TELIDOR_QUELLEN) + "/examples/prognose
 
 // The base parameters of the worked example, 15-minute intervals.
 std::vector<std::string> Basis(const char* locale = "de_DE") {
-    return {"--locale", locale, "--intervall", "15 Min.", "--talktime", "150", "--wrapup", "30", "--slo", "20",
-            "--ata", "60", "--sofortaufleger", "10", "--retry", "30"};
+    std::vector<std::string> a = {"--locale", locale, "--intervall", "15 Min."};
+    for (const std::string& o : testdaten::BeispielOptionen()) a.push_back(o);
+    return a;
 }
 
 std::vector<std::string> Plan(const std::string& csv, std::vector<std::string> weitere, const char* locale = "de_DE") {
