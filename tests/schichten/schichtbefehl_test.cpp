@@ -169,7 +169,7 @@ TEST_F(SchichtBefehl, AbgelehntMitDateiUndZeile) {
     EXPECT_EQ(ohneOut.code, 2);
     EXPECT_EQ(ohneOut.out, "");
     // A folder where the plan should go is told, and nothing is written.
-    QDir(ordner.path()).mkdir("ziel");
+    QDir(QtPfad()).mkdir("ziel");
     const Lauf r = tool::test::StarteAufDeutsch({"schichten", "--bedarf", bedarf, "--regeln", Datei("regeln.csv", "Schicht;Beginn_ab;Beginn_bis;Dauer;Kosten\nA;06:00;06:00;03:00;3\n"), "--out", Pfad("ziel")});
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("lässt sich nicht schreiben"), std::string::npos) << r.err;

@@ -300,9 +300,9 @@ TEST_F(PlanTest, BadInputIsRefusedAndLeavesNoFile) {
         EXPECT_EQ(Inhalt(), QStringList{"in.csv"});
     }
     // A directory, and a file that is not there.
-    const auto r = Starte(Plan(ordner.path().toStdString(), {"--ziel", "ASA", "--wert", "20", "--out", Pfad("o.csv")}));
+    const auto r = Starte(Plan(ordner.Ordner().string(), {"--ziel", "ASA", "--wert", "20", "--out", Pfad("o.csv")}));
     EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.err, "plan: \"" + ordner.path().toStdString() + "\" ist ein Verzeichnis, keine CSV-Datei\n");
+    EXPECT_EQ(r.err, "plan: \"" + ordner.Ordner().string() + "\" ist ein Verzeichnis, keine CSV-Datei\n");
     const auto fehlt = Starte(Plan(Pfad("fehlt.csv"), {"--ziel", "ASA", "--wert", "20", "--out", Pfad("o.csv")}));
     EXPECT_EQ(fehlt.code, 2);
     EXPECT_EQ(fehlt.err.rfind("plan: \"" + Pfad("fehlt.csv") + "\" lässt sich nicht lesen: ", 0), 0u) << fehlt.err;
@@ -416,7 +416,7 @@ TEST_F(PlanTest, OutNeverReplacesTheForecast) {
     const auto in = Datei("in.csv", inhalt);
     ASSERT_EQ(symlink(in.c_str(), Pfad("verweis.csv").c_str()), 0);
     ASSERT_EQ(link(in.c_str(), Pfad("zweitname.csv").c_str()), 0);
-    for (const std::string& out : {in, ordner.path().toStdString() + "/./in.csv", Pfad("verweis.csv"),
+    for (const std::string& out : {in, ordner.Ordner().string() + "/./in.csv", Pfad("verweis.csv"),
                                    Pfad("zweitname.csv")}) {
         const auto r = Starte(Plan(in, {"--ziel", "ASA", "--wert", "20", "--out", out}));
         EXPECT_EQ(r.code, 2) << out;
