@@ -7,8 +7,8 @@
 // two small ones.
 #include <benchmark/benchmark.h>
 
+#include "bench/dienstplan_generator.h"
 #include "dienstplan/planung.h"
-#include "dienstplan_generator.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ void Plane(benchmark::State& state, int tage, int personen, int arten, double ze
     for (auto _ : state) d = dienstplan::Plane(p, e);
     state.counters["zielwert"] = static_cast<double>(d.zielwert);
     state.counters["schranke"] = static_cast<double>(d.schranke);
-    state.counters["luecke_pct"] = d.lueckeProzent();
+    state.counters["luecke_pct"] = d.LueckeProzent();
     state.counters["startwert"] = static_cast<double>(d.startwert);
     state.counters["optimal"] = d.status == dienstplan::Status::optimal;
     state.counters["sekunden"] = d.sekunden;

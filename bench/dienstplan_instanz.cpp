@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "dienstplan_generator.h"
+#include "bench/dienstplan_generator.h"
 #include "params/datei_ersetzen.h"
 
 int main(int argc, char** argv) {

@@ -34,7 +34,7 @@ void Plane(benchmark::State& state, const char* bedarfDatei, bool umlaufend, dou
     state.counters["kosten"] = p.kosten;
     state.counters["lp"] = p.lpSchranke;
     state.counters["schranke"] = p.schranke;
-    state.counters["luecke_pct"] = p.lueckeProzent();
+    state.counters["luecke_pct"] = p.LueckeProzent();
     state.counters["optimal"] = p.status == schichten::Status::optimal;
     state.counters["spalten"] = static_cast<double>(p.spalten);
 }
@@ -50,7 +50,7 @@ void ZweiWochen(benchmark::State& state) {
     std::vector<schichten::Plan> p;
     for (auto _ : state) p = schichten::PlaneMehrere({bedarf, bedarf}, regeln, e);
     for (std::size_t i = 0; i < p.size(); ++i)
-        state.counters["luecke_pct_" + std::to_string(i)] = p[i].lueckeProzent();
+        state.counters["luecke_pct_" + std::to_string(i)] = p[i].LueckeProzent();
 }
 
 void Tag(benchmark::State& s) { Plane(s, "bedarf_tag.csv", false, 30); }

@@ -8,10 +8,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "aufruf.h"
-#include "plan.h"
 #include "platform/regional.h"
+#include "tests/beispielparameter.h"
 #include "tests/wochenprognose.h"
+#include "tools/telidor-calc/aufruf.h"
+#include "tools/telidor-calc/plan.h"
 
 namespace {
 
@@ -24,10 +25,8 @@ void Wochenplan(benchmark::State& state, bool parallel, bool dreiZiele = false) 
     platform::SetzeRegion("de_DE");
     tool::Aufruf a;
     a.befehl = "plan";
-    a.werte = {{"--csv", pfad},        {"--intervall", "15 Min."}, {"--talktime", "150"},
-               {"--wrapup", "30"},     {"--slo", "20"},            {"--ata", "60"},
-               {"--sofortaufleger", "10"}, {"--retry", "30"},      {"--ziel", "Service Level"},
-               {"--wert", "80"}};
+    a.werte = {{"--csv", pfad}, {"--intervall", "15 Min."}, {"--ziel", "Service Level"}, {"--wert", "80"}};
+    for (const auto& e : testdaten::kBeispielEingaben) a.werte[e.option] = e.text;
     // Service level, occupancy at most and lost calls at most, met together.
     if (dreiZiele)
         a.listen = {{"--ziel", {"Service Level", "Max. Auslastung", "Lost Calls"}}, {"--wert", {"80", "85", "5"}}};

@@ -31,6 +31,7 @@
 
 #include "platform/regional.h"
 #include "platform/schrift.h"
+#include "tests/beispielparameter.h"
 #include "tests/wochenprognose.h"
 #include "ui/app/anwendung.h"
 #include "ui/main/frmhaupt.h"
@@ -111,10 +112,9 @@ int main(int argc, char** argv) {
     ui::FensterAnschliessen(app);
     ui::FrmHaupt* haupt = &app.HauptErzeugen();
     haupt->show();
-    const char* werte[][2] = {{"txtInAnzahl", "100"}, {"txtInTalktime", "150"}, {"txtInWrapup", "30"},
-                              {"txtInSLO", "20"},     {"txtInSofortaufleger", "10"}, {"txtInATA", "60"},
-                              {"txtRetryProb", "30"}};
-    for (const auto& w : werte) haupt->findChild<QLineEdit*>(QLatin1String(w[0]))->setText(QString::fromUtf8(w[1]));
+    haupt->findChild<QLineEdit*>(QStringLiteral("txtInAnzahl"))->setText(QLatin1String(testdaten::kAnzahlText));
+    for (const auto& e : testdaten::kBeispielEingaben)
+        haupt->findChild<QLineEdit*>(QLatin1String(e.feld))->setText(QLatin1String(e.text));
     haupt->findChild<QComboBox*>(QStringLiteral("cmbZeitintervall"))->setCurrentIndex(3);
     haupt->findChild<QAction*>(QStringLiteral("mnuTagesplanung"))->trigger();
     QWidget* plan = Fenster("frmTagesplanung");

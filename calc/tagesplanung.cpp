@@ -114,18 +114,20 @@ std::vector<PlanIntervall> PlaneIntervalle(const std::vector<Grundparameter>& ze
     return r;
 }
 
-void PlanSumme::hinzu(const Grundparameter& gp, const PlanIntervall& r) {
+bool PlanSumme::Hinzu(const Grundparameter& gp, const PlanIntervall& r) {
     m_anrufe += gp.Anzahl;
     m_verloren += gp.Anzahl * r.werte.Lost;
     m_slGewicht += gp.Anzahl * r.werte.SL;
     m_tsrMinuten += static_cast<std::int64_t>(r.TSR) * gp.Laenge;
     m_kopfMinuten += r.Koepfe * gp.Laenge;
     if (r.netto) m_nettoMinuten += static_cast<__int128>(r.netto->zehntausendstel) * gp.Laenge;
-    if (r.TSR > m_spitzeTSR) {
+    const bool spitze = r.TSR > m_spitzeTSR;
+    if (spitze) {
         m_spitzeTSR = r.TSR;
         m_spitze = m_intervalle;
     }
     ++m_intervalle;
+    return spitze;
 }
 
 double PlanSumme::ServiceLevel() const { return m_anrufe > 0 ? m_slGewicht / static_cast<double>(m_anrufe) : 0; }

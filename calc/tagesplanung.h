@@ -82,7 +82,10 @@ std::vector<PlanIntervall> PlaneIntervalle(const std::vector<Grundparameter>& ze
 // The totals of a plan, added interval by interval in input order.
 class PlanSumme {
 public:
-    void hinzu(const Grundparameter& gp, const PlanIntervall& r);
+    // Adds the next interval; true when it is the busiest so far (more TSRs
+    // than every one before it), so that the caller keeps its row for the
+    // totals' "Spitze".
+    bool Hinzu(const Grundparameter& gp, const PlanIntervall& r);
 
     std::int64_t Intervalle() const { return m_intervalle; }
     std::int64_t Anrufe() const { return m_anrufe; }

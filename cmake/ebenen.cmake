@@ -3,21 +3,22 @@
 # above; a window group under ui/ includes only its own folder, ui/app and
 # ui/main. Run as a test (cmake -DQUELLEN=<source folder> -P ebenen.cmake); it
 # names every include that reaches upwards and fails.
+set(ERLAUBT_texte     texte)
 set(ERLAUBT_model     model)
 set(ERLAUBT_params    params model)
 set(ERLAUBT_calc      calc params model)
-set(ERLAUBT_schichten schichten model)
-set(ERLAUBT_skills    skills model)
-set(ERLAUBT_dienstplan dienstplan model)
+set(ERLAUBT_schichten schichten texte model)
+set(ERLAUBT_skills    skills texte model)
+set(ERLAUBT_dienstplan dienstplan texte model)
 set(ERLAUBT_platform  platform calc params model)
-set(ERLAUBT_plan      plan platform calc params model)
-set(ERLAUBT_personal personal dienstplan plan platform calc params model)
-set(ERLAUBT_graph     graph dienstplan calc params model)
-set(ERLAUBT_tools     tools graph personal plan schichten skills dienstplan platform calc params model)
-set(ERLAUBT_ui        ui graph personal plan schichten platform calc params model)
+set(ERLAUBT_plan      plan platform calc params model texte)
+set(ERLAUBT_personal personal dienstplan plan platform calc params model texte)
+set(ERLAUBT_graph     graph dienstplan calc params model texte)
+set(ERLAUBT_tools     tools graph personal plan schichten skills dienstplan platform calc params model texte)
+set(ERLAUBT_ui        ui graph personal plan schichten platform calc params model texte)
 # The picture program drives the whole desktop program.
-set(ERLAUBT_tools_bildschirmfotos tools ui graph personal plan schichten skills dienstplan platform calc params model)
-set(ORDNER model params calc schichten skills dienstplan platform plan personal graph tools ui)
+set(ERLAUBT_tools_bildschirmfotos tools ui graph personal plan schichten skills dienstplan platform calc params model texte)
+set(ORDNER texte model params calc schichten skills dienstplan platform plan personal graph tools ui)
 
 set(verstoesse "")
 foreach(ordner IN LISTS ORDNER)

@@ -1,4 +1,4 @@
-#include "bewertung.h"
+#include "dienstplan/bewertung.h"
 
 #include <algorithm>
 

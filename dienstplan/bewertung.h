@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "problem.h"
+#include "dienstplan/problem.h"
 
 namespace telidor::dienstplan {
 

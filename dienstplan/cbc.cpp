@@ -1,4 +1,4 @@
-#include "cbc.h"
+#include "dienstplan/cbc.h"
 
 #include <CbcEventHandler.hpp>
 #include <CbcModel.hpp>

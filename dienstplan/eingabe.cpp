@@ -1,4 +1,5 @@
-#include "eingabe.h"
+#include "dienstplan/eingabe.h"
+#include "texte/echo.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,8 +19,6 @@ Eingabefehler Fehler(long long zeile, const std::string& spalte, const std::stri
     return Eingabefehler{"Zeile " + std::to_string(zeile) + (spalte.empty() ? "" : ", Spalte " + spalte) + ": " + text,
                          zeile, spalte};
 }
-
-std::string Zitat(const std::string& t) { return "\"" + Echo(t) + "\""; }
 
 std::optional<long long> Ganz(const std::string& t) {
     long long v = 0;
@@ -78,7 +77,7 @@ long long Zahl(const Kopf& k, const Datensatz& d, std::size_t s, long long min, 
     const auto v = Ganz(t);
     if (!v || *v < min || *v > max)
         throw Fehler(d.zeile, k.name(s),
-                     Zitat(t) + " ist keine ganze Zahl von " + std::to_string(min) + " bis " + std::to_string(max));
+                     texte::Zitat(t) + " ist keine ganze Zahl von " + std::to_string(min) + " bis " + std::to_string(max));
     return *v;
 }
 
@@ -97,14 +96,14 @@ int PersonNamens(const std::vector<Person>& personal, const std::string& name) {
 int Datum(const Kopf& k, const Datensatz& d, std::size_t s) {
     const std::string t = k.feld(d, s);
     const auto tag = LiesDatum(t);
-    if (!tag) throw Fehler(d.zeile, k.name(s), Zitat(t) + " ist kein Datum (JJJJ-MM-TT oder TT.MM.JJJJ)");
+    if (!tag) throw Fehler(d.zeile, k.name(s), texte::Zitat(t) + " ist kein Datum (JJJJ-MM-TT oder TT.MM.JJJJ)");
     return *tag;
 }
 
 int Schicht(const Kopf& k, const Datensatz& d, std::size_t s, const std::vector<Schichtart>& arten) {
     const std::string t = k.feld(d, s);
     const int i = ArtNamens(arten, t);
-    if (i < 0) throw Fehler(d.zeile, k.name(s), Zitat(t) + " ist keine der Schichtarten");
+    if (i < 0) throw Fehler(d.zeile, k.name(s), texte::Zitat(t) + " ist keine der Schichtarten");
     return i;
 }
 
@@ -179,28 +178,6 @@ std::string Uhrzeit(int minuten) {
     return (h < 10 ? "0" : "") + std::to_string(h) + ":" + (m < 10 ? "0" : "") + std::to_string(m);
 }
 
-std::string Echo(const std::string& text) {
-    constexpr std::size_t kZeichen = 60;
-    std::string aus;
-    std::size_t zeichen = 0;
-    for (const char z : text) {
-        const auto c = static_cast<unsigned char>(z);
-        if ((c & 0xC0) != 0x80 && zeichen++ == kZeichen) return aus + "…";  // at the start of a character
-        if (c == '\t')
-            aus += "\\t";
-        else if (c == '\r')
-            aus += "\\r";
-        else if (c == '\n')
-            aus += "\\n";
-        else if (c < 0x20 || c == 0x7F) {
-            static const char kZiffern[] = "0123456789abcdef";
-            aus += std::string("\\x") + kZiffern[c >> 4] + kZiffern[c & 15];
-        } else
-            aus += z;
-    }
-    return aus;
-}
-
 std::vector<Schichtart> LiesSchichtarten(const std::vector<Datensatz>& zeilen) {
     enum { kSchicht, kBeginn, kDauer, kNichtDanach, kFaehigkeit };
     const Kopf k(zeilen, {"Schicht", "Beginn", "Dauer", "Nicht_danach", "Faehigkeit"}, 3, "keine Schichtart");
@@ -213,15 +190,15 @@ std::vector<Schichtart> LiesSchichtarten(const std::vector<Datensatz>& zeilen) {
         a.name = k.feld(d, kSchicht);
         if (a.name.empty()) throw Fehler(d.zeile, "Schicht", "der Name fehlt");
         if (a.name.find('|') != std::string::npos || a.name.find('=') != std::string::npos)
-            throw Fehler(d.zeile, "Schicht", Zitat(a.name) + " enthält \"|\" oder \"=\"");
+            throw Fehler(d.zeile, "Schicht", texte::Zitat(a.name) + " enthält \"|\" oder \"=\"");
         if (const int i = ArtNamens(arten, a.name); i >= 0)
-            throw Fehler(d.zeile, "Schicht", Zitat(a.name) + " steht schon in Zeile " + std::to_string(arten[static_cast<std::size_t>(i)].zeile));
+            throw Fehler(d.zeile, "Schicht", texte::Zitat(a.name) + " steht schon in Zeile " + std::to_string(arten[static_cast<std::size_t>(i)].zeile));
         const std::string beginn = k.feld(d, kBeginn), dauer = k.feld(d, kDauer);
         const auto b = LiesUhrzeit(beginn, true);
-        if (!b) throw Fehler(d.zeile, "Beginn", Zitat(beginn) + " ist keine Uhrzeit hh:mm innerhalb des Tages");
+        if (!b) throw Fehler(d.zeile, "Beginn", texte::Zitat(beginn) + " ist keine Uhrzeit hh:mm innerhalb des Tages");
         const auto l = LiesUhrzeit(dauer, false);
         if (!l || *l <= 0 || *l > kMinutenTag)
-            throw Fehler(d.zeile, "Dauer", Zitat(dauer) + " ist keine Dauer hh:mm von mehr als 00:00 bis 24:00");
+            throw Fehler(d.zeile, "Dauer", texte::Zitat(dauer) + " ist keine Dauer hh:mm von mehr als 00:00 bis 24:00");
         a.beginn = *b;
         a.dauer = *l;
         a.faehigkeit = k.feld(d, kFaehigkeit);
@@ -233,7 +210,7 @@ std::vector<Schichtart> LiesSchichtarten(const std::vector<Datensatz>& zeilen) {
         if (verbote[i].first.empty()) continue;
         for (const auto& name : Teile(verbote[i].first, '|')) {
             const int j = ArtNamens(arten, name);
-            if (j < 0) throw Fehler(verbote[i].second, "Nicht_danach", Zitat(name) + " ist keine der Schichtarten");
+            if (j < 0) throw Fehler(verbote[i].second, "Nicht_danach", texte::Zitat(name) + " ist keine der Schichtarten");
             if (std::find(arten[i].nichtDanach.begin(), arten[i].nichtDanach.end(), j) == arten[i].nichtDanach.end())
                 arten[i].nichtDanach.push_back(j);
         }
@@ -255,7 +232,7 @@ std::vector<Person> LiesPersonal(const std::vector<Datensatz>& zeilen, const std
         p.name = k.feld(d, kName);
         if (p.name.empty()) throw Fehler(d.zeile, "Mitarbeiter", "der Name fehlt");
         if (const int i = PersonNamens(personal, p.name); i >= 0)
-            throw Fehler(d.zeile, "Mitarbeiter", Zitat(p.name) + " steht schon in Zeile " + std::to_string(personal[static_cast<std::size_t>(i)].zeile));
+            throw Fehler(d.zeile, "Mitarbeiter", texte::Zitat(p.name) + " steht schon in Zeile " + std::to_string(personal[static_cast<std::size_t>(i)].zeile));
         p.maxSchichten.assign(arten.size(), -1);
         if (const std::string t = k.feld(d, kMaxSchichten); !t.empty()) {
             for (const auto& teil : Teile(t, '|')) {
@@ -264,9 +241,9 @@ std::vector<Person> LiesPersonal(const std::vector<Datensatz>& zeilen, const std
                 const auto n = gleich == std::string::npos ? std::nullopt : Ganz(teil.substr(gleich + 1));
                 if (s < 0 || !n || *n < 0 || *n > 100000)
                     throw Fehler(d.zeile, "Max_Schichten",
-                                 Zitat(teil) + " ist nicht Schichtart=Anzahl (etwa F=14) mit einer der Schichtarten");
+                                 texte::Zitat(teil) + " ist nicht Schichtart=Anzahl (etwa F=14) mit einer der Schichtarten");
                 if (p.maxSchichten[static_cast<std::size_t>(s)] >= 0)
-                    throw Fehler(d.zeile, "Max_Schichten", Zitat(arten[static_cast<std::size_t>(s)].name) + " steht zweimal");
+                    throw Fehler(d.zeile, "Max_Schichten", texte::Zitat(arten[static_cast<std::size_t>(s)].name) + " steht zweimal");
                 p.maxSchichten[static_cast<std::size_t>(s)] = static_cast<int>(*n);
             }
         }
@@ -274,7 +251,7 @@ std::vector<Person> LiesPersonal(const std::vector<Datensatz>& zeilen, const std
             const std::string t = k.feld(d, s);
             if (t.empty()) return std::nullopt;
             const auto m = LiesUhrzeit(t, false);
-            if (!m) throw Fehler(d.zeile, k.name(s), Zitat(t) + " ist keine Dauer hh:mm (Stunden auch über 24)");
+            if (!m) throw Fehler(d.zeile, k.name(s), texte::Zitat(t) + " ist keine Dauer hh:mm (Stunden auch über 24)");
             return m;
         };
         const auto anzahl = [&](std::size_t s) -> std::optional<int> {
@@ -312,7 +289,7 @@ std::vector<Wunsch> LiesWuensche(const std::vector<Datensatz>& zeilen, const std
         w.zeile = d.zeile;
         const std::string name = k.feld(d, kName);
         w.person = PersonNamens(personal, name);
-        if (w.person < 0) throw Fehler(d.zeile, "Mitarbeiter", Zitat(name) + " steht nicht im Personal");
+        if (w.person < 0) throw Fehler(d.zeile, "Mitarbeiter", texte::Zitat(name) + " steht nicht im Personal");
         w.tag = Datum(k, d, kTag);
         const std::string art = Klein(k.feld(d, kArt));
         if (art == "frei")
@@ -322,7 +299,7 @@ std::vector<Wunsch> LiesWuensche(const std::vector<Datensatz>& zeilen, const std
         else if (art == "aus")
             w.art = Art::aus;
         else
-            throw Fehler(d.zeile, "Art", Zitat(k.feld(d, kArt)) + " ist nicht frei, an oder aus");
+            throw Fehler(d.zeile, "Art", texte::Zitat(k.feld(d, kArt)) + " ist nicht frei, an oder aus");
         if (!k.feld(d, kSchicht).empty()) {
             if (w.art == Art::frei) throw Fehler(d.zeile, "Schicht", "ein freier Tag nennt keine Schicht");
             w.schicht = Schicht(k, d, kSchicht, arten);
@@ -366,7 +343,7 @@ Vorher LiesVorher(const std::vector<Datensatz>& zeilen, const std::vector<Person
     Vorher v;
     for (std::size_t i = 1; i < kopf.felder.size(); ++i) {
         const auto tag = LiesDatum(kopf.felder[i]);
-        if (!tag) throw Fehler(kopf.zeile, std::to_string(i + 1), Zitat(kopf.felder[i]) + " ist kein Datum (JJJJ-MM-TT)");
+        if (!tag) throw Fehler(kopf.zeile, std::to_string(i + 1), texte::Zitat(kopf.felder[i]) + " ist kein Datum (JJJJ-MM-TT)");
         if (!v.tage.empty() && *tag != v.tage.back() + 1 && *tag < beginn)
             throw Fehler(kopf.zeile, kopf.felder[i], "folgt nicht auf den Tag davor");
         if (*tag >= beginn) break;
@@ -385,18 +362,18 @@ Vorher LiesVorher(const std::vector<Datensatz>& zeilen, const std::vector<Person
         const std::string name = d.felder.empty() ? std::string() : d.felder[0];
         if (name.empty()) throw Fehler(d.zeile, "Mitarbeiter", "der Name fehlt");
         if (d.felder.size() > kopf.felder.size())
-            throw Fehler(d.zeile, {}, Zitat(d.felder[kopf.felder.size()]) + " steht in einer Spalte ohne Datum");
+            throw Fehler(d.zeile, {}, texte::Zitat(d.felder[kopf.felder.size()]) + " steht in einer Spalte ohne Datum");
         // Someone who has left since is not in the staff: the row is not needed.
         const int p = PersonNamens(personal, name);
         if (p < 0) continue;
         if (zeileVon[static_cast<std::size_t>(p)] != 0)
-            throw Fehler(d.zeile, "Mitarbeiter", Zitat(name) + " steht schon in Zeile " + std::to_string(zeileVon[static_cast<std::size_t>(p)]));
+            throw Fehler(d.zeile, "Mitarbeiter", texte::Zitat(name) + " steht schon in Zeile " + std::to_string(zeileVon[static_cast<std::size_t>(p)]));
         zeileVon[static_cast<std::size_t>(p)] = d.zeile;
         auto& reihe = v.schichten[static_cast<std::size_t>(p)];
         for (const std::size_t i : spalten) {
             const std::string t = i < d.felder.size() ? d.felder[i] : std::string();
             const int s = t.empty() ? -1 : ArtNamens(arten, t);
-            if (!t.empty() && s < 0) throw Fehler(d.zeile, kopf.felder[i], Zitat(t) + " ist keine der Schichtarten");
+            if (!t.empty() && s < 0) throw Fehler(d.zeile, kopf.felder[i], texte::Zitat(t) + " ist keine der Schichtarten");
             reihe.push_back(s);
         }
     }

@@ -39,8 +39,6 @@ int Wochentag(int tag);          // 0 Monday … 6 Sunday
 // "hh:mm" as minutes; `tag`: within the day (00:00 to 23:59), else hours may exceed 24.
 std::optional<int> LiesUhrzeit(const std::string& text, bool tag);
 std::string Uhrzeit(int minuten);
-// A cell as a message shows it: control characters escaped, cut after about 60 characters.
-std::string Echo(const std::string& text);
 
 struct Schichtart {
     std::string name;

@@ -1,4 +1,4 @@
-#include "modell.h"
+#include "dienstplan/modell.h"
 
 #include <CoinPackedMatrix.hpp>
 #include <algorithm>

@@ -9,7 +9,7 @@
 #include <OsiClpSolverInterface.hpp>
 #include <vector>
 
-#include "problem.h"
+#include "dienstplan/problem.h"
 
 namespace telidor::dienstplan {
 

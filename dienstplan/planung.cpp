@@ -1,4 +1,4 @@
-#include "planung.h"
+#include "dienstplan/planung.h"
 
 #include <algorithm>
 #include <chrono>
@@ -6,9 +6,10 @@
 #include <numeric>
 #include <random>
 
-#include "bewertung.h"
-#include "cbc.h"
-#include "modell.h"
+#include "dienstplan/bewertung.h"
+#include "dienstplan/cbc.h"
+#include "dienstplan/modell.h"
+#include "texte/echo.h"
 
 namespace telidor::dienstplan {
 
@@ -75,7 +76,7 @@ bool Suche::ersteZuteilung() {
         if (!l.gefunden && !l.unloesbar) l = LoeseMitCbc(m.lp(), {}, Uhr::now() + Dauer(std::max(10.0, Rest(m_frist) / (P - p))), 1, nullptr);
         if (!l.gefunden) {
             const Person& person = m_r.problem().personal[static_cast<std::size_t>(p)];
-            m_plan.grund = "Mitarbeiter \"" + Echo(person.name) + "\" (Zeile " + std::to_string(person.zeile) + "): " +
+            m_plan.grund = "Mitarbeiter \"" + texte::Echo(person.name) + "\" (Zeile " + std::to_string(person.zeile) + "): " +
                            (l.unloesbar ? "keine Zuteilung hält alle harten Regeln dieser Person zugleich ein"
                                         : "in der Zeit fand sich keine Zuteilung, die alle harten Regeln dieser Person einhält");
             m_plan.status = l.unloesbar ? Status::unloesbar : Status::zeitlimit;
@@ -221,7 +222,7 @@ Dienstplan Suche::los() {
 
 }  // namespace
 
-double Dienstplan::lueckeProzent() const {
+double Dienstplan::LueckeProzent() const {
     if (zielwert <= schranke) return 0;
     return 100.0 * static_cast<double>(zielwert - schranke) / static_cast<double>(schranke > 0 ? schranke : zielwert);
 }

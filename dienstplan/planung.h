@@ -14,7 +14,7 @@
 #include <functional>
 #include <string>
 
-#include "problem.h"
+#include "dienstplan/problem.h"
 
 namespace telidor::dienstplan {
 
@@ -41,7 +41,7 @@ struct Dienstplan {
     int verbesserungen = 0;
 
     // How far the objective lies above the bound, percent (0 when both are 0).
-    double lueckeProzent() const;
+    double LueckeProzent() const;
 };
 
 Dienstplan Plane(const Problem& p, const Einstellungen& e);

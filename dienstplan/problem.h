@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "eingabe.h"
+#include "dienstplan/eingabe.h"
 
 namespace telidor::dienstplan {
 

@@ -1,6 +1,7 @@
 #include <algorithm>
 
-#include "problem.h"
+#include "dienstplan/problem.h"
+#include "texte/echo.h"
 
 namespace telidor::dienstplan {
 
@@ -118,7 +119,7 @@ std::string Vorpruefung(const Regelwerk& r) {
     const Problem& p = r.problem();
     for (int q = 0; q < r.personen(); ++q) {
         const Person& person = p.personal[static_cast<std::size_t>(q)];
-        const std::string wer = "Mitarbeiter \"" + Echo(person.name) + "\" (Zeile " + std::to_string(person.zeile) + "): ";
+        const std::string wer = "Mitarbeiter \"" + texte::Echo(person.name) + "\" (Zeile " + std::to_string(person.zeile) + "): ";
         if (const long long h = HoechsteZeit(r, q); h < person.minZeit)
             return wer + "Min_Zeit " + Uhrzeit(person.minZeit) + " ist nicht erreichbar, mit den erlaubten Schichten " +
                    "und Tagen höchstens " + Uhrzeit(static_cast<int>(h));

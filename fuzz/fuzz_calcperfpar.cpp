@@ -1,6 +1,6 @@
 // CalcPerfPar.dat: any bytes give one UTF-8 field without a line end; a field
 // the comma rule can carry is written and read back alike.
-#include "fuzz_umgebung.h"
+#include "fuzz/fuzz_umgebung.h"
 #include "params/calcperfpar_file.h"
 
 using namespace telidor::datafiles;

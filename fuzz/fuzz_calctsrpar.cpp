@@ -1,6 +1,6 @@
 // CalcTSRPar.dat: any bytes give a UTF-8 target and one of the six kinds;
 // what was read is written and read back alike.
-#include "fuzz_umgebung.h"
+#include "fuzz/fuzz_umgebung.h"
 #include "params/calctsrpar_file.h"
 
 using namespace telidor::datafiles;

@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "fuzz_umgebung.h"
+#include "fuzz/fuzz_umgebung.h"
 #include "params/grafik_darstellung.h"
 
 namespace telidor::datafiles::fuzz {

@@ -1,6 +1,6 @@
 // GrafikOptPar.dat: any bytes give settings within their ranges; what was read
 // is written (58 bytes) and read back alike.
-#include "fuzz_grafik.h"
+#include "fuzz/fuzz_grafik.h"
 #include "params/grafikoptpar_file.h"
 
 using namespace telidor::datafiles;

@@ -1,6 +1,6 @@
 // GrafikPar.dat: any bytes give settings within their ranges; what was read
 // is written (98 bytes) and read back alike.
-#include "fuzz_grafik.h"
+#include "fuzz/fuzz_grafik.h"
 #include "params/grafikpar_file.h"
 
 using namespace telidor::datafiles;

@@ -2,7 +2,7 @@
 // what was read is written and read back alike.
 #include <string_view>
 
-#include "fuzz_umgebung.h"
+#include "fuzz/fuzz_umgebung.h"
 #include "params/grundpar_file.h"
 
 using namespace telidor;

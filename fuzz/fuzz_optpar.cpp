@@ -1,6 +1,6 @@
 // OptPar.dat: any bytes give two UTF-8 texts; what was read is written and
 // read back alike.
-#include "fuzz_umgebung.h"
+#include "fuzz/fuzz_umgebung.h"
 #include "params/optpar_file.h"
 
 using namespace telidor::datafiles;

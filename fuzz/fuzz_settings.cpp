@@ -1,5 +1,5 @@
 // Settings.dat: any bytes read; what was read is written and read back alike.
-#include "fuzz_umgebung.h"
+#include "fuzz/fuzz_umgebung.h"
 #include "params/settings_file.h"
 
 using namespace telidor::datafiles;

@@ -1,4 +1,4 @@
-#include "dienstplandateien.h"
+#include "personal/dienstplandateien.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "plan/csv_leser.h"
+#include "texte/echo.h"
 
 namespace telidor::personal {
 
@@ -156,7 +157,7 @@ std::vector<dp::GeplanteSchicht> LiesSchichtplan(const std::string& pfad) {
             if (tag < 0) uhr.clear();
         }
         const auto m = dp::LiesUhrzeit(uhr, true);
-        if (!m) throw falsch("Schicht " + std::to_string(nr) + ": \"" + dp::Echo(t) + "\" ist keine Zeit");
+        if (!m) throw falsch("Schicht " + std::to_string(nr) + ": \"" + texte::Echo(t) + "\" ist keine Zeit");
         return *m;
     };
     std::vector<dp::GeplanteSchicht> plan;

@@ -1,4 +1,4 @@
-#include "register.h"
+#include "personal/register.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -6,8 +6,8 @@
 #include <QSqlRecord>
 #include <atomic>
 
-#include "register_intern.h"
-#include "register_schema.h"
+#include "personal/register_intern.h"
+#include "personal/register_schema.h"
 
 namespace telidor::personal {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <set>
 
-#include "dienstplandateien.h"
+#include "personal/dienstplandateien.h"
 #include "params/datei_ersetzen.h"
 #include "plan/csv_leser.h"
-#include "register.h"
+#include "personal/register.h"
 
 namespace telidor::personal {
 

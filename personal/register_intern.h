@@ -7,7 +7,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-#include "register.h"
+#include "personal/register.h"
 
 namespace telidor::personal::intern {
 

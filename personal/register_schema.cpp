@@ -1,4 +1,4 @@
-#include "register_schema.h"
+#include "personal/register_schema.h"
 
 namespace telidor::personal::schema {
 

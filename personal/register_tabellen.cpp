@@ -3,9 +3,9 @@
 #include <QStringList>
 #include <map>
 
-#include "dienstplandateien.h"
-#include "register.h"
-#include "register_intern.h"
+#include "personal/dienstplandateien.h"
+#include "personal/register.h"
+#include "personal/register_intern.h"
 
 namespace telidor::personal {
 

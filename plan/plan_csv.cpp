@@ -79,9 +79,7 @@ std::string PlanCsvText(const std::vector<PlanZeile>& zeilen, char trenner, cons
     calc::PlanSumme summe;
     const PlanZeile* spitze = nullptr;
     for (const auto& z : zeilen) {
-        const auto vorher = summe.Spitze();
-        summe.hinzu(z.gp, z.ergebnis);
-        if (summe.Spitze() != vorher) spitze = &z;
+        if (summe.Hinzu(z.gp, z.ergebnis)) spitze = &z;
         text += csv.Zeile(z);
     }
     return text + csv.Summen(summe, spitze);

@@ -12,6 +12,7 @@
 
 #include "params/grundparameter_check.h"
 #include "platform/regional.h"
+#include "texte/echo.h"
 
 namespace telidor::plan {
 
@@ -152,7 +153,7 @@ PlanZeile LiesZeile(const CsvDatensatz& d, const Kopf& k, const GrundparameterTe
     for (const std::size_t i : k.ohneNamen)
         if (i < d.felder.size() && !d.felder[i].empty())
             throw Fehler{d.zeile, std::to_string(i + 1),
-                         "\"" + Echo(d.felder[i]) + "\" steht in einer Spalte ohne Namen in der Kopfzeile"};
+                         "\"" + texte::Echo(d.felder[i]) + "\" steht in einer Spalte ohne Namen in der Kopfzeile"};
     const auto zelle = [&](Spalte s) -> std::string {
         const int i = k.stelle[s];
         return i >= 0 && static_cast<std::size_t>(i) < d.felder.size() ? d.felder[static_cast<std::size_t>(i)]
@@ -170,11 +171,11 @@ PlanZeile LiesZeile(const CsvDatensatz& d, const Kopf& k, const GrundparameterTe
         if (!text.empty()) {
             const std::string mangel =
                 art.ganz ? GanzzahlMangel(text, leser) : (IstZahlText(text, leser) ? "" : "ist keine Zahl");
-            if (!mangel.empty()) throw Fehler{d.zeile, art.name, "\"" + Echo(text) + "\" " + mangel};
+            if (!mangel.empty()) throw Fehler{d.zeile, art.name, "\"" + texte::Echo(text) + "\" " + mangel};
             if (s == kAnzahl) {
                 const double v = *leser(text);
-                if (v != std::nearbyint(v)) throw Fehler{d.zeile, art.name, "\"" + Echo(text) + "\" ist keine ganze Zahl"};
-                if (v < 0) throw Fehler{d.zeile, art.name, "\"" + Echo(text) + "\" ist negativ: 0 Anrufe oder mehr"};
+                if (v != std::nearbyint(v)) throw Fehler{d.zeile, art.name, "\"" + texte::Echo(text) + "\" ist keine ganze Zahl"};
+                if (v < 0) throw Fehler{d.zeile, art.name, "\"" + texte::Echo(text) + "\" ist negativ: 0 Anrufe oder mehr"};
             }
             *ziel[s] = text;
         } else if (ziel[s]->empty()) {
@@ -191,28 +192,6 @@ PlanZeile LiesZeile(const CsvDatensatz& d, const Kopf& k, const GrundparameterTe
     if (const auto code = OverflowIndex(geprueft); code != 0)
         throw Fehler{d.zeile, "", std::string(OverflowMeldungFuer(code)->text)};
     return z;
-}
-
-std::string Echo(const std::string& text) {
-    constexpr std::size_t kZeichen = 60;
-    std::string aus;
-    std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if ((c & 0xC0) != 0x80 && zeichen++ == kZeichen) return aus + "…";  // at the start of a character
-        if (c == '\t')
-            aus += "\\t";
-        else if (c == '\r')
-            aus += "\\r";
-        else if (c == '\n')
-            aus += "\\n";
-        else if (c < 0x20 || c == 0x7F) {
-            static const char kZiffern[] = "0123456789abcdef";
-            aus += std::string("\\x") + kZiffern[c >> 4] + kZiffern[c & 15];
-        } else
-            aus += static_cast<char>(c);
-    }
-    return aus;
 }
 
 GrundparameterTexte VorgabenIn(const GrundparameterTexte& t, const ZahlLeser& regional, const Schreibweise& tabelle) {
@@ -289,8 +268,8 @@ void LabelAbstand::pruefe(const PlanZeile& z) {
     if (!vorige) return;
     const int abstand = Abstand(vorige->tag, vorige->minute, jetzt.tag, jetzt.minute);
     if (abstand <= 0 || m_laenge <= 0) return;
-    const std::string paar = "\"" + Echo(z.intervall) + "\" folgt " + std::to_string(abstand) + " Minuten auf \"" +
-                             Echo(vorigesLabel) + "\"";
+    const std::string paar = "\"" + texte::Echo(z.intervall) + "\" folgt " + std::to_string(abstand) + " Minuten auf \"" +
+                             texte::Echo(vorigesLabel) + "\"";
     const std::string laenge = ", ein Intervall ist aber " + std::to_string(m_laenge) +
                                " Minuten lang: die Beschriftungen passen nicht zum Intervall";
     if (abstand % m_laenge != 0) throw Fehler{z.zeile, SpaltenName(kIntervall), paar + laenge};

@@ -96,9 +96,6 @@ Kopf LiesKopf(const std::vector<std::string>& namen, long long zeile);
 // The columns of a table without header row: all of them in their order.
 Kopf StandardKopf();
 
-// A text of the input as a message shows it: control characters escaped
-// ("\t", "\x01"), cut after about 60 characters ("…").
-std::string Echo(const std::string& text);
 
 // The notation of option texts (read under the regional settings) turned into
 // the notation of the table, so that one reader reads cells and defaults alike.

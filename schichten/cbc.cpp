@@ -1,4 +1,4 @@
-#include "cbc.h"
+#include "schichten/cbc.h"
 
 #include <CbcEventHandler.hpp>
 #include <CbcModel.hpp>
@@ -48,8 +48,8 @@ public:
     ClpEventHandler* clone() const override { return new LpBeobachter(*this); }
     int event(Event ereignis) override {
         if (ereignis != endOfIteration && ereignis != endOfFactorization) return -1;
-        if (!m_halt->erreicht()) return -1;
-        m_halt->lpGestoppt();
+        if (!m_halt->Erreicht()) return -1;
+        m_halt->LpGestoppt();
         return 0;
     }
 
@@ -83,10 +83,10 @@ public:
 
     CbcAction event(CbcEvent ereignis) override {
         Gemeinsam& g = *m_gemeinsam;
-        if (g.halt->erreicht()) return stop;
+        if (g.halt->Erreicht()) return stop;
         if (!model_) return noAction;
         std::lock_guard<std::mutex> sperre(g.m);
-        merke();
+        Merke();
         const auto jetzt = Uhr::now();
         if (jetzt - g.speicherGeprueft > std::chrono::milliseconds(100)) {
             g.speicherGeprueft = jetzt;
@@ -111,7 +111,7 @@ private:
     // preprocessing may drop columns: a model with fewer than the program's
     // has its own and is passed over (CBC hands back its plan at its end).
     // The caller repairs and compares whatever it is given.
-    void merke() {
+    void Merke() {
         Gemeinsam& g = *m_gemeinsam;
         const double* loesung = model_->bestSolution();
         const double kosten = model_->getMinimizationObjValue();
@@ -136,13 +136,13 @@ struct Lauf {
     CbcErgebnis ergebnis;
     std::exception_ptr fehler;  // what ended the search instead of a result
 
-    void fuehreAus();
-    // fuehreAus on the search's own thread: an error of the solver (out of
+    void FuehreAus();
+    // FuehreAus on the search's own thread: an error of the solver (out of
     // memory, CBC's own exceptions) must not end the program there, so it is
     // kept for the caller, who reports it as any refusal.
-    void fuehreAusAbgesichert() {
+    void FuehreAusAbgesichert() {
         try {
-            fuehreAus();
+            FuehreAus();
         } catch (...) {
             std::lock_guard<std::mutex> sperre(m);
             fehler = std::current_exception();
@@ -152,7 +152,7 @@ struct Lauf {
     }
 };
 
-void Lauf::fuehreAus() {
+void Lauf::FuehreAus() {
     CbcModel modell(*lp);
     CbcMain0(modell);
     if (!startNamen.empty()) {
@@ -178,8 +178,8 @@ void Lauf::fuehreAus() {
     }
     // A simplex run cut short may have closed a node it never solved: the
     // search's bound then proves nothing, and the caller keeps the LP's.
-    const bool sauber = !gemeinsam->halt->lpWurdeGestoppt();
-    r.bewiesen = sauber && modell.isProvenOptimal() && !modell.isSecondsLimitReached() && !gemeinsam->halt->erreicht();
+    const bool sauber = !gemeinsam->halt->LpWurdeGestoppt();
+    r.bewiesen = sauber && modell.isProvenOptimal() && !modell.isSecondsLimitReached() && !gemeinsam->halt->Erreicht();
     if (sauber) r.schranke = modell.getBestPossibleObjValue();
     std::lock_guard<std::mutex> sperre(m);
     ergebnis = std::move(r);
@@ -193,11 +193,11 @@ struct Nachlaeufer {
     std::mutex m;
     std::vector<std::pair<std::thread, std::shared_ptr<Lauf>>> laeufe;
 
-    void nimm(std::thread t, std::shared_ptr<Lauf> l) {
+    void Nimm(std::thread t, std::shared_ptr<Lauf> l) {
         std::lock_guard<std::mutex> sperre(m);
         laeufe.emplace_back(std::move(t), std::move(l));
     }
-    bool aktiv() {
+    bool Aktiv() {
         std::lock_guard<std::mutex> sperre(m);
         for (auto& [t, l] : laeufe) {
             std::lock_guard<std::mutex> s(l->m);
@@ -217,7 +217,7 @@ Nachlaeufer& Hintergrund() {
 
 }  // namespace
 
-bool Halt::erreicht() {
+bool Halt::Erreicht() {
     if (m_stopp.load()) return true;
     if (tPlanungsfaden && m_abbrechen && m_abbrechen->load()) {
         m_stopp.store(true);
@@ -234,14 +234,14 @@ void BindeHalt(OsiClpSolverInterface& lp, const std::shared_ptr<Halt>& halt) {
     lp.getModelPtr()->passInEventHandler(&beobachter);
 }
 
-bool SucheImHintergrund() { return Hintergrund().aktiv(); }
+bool SucheImHintergrund() { return Hintergrund().Aktiv(); }
 
 CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std::vector<double>& start,
                         const std::shared_ptr<Halt>& halt, const Einstellungen& e, double bekannt,
                         double lpSchranke) {
     Hintergrund();  // constructed before CBC's first use, so that it is destroyed first
-    const double sekunden = std::chrono::duration<double>(halt->frist() - Uhr::now()).count();
-    halt->zuruecksetzen();
+    const double sekunden = std::chrono::duration<double>(halt->Frist() - Uhr::now()).count();
+    halt->Zuruecksetzen();
     // The LP at hand is solved: CBC's first solve starts from its basis with
     // the dual simplex and no presolve, which keeps it, and takes no iterations.
     ClpSolve warm;
@@ -273,7 +273,7 @@ CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std
     lauf->argumente = {"telidor", "-log", "0", "-timeMode", "elapsed", "-sec", std::to_string(std::max(0.05, sekunden)),
                        "-threads", std::to_string(mitThreads), "-ratioGap", "0",
                        "-allowableGap", "1e-7", "-solve", "-quit"};
-    std::thread faden([lauf] { lauf->fuehreAusAbgesichert(); });
+    std::thread faden([lauf] { lauf->FuehreAusAbgesichert(); });
 
     // Waits for the search; passes a cancel on, and after a stop gives it a
     // few tenths of a second to end before its best plan is taken without it.
@@ -282,8 +282,8 @@ CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std
     while (!lauf->fertig) {
         lauf->fertigMeldung.wait_for(sperre, std::chrono::milliseconds(20));
         if (lauf->fertig) break;
-        if (!gestoppt && halt->erreicht()) {
-            halt->stoppe();
+        if (!gestoppt && halt->Erreicht()) {
+            halt->Stoppe();
             gestoppt = Uhr::now();
         }
         if (gestoppt && Uhr::now() - *gestoppt > kNachlauf) break;
@@ -297,7 +297,7 @@ CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std
         if (fehler) std::rethrow_exception(fehler);
     } else {
         sperre.unlock();
-        Hintergrund().nimm(std::move(faden), lauf);
+        Hintergrund().Nimm(std::move(faden), lauf);
     }
     {
         std::lock_guard<std::mutex> s(g->m);

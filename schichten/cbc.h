@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "planung.h"
+#include "schichten/planung.h"
 
 namespace telidor::schichten {
 
@@ -23,16 +23,16 @@ namespace telidor::schichten {
 class Halt {
 public:
     using Uhr = std::chrono::steady_clock;
-    Halt(const std::atomic<bool>* abbrechen, Uhr::time_point frist) : m_abbrechen(abbrechen) { setzeFrist(frist); }
-    void setzeFrist(Uhr::time_point frist) { m_frist.store(frist.time_since_epoch().count()); }
-    Uhr::time_point frist() const { return Uhr::time_point(Uhr::duration(m_frist.load())); }
-    void stoppe() { m_stopp.store(true); }
+    Halt(const std::atomic<bool>* abbrechen, Uhr::time_point frist) : m_abbrechen(abbrechen) { SetzeFrist(frist); }
+    void SetzeFrist(Uhr::time_point frist) { m_frist.store(frist.time_since_epoch().count()); }
+    Uhr::time_point Frist() const { return Uhr::time_point(Uhr::duration(m_frist.load())); }
+    void Stoppe() { m_stopp.store(true); }
     // Whether planning must end: stopped, cancelled or past the deadline.
-    bool erreicht();
+    bool Erreicht();
     // A simplex run cut short: its values prove nothing.
-    void lpGestoppt() { m_lpGestoppt.store(true); }
-    bool lpWurdeGestoppt() const { return m_lpGestoppt.load(); }
-    void zuruecksetzen() { m_lpGestoppt.store(false); }
+    void LpGestoppt() { m_lpGestoppt.store(true); }
+    bool LpWurdeGestoppt() const { return m_lpGestoppt.load(); }
+    void Zuruecksetzen() { m_lpGestoppt.store(false); }
 
 private:
     const std::atomic<bool>* m_abbrechen;

@@ -1,4 +1,5 @@
-#include "eingabe.h"
+#include "schichten/eingabe.h"
+#include "texte/echo.h"
 
 #include <algorithm>
 #include <array>
@@ -26,30 +27,6 @@ Eingabefehler Fehler(long long zeile, const std::string& spalte, const std::stri
 }
 
 bool Steuerzeichen(unsigned char c) { return c < 0x20 || c == 0x7F; }
-
-// A cell as a message quotes it: control characters escaped ("\t", "\x1b"),
-// so that none reaches the terminal, and cut after 60 characters ("…").
-std::string Zitat(const std::string& text) {
-    constexpr std::size_t kZeichen = 60;
-    std::string aus = "\"";
-    std::size_t zeichen = 0;
-    for (const char z : text) {
-        const auto c = static_cast<unsigned char>(z);
-        if ((c & 0xC0) != 0x80 && zeichen++ == kZeichen) return aus + "…\"";  // at the start of a character
-        if (c == '\t')
-            aus += "\\t";
-        else if (c == '\r')
-            aus += "\\r";
-        else if (c == '\n')
-            aus += "\\n";
-        else if (Steuerzeichen(c)) {
-            static const char kZiffern[] = "0123456789abcdef";
-            aus += std::string("\\x") + kZiffern[c >> 4] + kZiffern[c & 15];
-        } else
-            aus += z;
-    }
-    return aus + "\"";
-}
 
 // Where the named columns stand in the header (-1 when missing); a name
 // given twice is refused.
@@ -120,7 +97,7 @@ void PruefeHorizont(const Bedarf& b, int periode) {
                          : b.wochenNummern ? "vier Wochen haben (Mo hh:mm … So4 hh:mm)"
                                            : "eine Woche hat (bis zu vier Wochen tragen die Woche am Tag: "
                                              "Mo2 hh:mm … So4 hh:mm)";
-    throw Fehler(b.zeilen[passen], "Intervall", Zitat(b.labels[passen]) + ": mehr Intervalle als " + grenze);
+    throw Fehler(b.zeilen[passen], "Intervall", texte::Zitat(b.labels[passen]) + ": mehr Intervalle als " + grenze);
 }
 
 }  // namespace
@@ -141,11 +118,11 @@ std::string Uhrzeit(int minuten) {
     return s;
 }
 
-int Bedarf::uhrzeit(long long i) const { return static_cast<int>((beginn + i * minuten) % kMinutenTag); }
+int Bedarf::Tagesminute(long long i) const { return static_cast<int>((beginn + i * minuten) % kMinutenTag); }
 
-std::string Bedarf::label(long long i) const {
-    if (i >= 0 && i < intervalle()) return labels[static_cast<std::size_t>(i)];
-    if (!woche) return Uhrzeit(uhrzeit(i));
+std::string Bedarf::Label(long long i) const {
+    if (i >= 0 && i < Intervalle()) return labels[static_cast<std::size_t>(i)];
+    if (!woche) return Uhrzeit(Tagesminute(i));
     const long long m = (beginn + i * minuten) % (wochenNummern ? kWochenHoechstens * kMinutenWoche : kMinutenWoche);
     const long long nummer = m / kMinutenWoche + 1;
     return std::string(kTage[static_cast<std::size_t>(m % kMinutenWoche / kMinutenTag)]) +
@@ -175,15 +152,15 @@ Bedarf LiesBedarf(const std::vector<Datensatz>& zeilen, int intervallMinuten) {
         const auto m = LiesLabel(label, woche);
         if (!m)
             throw Fehler(d.zeile, "Intervall",
-                         Zitat(label) + " ist keine Uhrzeit hh:mm und kein Wochentag mit Uhrzeit (Mo hh:mm … So hh:mm)");
+                         texte::Zitat(label) + " ist keine Uhrzeit hh:mm und kein Wochentag mit Uhrzeit (Mo hh:mm … So hh:mm)");
         if (z == 1) b.woche = woche;
         if (woche != b.woche)
-            throw Fehler(d.zeile, "Intervall", Zitat(label) + " mischt Uhrzeiten mit und ohne Wochentag");
+            throw Fehler(d.zeile, "Intervall", texte::Zitat(label) + " mischt Uhrzeiten mit und ohne Wochentag");
         const std::string text = Feld(d, stelle[1]);
         const auto k = Ganz(text);
         if (!k || *k < 0 || *k > kHoechsteKoepfe)
             throw Fehler(d.zeile, spalteBedarf,
-                         Zitat(text) + " ist keine ganze Zahl von Köpfen von 0 bis " + std::to_string(kHoechsteKoepfe));
+                         texte::Zitat(text) + " ist keine ganze Zahl von Köpfen von 0 bis " + std::to_string(kHoechsteKoepfe));
         b.labels.push_back(label);
         b.koepfe.push_back(static_cast<int>(*k));
         b.zeilen.push_back(d.zeile);
@@ -197,23 +174,23 @@ Bedarf LiesBedarf(const std::vector<Datensatz>& zeilen, int intervallMinuten) {
     const std::size_t zweite = std::min<std::size_t>(1, minute.size() - 1);
     if (b.minuten <= 0 || periode % b.minuten != 0)
         throw Fehler(b.zeilen[zweite], "Intervall",
-                     Zitat(b.labels[zweite]) + " folgt nicht im Abstand eines Intervalls");
+                     texte::Zitat(b.labels[zweite]) + " folgt nicht im Abstand eines Intervalls");
     b.beginn = minute[0];
     if (b.beginn % b.minuten != 0)
         throw Fehler(b.zeilen[0], "Intervall",
-                     Zitat(b.labels[0]) + " beginnt nicht auf einer Grenze von " + std::to_string(b.minuten) + " Minuten");
+                     texte::Zitat(b.labels[0]) + " beginnt nicht auf einer Grenze von " + std::to_string(b.minuten) + " Minuten");
     // The labels' own spacing is checked before their number, so that a
     // forecast in 5-minute steps read as quarter hours is told as such.
     const std::string laenge = std::to_string(b.minuten) + " Minuten";
     for (std::size_t i = 1; i < minute.size(); ++i) {
         if (abstand(i) == b.minuten) continue;
-        const std::string paar = Zitat(b.labels[i]) + " folgt " + std::to_string(abstand(i)) + " Minuten auf \"" +
+        const std::string paar = texte::Zitat(b.labels[i]) + " folgt " + std::to_string(abstand(i)) + " Minuten auf \"" +
                                  b.labels[i - 1] + "\"";
         if (i == 1)
             throw Fehler(b.zeilen[i], "Intervall",
                          paar + ", ein Intervall ist aber " + laenge + " lang: die Beschriftungen passen nicht zum Intervall");
         throw Fehler(b.zeilen[i], "Intervall",
-                     Zitat(b.labels[i]) + " folgt nicht auf \"" + b.labels[i - 1] + "\" (" +
+                     texte::Zitat(b.labels[i]) + " folgt nicht auf \"" + b.labels[i - 1] + "\" (" +
                          std::to_string(abstand(i)) + " Minuten danach; Lücke oder falsche Reihenfolge; Intervall " +
                          laenge + ")");
     }
@@ -243,7 +220,7 @@ std::vector<Regel> LiesRegeln(const std::vector<Datensatz>& zeilen) {
         for (std::size_t i = 0; i < d.felder.size(); ++i)
             if (!d.felder[i].empty() && (i >= kopf.felder.size() || kopf.felder[i].empty()))
                 throw Fehler(d.zeile, std::to_string(i + 1),
-                             Zitat(d.felder[i]) + " steht in einer Spalte ohne Namen in der Kopfzeile");
+                             texte::Zitat(d.felder[i]) + " steht in einer Spalte ohne Namen in der Kopfzeile");
         const auto feld = [&](int s) { return Feld(d, stelle[static_cast<std::size_t>(s)]); };
         const auto zeit = [&](int s, bool tag, bool leerIstNull) {
             const std::string t = feld(s);
@@ -251,7 +228,7 @@ std::vector<Regel> LiesRegeln(const std::vector<Datensatz>& zeilen) {
             const auto m = LiesUhrzeit(t, tag);
             if (!m)
                 throw Fehler(d.zeile, namen[static_cast<std::size_t>(s)][0],
-                             Zitat(t) + " ist keine Uhrzeit hh:mm" + (tag ? " innerhalb des Tages" : ""));
+                             texte::Zitat(t) + " ist keine Uhrzeit hh:mm" + (tag ? " innerhalb des Tages" : ""));
             return *m;
         };
         Regel r;
@@ -260,10 +237,10 @@ std::vector<Regel> LiesRegeln(const std::vector<Datensatz>& zeilen) {
         if (r.name.empty()) throw Fehler(d.zeile, "Schicht", "der Name fehlt");
         // The name is written into the plan, the window and its printout.
         if (std::any_of(r.name.begin(), r.name.end(), [](char c) { return Steuerzeichen(static_cast<unsigned char>(c)); }))
-            throw Fehler(d.zeile, "Schicht", Zitat(r.name) + " enthält ein Steuerzeichen");
+            throw Fehler(d.zeile, "Schicht", texte::Zitat(r.name) + " enthält ein Steuerzeichen");
         for (const auto& andere : regeln)
             if (andere.name == r.name)
-                throw Fehler(d.zeile, "Schicht", Zitat(r.name) + " steht schon in Zeile " + std::to_string(andere.zeile));
+                throw Fehler(d.zeile, "Schicht", texte::Zitat(r.name) + " steht schon in Zeile " + std::to_string(andere.zeile));
         r.beginnAb = zeit(kAb, true, false);
         r.beginnBis = zeit(kBis, true, false);
         r.dauer = zeit(kDauer, false, false);
@@ -272,7 +249,7 @@ std::vector<Regel> LiesRegeln(const std::vector<Datensatz>& zeilen) {
         const std::string pause = feld(kPause);
         if (!pause.empty()) {
             const auto p = Ganz(pause);
-            if (!p || *p < 0) throw Fehler(d.zeile, "Pause", Zitat(pause) + " ist keine ganze Zahl von Minuten");
+            if (!p || *p < 0) throw Fehler(d.zeile, "Pause", texte::Zitat(pause) + " ist keine ganze Zahl von Minuten");
             if (*p >= r.dauer) throw Fehler(d.zeile, "Pause", "die Pause ist nicht kürzer als die Schicht");
             r.pause = static_cast<int>(*p);
         }
@@ -280,7 +257,7 @@ std::vector<Regel> LiesRegeln(const std::vector<Datensatz>& zeilen) {
             for (const int s : {kPauseAb, kPauseBis})
                 if (!feld(s).empty())
                     throw Fehler(d.zeile, namen[static_cast<std::size_t>(s)][0],
-                                 Zitat(feld(s)) + " gilt keiner Pause: die Spalte Pause ist leer oder 0");
+                                 texte::Zitat(feld(s)) + " gilt keiner Pause: die Spalte Pause ist leer oder 0");
         if (r.pause > 0) {
             r.pauseAb = zeit(kPauseAb, false, false);
             r.pauseBis = zeit(kPauseBis, false, false);
@@ -291,14 +268,14 @@ std::vector<Regel> LiesRegeln(const std::vector<Datensatz>& zeilen) {
         }
         const std::string kosten = feld(kKosten);
         const auto k = Zahl(kosten);
-        if (!k) throw Fehler(d.zeile, "Kosten", Zitat(kosten) + " ist keine Zahl");
+        if (!k) throw Fehler(d.zeile, "Kosten", texte::Zitat(kosten) + " ist keine Zahl");
         if (const auto mangel = KostenMangel(*k)) throw Fehler(d.zeile, "Kosten", "die Kosten " + *mangel);
         r.kosten = *k;
         const std::string bezahlt = Klein(feld(kBezahlt));
         if (bezahlt == "ja")
             r.pauseBezahlt = true;
         else if (!bezahlt.empty() && bezahlt != "nein")
-            throw Fehler(d.zeile, "Pause_bezahlt", Zitat(feld(kBezahlt)) + " ist weder ja noch nein");
+            throw Fehler(d.zeile, "Pause_bezahlt", texte::Zitat(feld(kBezahlt)) + " ist weder ja noch nein");
         regeln.push_back(r);
     }
     return regeln;
@@ -347,7 +324,7 @@ void PruefeRegeln(const std::vector<Regel>& regeln, const Bedarf& b) {
                 throw Fehler(r.zeile, "Pause_bis",
                              "zwischen " + Uhrzeit(r.pauseAb) + " und " + Uhrzeit(r.pauseBis) + " liegt " + grenze);
         }
-        if (r.dauer > b.intervalle() * b.minuten)
+        if (r.dauer > b.Intervalle() * b.minuten)
             throw Fehler(r.zeile, "Dauer", Uhrzeit(r.dauer) + " ist länger als der ganze Bedarf");
     }
 }

@@ -44,12 +44,12 @@ struct Bedarf {
     std::vector<int> koepfe;
     std::vector<long long> zeilen;  // the line of each interval in the file
 
-    int intervalle() const { return static_cast<int>(koepfe.size()); }
+    int Intervalle() const { return static_cast<int>(koepfe.size()); }
     // The minute of the day at which interval `i` starts (i may run past the end).
-    int uhrzeit(long long i) const;
+    int Tagesminute(long long i) const;
     // The label of the interval starting at `i`: the file's own within the
     // horizon, written in its notation past the end.
-    std::string label(long long i) const;
+    std::string Label(long long i) const;
 };
 
 // The header row and the rows of the requirement: columns "Intervall" and
@@ -72,7 +72,7 @@ struct Regel {
     bool pauseBezahlt = false;
     long long zeile = 0;
 
-    double bezahlteStunden() const { return (dauer - (pauseBezahlt ? 0 : pause)) / 60.0; }
+    double BezahlteStunden() const { return (dauer - (pauseBezahlt ? 0 : pause)) / 60.0; }
 };
 
 std::vector<Regel> LiesRegeln(const std::vector<Datensatz>& zeilen);

@@ -1,4 +1,4 @@
-#include "planung.h"
+#include "schichten/planung.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,9 +9,9 @@
 #include <string>
 #include <thread>
 
-#include "cbc.h"
-#include "spalten.h"
-#include "suche.h"
+#include "schichten/cbc.h"
+#include "schichten/spalten.h"
+#include "schichten/suche.h"
 
 namespace telidor::schichten {
 
@@ -54,17 +54,25 @@ class Aufgabe {
 public:
     Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e, Uhr::time_point frist);
     // Builds the program and the start plan, its local search until `bis`.
-    void bereite(Uhr::time_point bis);
+    void Bereite(Uhr::time_point bis);
     // Searches until `frist` when the start plan is not yet proven optimal.
-    Plan vollende(Uhr::time_point frist);
+    Plan Vollende(Uhr::time_point frist);
 
 private:
-    void baueLp();
-    void loeseLp();
-    void preiseEin();
-    void nimmStartplanAuf();
-    std::vector<double> globaleWerte(const double* lpWerte) const;
-    double schrankeAusPreisen(const double* preise) const;
+    int Koepfe(int t) const { return m_bedarf.koepfe[static_cast<std::size_t>(t)]; }
+    bool Unerreichbar();
+    void BaueProgramm();
+    void Startplan(Uhr::time_point bis);
+    // The branch-and-bound search from the start plan; the best plan it
+    // finds cheaper than that replaces it.
+    void Durchsuche(bool& bewiesen, double& cbcSchranke);
+    Plan& Ergebnis(bool bewiesen, double cbcSchranke);
+    void BaueLp();
+    void LoeseLp();
+    void PreiseEin();
+    void NimmStartplanAuf();
+    std::vector<double> GlobaleWerte(const double* lpWerte) const;
+    double SchrankeAusPreisen(const double* preise) const;
 
     const Bedarf& m_bedarf;
     const std::vector<Regel>& m_regeln;
@@ -97,43 +105,51 @@ Aufgabe::Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const E
       m_halt(std::make_shared<Halt>(e.abbrechen, frist)) {
     PruefeRegeln(regeln, bedarf);
     PruefeUnterdeckung(e.unterdeckung);
-    const long long horizont = static_cast<long long>(bedarf.intervalle()) * bedarf.minuten;
+    const long long horizont = static_cast<long long>(bedarf.Intervalle()) * bedarf.minuten;
     const bool wochen = horizont % kMinutenWoche == 0 && horizont <= kWochenHoechstens * kMinutenWoche;
     if (e.umlaufend && horizont != kMinutenTag && !wochen)
         throw Eingabefehler{"umlaufend geht nur über einen ganzen Tag oder eine ganze Woche; der Bedarf umfasst " +
                             std::to_string(horizont) + " Minuten (auch über zwei bis vier ganze Wochen)"};
 }
 
-void Aufgabe::bereite(Uhr::time_point bis) {
+void Aufgabe::Bereite(Uhr::time_point bis) {
     m_spalten = BildeSpalten(m_bedarf, m_regeln, m_einstellungen.umlaufend);
-    m_anzahlIntervalle = m_bedarf.intervalle();
+    m_anzahlIntervalle = m_bedarf.Intervalle();
     m_anzahlSpalten = static_cast<int>(m_spalten.size());
-    const auto koepfe = [&](int t) { return m_bedarf.koepfe[static_cast<std::size_t>(t)]; };
     m_plan.spalten = m_anzahlSpalten;
     m_plan.geplant.assign(static_cast<std::size_t>(m_anzahlIntervalle), 0);
+    if (!m_einstellungen.unterdeckung && Unerreichbar()) return;
+    BaueProgramm();
+    Startplan(bis);
+}
 
-    // An interval that needs heads and that no shift reaches makes the rules
-    // unable to cover the requirement; no search is needed to say so.
-    if (!m_einstellungen.unterdeckung) {
-        std::vector<char> erreicht(static_cast<std::size_t>(m_anzahlIntervalle), 0);
-        for (const auto& s : m_spalten)
-            for (const int t : s.zeilen) erreicht[static_cast<std::size_t>(t)] = 1;
-        for (int t = 0; t < m_anzahlIntervalle; ++t)
-            if (koepfe(t) > 0 && !erreicht[static_cast<std::size_t>(t)]) {
-                m_plan.status = Status::unloesbar;
-                m_plan.ersteUngedeckt = t;
-                m_fertig = true;
-                return;
-            }
-    }
+// An interval that needs heads and that no shift reaches makes the rules
+// unable to cover the requirement; no search is needed to say so. Marks the
+// plan as such and the task as done.
+bool Aufgabe::Unerreichbar() {
+    std::vector<char> erreicht(static_cast<std::size_t>(m_anzahlIntervalle), 0);
+    for (const auto& s : m_spalten)
+        for (const int t : s.zeilen) erreicht[static_cast<std::size_t>(t)] = 1;
+    for (int t = 0; t < m_anzahlIntervalle; ++t)
+        if (Koepfe(t) > 0 && !erreicht[static_cast<std::size_t>(t)]) {
+            m_plan.status = Status::unloesbar;
+            m_plan.ersteUngedeckt = t;
+            m_fertig = true;
+            return true;
+        }
+    return false;
+}
 
-    // Rows: one per interval with heads to cover; columns: the shifts, then
-    // one slack per row when missing heads are allowed.
+// Rows: one per interval with heads to cover; columns: the shifts, then one
+// slack per row when missing heads are allowed. The costs scaled for the
+// solvers, the local search set up and the LP solved (or priced in, when the
+// program is large).
+void Aufgabe::BaueProgramm() {
     m_fehlKosten = m_einstellungen.unterdeckung ? *m_einstellungen.unterdeckung : kUnendlich;
     m_zeileVon.assign(static_cast<std::size_t>(m_anzahlIntervalle), -1);
     int zeilen = 0;
     for (int t = 0; t < m_anzahlIntervalle; ++t)
-        if (koepfe(t) > 0) m_zeileVon[static_cast<std::size_t>(t)] = zeilen++;
+        if (Koepfe(t) > 0) m_zeileVon[static_cast<std::size_t>(t)] = zeilen++;
     m_schlupf = m_einstellungen.unterdeckung ? zeilen : 0;
     // Clp and CBC see every cost times an exact power of two (Kostenfaktor),
     // so the whole search runs in those units; the plan's cost and bounds are
@@ -149,20 +165,22 @@ void Aufgabe::bereite(Uhr::time_point bis) {
             m_einstellungen.fortschritt(kosten / m_faktor, schranke / m_faktor);
         };
     std::vector<int> bedarf;
-    for (int t = 0; t < m_anzahlIntervalle; ++t) bedarf.push_back(koepfe(t));
+    for (int t = 0; t < m_anzahlIntervalle; ++t) bedarf.push_back(Koepfe(t));
     m_suche = std::make_unique<Suche>(m_spalten, bedarf, m_fehlKosten);
     if (m_anzahlSpalten < kSpaltenGross) {
         for (int j = 0; j < m_anzahlSpalten; ++j) m_imLp.push_back(j);
-        baueLp();
-        loeseLp();
+        BaueLp();
+        LoeseLp();
     } else {
-        preiseEin();
+        PreiseEin();
     }
+}
 
-    // Start: the LP rounded (a shift the LP uses k + f times taken k + 1
-    // times when f reaches the threshold), repaired, then improved by local
-    // search; several thresholds, the cheapest plan kept.
-    const std::vector<double> lpWerte = globaleWerte(m_lp->getColSolution());
+// Start: the LP rounded (a shift the LP uses k + f times taken k + 1 times
+// when f reaches the threshold), repaired, then improved by local search
+// until `bis`; several thresholds, the cheapest plan kept.
+void Aufgabe::Startplan(Uhr::time_point bis) {
+    const std::vector<double> lpWerte = GlobaleWerte(m_lp->getColSolution());
     double besteKosten = kUnendlich;
     const double schwellen[] = {0.5, 0.65, 0.35, 0.8, 1.0};
     for (std::size_t i = 0; i < std::size(schwellen); ++i) {
@@ -170,69 +188,75 @@ void Aufgabe::bereite(Uhr::time_point bis) {
         std::vector<double> gerundet = lpWerte;
         for (auto& v : gerundet)
             if (v - std::floor(v) >= schwellen[i] - 1e-9) v = std::ceil(v);
-        m_suche->setze(gerundet);
-        m_suche->repariere();
-        m_suche->entferneUeberfluessige();
+        m_suche->Setze(gerundet);
+        m_suche->Repariere();
+        m_suche->EntferneUeberfluessige();
         const auto anteil = (bis - Uhr::now()) / static_cast<int>(std::size(schwellen) - i);
-        m_suche->verbessere(Uhr::now() + std::max(anteil, Uhr::duration::zero()), m_einstellungen.abbrechen);
-        if (m_suche->kosten() < besteKosten) {
-            besteKosten = m_suche->kosten();
-            m_beste = m_suche->anzahl();
+        m_suche->Verbessere(Uhr::now() + std::max(anteil, Uhr::duration::zero()), m_einstellungen.abbrechen);
+        if (m_suche->Kosten() < besteKosten) {
+            besteKosten = m_suche->Kosten();
+            m_beste = m_suche->Anzahl();
         }
     }
-    m_suche->setze(std::vector<double>(m_beste.begin(), m_beste.end()));
-    if (m_skaliert.fortschritt) m_skaliert.fortschritt(m_suche->kosten(), m_plan.lpSchranke);
+    m_suche->Setze(std::vector<double>(m_beste.begin(), m_beste.end()));
+    if (m_skaliert.fortschritt) m_skaliert.fortschritt(m_suche->Kosten(), m_plan.lpSchranke);
 }
 
-Plan Aufgabe::vollende(Uhr::time_point frist) {
+Plan Aufgabe::Vollende(Uhr::time_point frist) {
     if (m_fertig) {
         m_plan.sekunden = Sekunden(m_start);
         return m_plan;
     }
-    Suche& suche = *m_suche;
-    m_halt->setzeFrist(frist);
+    m_halt->SetzeFrist(frist);
     bool bewiesen = false;
     double cbcSchranke = m_plan.lpSchranke;
     const auto rest = std::chrono::duration<double>(frist - Uhr::now()).count();
-    if (suche.kosten() > m_plan.lpSchranke + Genauigkeit(m_plan.lpSchranke) && rest > 0.05 &&
-        !m_halt->erreicht()) {
-        if (m_anzahlSpalten >= kSpaltenGross) nimmStartplanAuf();
-        std::vector<double> startWerte;
-        for (const int j : m_imLp) startWerte.push_back(m_beste[static_cast<std::size_t>(j)]);
-        for (int t = 0; t < m_anzahlIntervalle && m_schlupf; ++t)
-            if (m_zeileVon[static_cast<std::size_t>(t)] >= 0)
-                startWerte.push_back(std::max(0, m_bedarf.koepfe[static_cast<std::size_t>(t)] -
-                                                     suche.geplant()[static_cast<std::size_t>(t)]));
-        const double startKosten = suche.kosten();
-        const int m = static_cast<int>(m_imLp.size());
-        CbcErgebnis r = LoeseMitCbc(*m_lp, m, m_schlupf, startWerte, m_halt, m_skaliert, startKosten,
-                                    m_plan.lpSchranke);
-        if (!r.werte.empty()) {
-            std::vector<double> alle(static_cast<std::size_t>(m_anzahlSpalten), 0.0);
-            for (int k = 0; k < m; ++k) alle[static_cast<std::size_t>(m_imLp[static_cast<std::size_t>(k)])] = r.werte[static_cast<std::size_t>(k)];
-            r.werte = std::move(alle);
-        }
-        // Over part of the columns the search proves nothing for all of them.
-        if (!m_exakt) {
-            r.bewiesen = false;
-            r.schranke = -kUnendlich;
-        }
-        // A plan from the solver is taken when it is cheaper, also after the
-        // repair that acts when rounding its values lost a head; otherwise
-        // the start plan stands.
-        if (!r.werte.empty() && r.kosten < startKosten - Genauigkeit(startKosten)) {
-            suche.setze(r.werte);
-            suche.repariere();
-            if (suche.kosten() < startKosten - Genauigkeit(startKosten))
-                m_beste = suche.anzahl();
-            else
-                suche.setze(std::vector<double>(m_beste.begin(), m_beste.end()));
-        }
-        bewiesen = r.bewiesen;
-        cbcSchranke = std::max(m_plan.lpSchranke, r.schranke);
-    }
+    if (m_suche->Kosten() > m_plan.lpSchranke + Genauigkeit(m_plan.lpSchranke) && rest > 0.05 &&
+        !m_halt->Erreicht())
+        Durchsuche(bewiesen, cbcSchranke);
+    return Ergebnis(bewiesen, cbcSchranke);
+}
 
-    // The result, its cost and coverage counted anew from the shifts.
+void Aufgabe::Durchsuche(bool& bewiesen, double& cbcSchranke) {
+    Suche& suche = *m_suche;
+    if (m_anzahlSpalten >= kSpaltenGross) NimmStartplanAuf();
+    std::vector<double> startWerte;
+    for (const int j : m_imLp) startWerte.push_back(m_beste[static_cast<std::size_t>(j)]);
+    for (int t = 0; t < m_anzahlIntervalle && m_schlupf; ++t)
+        if (m_zeileVon[static_cast<std::size_t>(t)] >= 0)
+            startWerte.push_back(std::max(0, Koepfe(t) - suche.Geplant()[static_cast<std::size_t>(t)]));
+    const double startKosten = suche.Kosten();
+    const int m = static_cast<int>(m_imLp.size());
+    CbcErgebnis r = LoeseMitCbc(*m_lp, m, m_schlupf, startWerte, m_halt, m_skaliert, startKosten,
+                                m_plan.lpSchranke);
+    if (!r.werte.empty()) {
+        std::vector<double> alle(static_cast<std::size_t>(m_anzahlSpalten), 0.0);
+        for (int k = 0; k < m; ++k) alle[static_cast<std::size_t>(m_imLp[static_cast<std::size_t>(k)])] = r.werte[static_cast<std::size_t>(k)];
+        r.werte = std::move(alle);
+    }
+    // Over part of the columns the search proves nothing for all of them.
+    if (!m_exakt) {
+        r.bewiesen = false;
+        r.schranke = -kUnendlich;
+    }
+    // A plan from the solver is taken when it is cheaper, also after the
+    // repair that acts when rounding its values lost a head; otherwise
+    // the start plan stands.
+    if (!r.werte.empty() && r.kosten < startKosten - Genauigkeit(startKosten)) {
+        suche.Setze(r.werte);
+        suche.Repariere();
+        if (suche.Kosten() < startKosten - Genauigkeit(startKosten))
+            m_beste = suche.Anzahl();
+        else
+            suche.Setze(std::vector<double>(m_beste.begin(), m_beste.end()));
+    }
+    bewiesen = r.bewiesen;
+    cbcSchranke = std::max(m_plan.lpSchranke, r.schranke);
+}
+
+// The result, its cost and coverage counted anew from the shifts; optimal
+// when the search proved it or the bound closes the gap.
+Plan& Aufgabe::Ergebnis(bool bewiesen, double cbcSchranke) {
     Plan& plan = m_plan;
     plan.kosten = 0;
     for (int j = 0; j < m_anzahlSpalten; ++j) {
@@ -241,13 +265,12 @@ Plan Aufgabe::vollende(Uhr::time_point frist) {
         const Spalte& s = m_spalten[static_cast<std::size_t>(j)];
         plan.schichten.push_back({s.regel, s.beginn, s.pause, a});
         plan.kosten += a * (s.kosten / m_faktor);
-        plan.bezahlteStunden += a * m_regeln[static_cast<std::size_t>(s.regel)].bezahlteStunden();
+        plan.bezahlteStunden += a * m_regeln[static_cast<std::size_t>(s.regel)].BezahlteStunden();
         for (const int t : s.zeilen) plan.geplant[static_cast<std::size_t>(t)] += a;
     }
     for (int t = 0; t < m_anzahlIntervalle; ++t)
-        plan.kosten +=
-            std::max(0, m_bedarf.koepfe[static_cast<std::size_t>(t)] - plan.geplant[static_cast<std::size_t>(t)]) *
-            (m_einstellungen.unterdeckung ? *m_einstellungen.unterdeckung : 0.0);
+        plan.kosten += std::max(0, Koepfe(t) - plan.geplant[static_cast<std::size_t>(t)]) *
+                       (m_einstellungen.unterdeckung ? *m_einstellungen.unterdeckung : 0.0);
     plan.lpSchranke /= m_faktor;
     plan.schranke = std::min(plan.kosten, cbcSchranke / m_faktor);
     const bool geschlossen = plan.kosten <= plan.schranke + Genauigkeit(plan.kosten);
@@ -260,8 +283,7 @@ Plan Aufgabe::vollende(Uhr::time_point frist) {
 
 // The program over the columns in `m_imLp`, then one slack per row when
 // missing heads are allowed. Rows: one per interval with heads to cover.
-void Aufgabe::baueLp() {
-    const auto koepfe = [&](int t) { return m_bedarf.koepfe[static_cast<std::size_t>(t)]; };
+void Aufgabe::BaueLp() {
     std::vector<CoinBigIndex> anfang;
     std::vector<int> index;
     std::vector<double> wert, kosten, unten, oben;
@@ -280,7 +302,7 @@ void Aufgabe::baueLp() {
     std::vector<double> zeileUnten, zeileOben;
     for (int t = 0; t < m_anzahlIntervalle; ++t)
         if (m_zeileVon[static_cast<std::size_t>(t)] >= 0) {
-            zeileUnten.push_back(koepfe(t));
+            zeileUnten.push_back(Koepfe(t));
             zeileOben.push_back(kUnendlich);
         }
     for (int r = 0; r < m_schlupf; ++r) {
@@ -308,7 +330,7 @@ void Aufgabe::baueLp() {
 // by round, the columns whose cost lies furthest below the value the row
 // prices give them, until none is left (the LP's optimum over all columns) or
 // the halt. Each round's prices bound the LP from below.
-void Aufgabe::preiseEin() {
+void Aufgabe::PreiseEin() {
     std::vector<char> drin(static_cast<std::size_t>(m_anzahlSpalten), 0);
     const auto nimm = [&](int j) {
         if (!drin[static_cast<std::size_t>(j)]) {
@@ -324,17 +346,17 @@ void Aufgabe::preiseEin() {
         nimm(j);
         for (const int t : m_spalten[static_cast<std::size_t>(j)].zeilen) gedeckt[static_cast<std::size_t>(t)] = 1;
     }
-    baueLp();
+    BaueLp();
     BindeHalt(*m_lp, m_halt);
-    m_halt->zuruecksetzen();
+    m_halt->Zuruecksetzen();
     m_lp->getModelPtr()->dual(0);
     double schranke = 0;
     const std::size_t jeRunde = static_cast<std::size_t>(std::max(200, 2 * m_lp->getNumRows()));
     std::vector<std::pair<double, int>> neu;
     for (;;) {
-        if (m_halt->lpWurdeGestoppt() || !m_lp->isProvenOptimal()) break;
+        if (m_halt->LpWurdeGestoppt() || !m_lp->isProvenOptimal()) break;
         const double* preise = m_lp->getRowPrice();
-        schranke = std::max(schranke, schrankeAusPreisen(preise));
+        schranke = std::max(schranke, SchrankeAusPreisen(preise));
         neu.clear();
         for (int j = 0; j < m_anzahlSpalten; ++j) {
             if (drin[static_cast<std::size_t>(j)]) continue;
@@ -372,18 +394,18 @@ void Aufgabe::preiseEin() {
         m_lp->addCols(static_cast<int>(kosten.size()), anfang.data(), zeilen.data(), einsen.data(), unten.data(),
                       oben.data(), kosten.data());
         for (int k = vorher; k < m_lp->getNumCols(); ++k) m_lp->setInteger(k);
-        m_halt->zuruecksetzen();
+        m_halt->Zuruecksetzen();
         m_lp->getModelPtr()->primal(1);
     }
     // Cut short: the best bound the rounds' prices gave.
     m_lpVollstaendig = false;
-    m_plan.lpSchranke = std::max(schranke, schrankeAusPreisen(m_lp->getRowPrice()));
+    m_plan.lpSchranke = std::max(schranke, SchrankeAusPreisen(m_lp->getRowPrice()));
     m_plan.hinweis = "die LP-Relaxation wurde im Zeitlimit nicht fertig: der Plan ist aus ihrem Zwischenstand "
                      "gerundet und ergänzt, die Schranke aus ihren Preisen geschätzt";
 }
 
 // Values of the LP's columns spread over all shift columns.
-std::vector<double> Aufgabe::globaleWerte(const double* lpWerte) const {
+std::vector<double> Aufgabe::GlobaleWerte(const double* lpWerte) const {
     std::vector<double> w(static_cast<std::size_t>(m_anzahlSpalten), 0.0);
     for (std::size_t k = 0; k < m_lpSpalte.size(); ++k)
         if (m_lpSpalte[k] >= 0) w[static_cast<std::size_t>(m_lpSpalte[k])] = lpWerte[k];
@@ -396,7 +418,7 @@ std::vector<double> Aufgabe::globaleWerte(const double* lpWerte) const {
 // LP bound (a cheaper plan can use no other), so that the search over the
 // LP's columns proves for all. The program is then laid out anew (shifts,
 // then slack) and solved again from its basis.
-void Aufgabe::nimmStartplanAuf() {
+void Aufgabe::NimmStartplanAuf() {
     std::vector<char> drin(static_cast<std::size_t>(m_anzahlSpalten), 0);
     for (const int j : m_imLp) drin[static_cast<std::size_t>(j)] = 1;
     std::vector<int> spalteStatus(m_lp->getNumCols()), zeileStatus(m_lp->getNumRows());
@@ -410,7 +432,7 @@ void Aufgabe::nimmStartplanAuf() {
             schlupfStatus.push_back(spalteStatus[k]);
     }
     const double* preise = m_lp->getRowPrice();
-    const double abstand = m_suche->kosten() - m_plan.lpSchranke;
+    const double abstand = m_suche->Kosten() - m_plan.lpSchranke;
     std::vector<int> dazu;
     for (int j = 0; j < m_anzahlSpalten; ++j) {
         if (drin[static_cast<std::size_t>(j)]) continue;
@@ -427,30 +449,30 @@ void Aufgabe::nimmStartplanAuf() {
     }
     m_exakt = m_lpVollstaendig && m_schlupf == 0 && m_imLp.size() + dazu.size() <= kSpaltenGross;
     if (m_exakt) m_imLp.insert(m_imLp.end(), dazu.begin(), dazu.end());
-    baueLp();
+    BaueLp();
     BindeHalt(*m_lp, m_halt);
     std::vector<int> neuStatus;
     for (const int j : m_imLp) neuStatus.push_back(statusVon[static_cast<std::size_t>(j)]);
     neuStatus.insert(neuStatus.end(), schlupfStatus.begin(), schlupfStatus.end());
     m_lp->setBasisStatus(neuStatus.data(), zeileStatus.data());
-    m_halt->zuruecksetzen();
+    m_halt->Zuruecksetzen();
     m_lp->getModelPtr()->dual(0);
 }
 
 // The LP relaxation, stopped at the deadline or on cancel. Its bound is the
 // LP's optimum; a run cut short leaves a bound from its row prices instead.
-void Aufgabe::loeseLp() {
+void Aufgabe::LoeseLp() {
     BindeHalt(*m_lp, m_halt);
-    m_halt->zuruecksetzen();
+    m_halt->Zuruecksetzen();
     // The dual simplex, called as it is: Clp's presolve looks at no clock
     // (minutes on a week of 5-minute intervals), and its initialSolve prints
     // to standard output when a run is cut short, into the calculator's plan.
     m_lp->getModelPtr()->dual(0);
-    if (m_lp->isProvenOptimal() && !m_halt->lpWurdeGestoppt()) {
+    if (m_lp->isProvenOptimal() && !m_halt->LpWurdeGestoppt()) {
         m_plan.lpSchranke = m_lp->getObjValue();
         return;
     }
-    m_plan.lpSchranke = schrankeAusPreisen(m_lp->getRowPrice());
+    m_plan.lpSchranke = SchrankeAusPreisen(m_lp->getRowPrice());
     m_plan.hinweis = "die LP-Relaxation wurde im Zeitlimit nicht fertig: der Plan ist aus ihrem Zwischenstand "
                      "gerundet und ergänzt, die Schranke aus ihren Preisen geschätzt";
 }
@@ -459,7 +481,7 @@ void Aufgabe::loeseLp() {
 // until no shift is worth more than it costs, are a feasible dual of the
 // covering program (a missing head, when allowed, is priced at most at its
 // cost), and a dual's value bounds every plan from below.
-double Aufgabe::schrankeAusPreisen(const double* preise) const {
+double Aufgabe::SchrankeAusPreisen(const double* preise) const {
     const auto preis = [&](int zeile) { return preise ? std::max(0.0, preise[zeile]) : 0.0; };
     double teiler = 1;
     for (const Spalte& s : m_spalten) {
@@ -473,13 +495,13 @@ double Aufgabe::schrankeAusPreisen(const double* preise) const {
     double schranke = 0;
     for (int t = 0; t < m_anzahlIntervalle; ++t)
         if (const int z = m_zeileVon[static_cast<std::size_t>(t)]; z >= 0)
-            schranke += m_bedarf.koepfe[static_cast<std::size_t>(t)] * std::min(preis(z) / teiler, m_fehlKosten);
+            schranke += Koepfe(t) * std::min(preis(z) / teiler, m_fehlKosten);
     return std::isfinite(schranke) ? schranke : 0.0;
 }
 
 }  // namespace
 
-double Plan::lueckeProzent() const {
+double Plan::LueckeProzent() const {
     if (kosten <= schranke) return 0;
     return 100.0 * (kosten - schranke) / (schranke > 0 ? schranke : kosten);
 }
@@ -489,8 +511,8 @@ Plan Plane(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstel
     const auto start = Uhr::now();
     const auto frist = start + Dauer(e.zeitlimit);
     Aufgabe a(bedarf, regeln, e, frist);
-    a.bereite(std::min(frist, start + Dauer(e.zeitlimit / 10)));
-    return a.vollende(frist);
+    a.Bereite(std::min(frist, start + Dauer(e.zeitlimit / 10)));
+    return a.Vollende(frist);
 }
 
 std::vector<Plan> PlaneMehrere(const std::vector<Bedarf>& bedarfe, const std::vector<Regel>& regeln,
@@ -509,7 +531,7 @@ std::vector<Plan> PlaneMehrere(const std::vector<Bedarf>& bedarfe, const std::ve
         const Planungsfaden helferfaden;  // this helper thread too
         for (std::size_t i; (i = naechste++) < aufgaben.size();) {
             try {
-                aufgaben[i]->bereite(bis);
+                aufgaben[i]->Bereite(bis);
             } catch (...) {
                 fehler[i] = std::current_exception();
             }
@@ -528,7 +550,7 @@ std::vector<Plan> PlaneMehrere(const std::vector<Bedarf>& bedarfe, const std::ve
     std::vector<Plan> plaene;
     for (std::size_t i = 0; i < aufgaben.size(); ++i) {
         const Uhr::duration anteil = (frist - Uhr::now()) / static_cast<int>(aufgaben.size() - i);
-        plaene.push_back(aufgaben[i]->vollende(Uhr::now() + std::max(anteil, Uhr::duration::zero())));
+        plaene.push_back(aufgaben[i]->Vollende(Uhr::now() + std::max(anteil, Uhr::duration::zero())));
     }
     return plaene;
 }

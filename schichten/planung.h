@@ -11,14 +11,22 @@
 #include <string>
 #include <vector>
 
-#include "eingabe.h"
+#include "schichten/eingabe.h"
 
 namespace telidor::schichten {
+
+// The search's time limit in seconds when the planner gives none. They differ
+// on purpose: in the tab "Schichten" a planner waits at the screen for the
+// plan (and may stop it early), so it stops after 10 s with the best plan
+// found; `telidor-calc schichten` runs unattended in scripts and takes 30 s,
+// which proves more plans optimal and narrows the gap of the rest.
+inline constexpr double kZeitlimitFenster = 10;
+inline constexpr double kZeitlimitBefehl = 30;
 
 struct Einstellungen {
     bool umlaufend = false;               // shifts wrap from the end of the horizon to its start
     std::optional<double> unterdeckung;   // cost per missing head and interval; none: full coverage
-    double zeitlimit = 10;                // seconds, wall clock, for the whole search
+    double zeitlimit = kZeitlimitFenster; // seconds, wall clock, for the whole search
     int threads = 2;                      // for programs of 4000 shift columns or more
     // Called now and then from the solving threads (one call at a time) with
     // the best cost so far and the bound proven so far: the LP bound while the
@@ -56,7 +64,7 @@ struct Plan {
     std::string hinweis;
 
     // How far the cost lies above the bound, percent.
-    double lueckeProzent() const;
+    double LueckeProzent() const;
 };
 
 // Calls from several threads are safe; their branch-and-bound stages take

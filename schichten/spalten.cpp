@@ -1,10 +1,10 @@
-#include "spalten.h"
+#include "schichten/spalten.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 
-#include "planung.h"
+#include "schichten/planung.h"
 
 namespace telidor::schichten {
 
@@ -15,7 +15,7 @@ bool ImFenster(int uhr, int ab, int bis) { return ab <= bis ? uhr >= ab && uhr <
 }  // namespace
 
 std::vector<int> Abgedeckt(const Regel& r, const Bedarf& b, int beginn, int pause, bool umlaufend) {
-    const int n = b.intervalle(), dauer = r.dauer / b.minuten, p = r.pause / b.minuten;
+    const int n = b.Intervalle(), dauer = r.dauer / b.minuten, p = r.pause / b.minuten;
     std::vector<int> z;
     for (int k = 0; k < dauer; ++k) {
         if (pause >= 0 && k >= pause && k < pause + p) continue;
@@ -30,7 +30,7 @@ std::vector<int> Abgedeckt(const Regel& r, const Bedarf& b, int beginn, int paus
 }
 
 std::vector<Spalte> BildeSpalten(const Bedarf& b, const std::vector<Regel>& regeln, bool umlaufend) {
-    const int n = b.intervalle();
+    const int n = b.Intervalle();
     std::vector<Spalte> spalten;
     // Coverage (by its hash) → the columns that give it; a dearer rule with
     // the same coverage never belongs in a cheapest plan. The coverage is
@@ -44,9 +44,9 @@ std::vector<Spalte> BildeSpalten(const Bedarf& b, const std::vector<Regel>& rege
     for (std::size_t ri = 0; ri < regeln.size(); ++ri) {
         const Regel& r = regeln[ri];
         const int dauer = r.dauer / b.minuten;
-        const double kosten = r.bezahlteStunden() * r.kosten;
+        const double kosten = r.BezahlteStunden() * r.kosten;
         for (int s = 0; s < n; ++s) {
-            if (!ImFenster(b.uhrzeit(s), r.beginnAb, r.beginnBis)) continue;
+            if (!ImFenster(b.Tagesminute(s), r.beginnAb, r.beginnBis)) continue;
             if (!umlaufend && s + dauer > n) continue;
             std::vector<int> pausen;
             if (r.pause > 0)

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "eingabe.h"
+#include "schichten/eingabe.h"
 
 namespace telidor::schichten {
 

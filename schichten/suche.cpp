@@ -1,4 +1,4 @@
-#include "suche.h"
+#include "schichten/suche.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +19,7 @@ Suche::Suche(const std::vector<Spalte>& spalten, const std::vector<int>& bedarf,
     m_fehlend = std::accumulate(bedarf.begin(), bedarf.end(), 0LL);
 }
 
-void Suche::hinzu(int j) {
+void Suche::Hinzu(int j) {
     ++m_anzahl[static_cast<std::size_t>(j)];
     m_kosten += m_spalten[static_cast<std::size_t>(j)].kosten;
     for (const int t : m_spalten[static_cast<std::size_t>(j)].zeilen) {
@@ -29,7 +29,7 @@ void Suche::hinzu(int j) {
     }
 }
 
-void Suche::weg(int j) {
+void Suche::Weg(int j) {
     --m_anzahl[static_cast<std::size_t>(j)];
     m_kosten -= m_spalten[static_cast<std::size_t>(j)].kosten;
     for (const int t : m_spalten[static_cast<std::size_t>(j)].zeilen) {
@@ -39,16 +39,16 @@ void Suche::weg(int j) {
     }
 }
 
-void Suche::setze(const std::vector<double>& werte) {
+void Suche::Setze(const std::vector<double>& werte) {
     std::fill(m_anzahl.begin(), m_anzahl.end(), 0);
     std::fill(m_abdeckung.begin(), m_abdeckung.end(), 0);
     m_kosten = 0;
     m_fehlend = std::accumulate(m_bedarf.begin(), m_bedarf.end(), 0LL);
     for (std::size_t j = 0; j < werte.size() && j < m_anzahl.size(); ++j)
-        for (int k = static_cast<int>(std::floor(werte[j] + kEps)); k > 0; --k) hinzu(static_cast<int>(j));
+        for (int k = static_cast<int>(std::floor(werte[j] + kEps)); k > 0; --k) Hinzu(static_cast<int>(j));
 }
 
-void Suche::repariere(int verboten) {
+void Suche::Repariere(int verboten) {
     for (std::size_t t = 0; t < m_bedarf.size(); ++t) {
         while (m_abdeckung[t] < m_bedarf[t]) {
             int beste = -1;
@@ -70,12 +70,12 @@ void Suche::repariere(int verboten) {
                 }
             }
             if (beste < 0) break;  // cheaper left short
-            hinzu(beste);
+            Hinzu(beste);
         }
     }
 }
 
-void Suche::entferneUeberfluessige() {
+void Suche::EntferneUeberfluessige() {
     std::vector<int> benutzt;
     for (std::size_t j = 0; j < m_anzahl.size(); ++j)
         if (m_anzahl[j] > 0) benutzt.push_back(static_cast<int>(j));
@@ -90,12 +90,12 @@ void Suche::entferneUeberfluessige() {
                 neuFehlend += m_abdeckung[static_cast<std::size_t>(t)] <= m_bedarf[static_cast<std::size_t>(t)];
             const double verlust = neuFehlend == 0 ? 0.0 : m_fehlKosten * neuFehlend;
             if (!(s.kosten > verlust + kEps)) break;
-            weg(j);
+            Weg(j);
         }
     }
 }
 
-void Suche::verbessere(std::chrono::steady_clock::time_point bis, const std::atomic<bool>* abbrechen) {
+void Suche::Verbessere(std::chrono::steady_clock::time_point bis, const std::atomic<bool>* abbrechen) {
     bool besser = true;
     std::vector<int> altX;
     std::vector<int> altAbdeckung;
@@ -104,15 +104,15 @@ void Suche::verbessere(std::chrono::steady_clock::time_point bis, const std::ato
         for (std::size_t j = 0; j < m_anzahl.size(); ++j) {
             if (m_anzahl[j] == 0) continue;
             if (std::chrono::steady_clock::now() > bis || (abbrechen && abbrechen->load())) return;
-            const double vorher = kosten();
+            const double vorher = Kosten();
             altX = m_anzahl;
             altAbdeckung = m_abdeckung;
             const double altKosten = m_kosten;
             const long long altFehlend = m_fehlend;
-            weg(static_cast<int>(j));
-            repariere(static_cast<int>(j));
-            entferneUeberfluessige();
-            if (kosten() < vorher - kEps * std::max(1.0, vorher)) {
+            Weg(static_cast<int>(j));
+            Repariere(static_cast<int>(j));
+            EntferneUeberfluessige();
+            if (Kosten() < vorher - kEps * std::max(1.0, vorher)) {
                 besser = true;
                 continue;
             }

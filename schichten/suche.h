@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "spalten.h"
+#include "schichten/spalten.h"
 
 namespace telidor::schichten {
 
@@ -20,19 +20,19 @@ public:
     Suche(const std::vector<Spalte>& spalten, const std::vector<int>& bedarf, double fehlKosten);
 
     // Starts from `werte` rounded down (an LP solution, or a plan).
-    void setze(const std::vector<double>& werte);
-    void repariere(int verboten = -1);
-    void entferneUeberfluessige();
+    void Setze(const std::vector<double>& werte);
+    void Repariere(int verboten = -1);
+    void EntferneUeberfluessige();
     // Improves until nothing improves or the time is up.
-    void verbessere(std::chrono::steady_clock::time_point bis, const std::atomic<bool>* abbrechen);
+    void Verbessere(std::chrono::steady_clock::time_point bis, const std::atomic<bool>* abbrechen);
 
-    double kosten() const { return m_kosten + (m_fehlend > 0 ? m_fehlKosten * m_fehlend : 0.0); }
-    const std::vector<int>& anzahl() const { return m_anzahl; }
-    const std::vector<int>& geplant() const { return m_abdeckung; }
+    double Kosten() const { return m_kosten + (m_fehlend > 0 ? m_fehlKosten * m_fehlend : 0.0); }
+    const std::vector<int>& Anzahl() const { return m_anzahl; }
+    const std::vector<int>& Geplant() const { return m_abdeckung; }
 
 private:
-    void hinzu(int j);
-    void weg(int j);
+    void Hinzu(int j);
+    void Weg(int j);
 
     const std::vector<Spalte>& m_spalten;
     std::vector<int> m_bedarf;

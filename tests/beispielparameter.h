@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "model/grundparameter.h"
 
@@ -25,6 +27,27 @@ inline Grundparameter Beispielparameter(std::int32_t anzahl = 100) {
     gp.LostSofort = 0.1;
     gp.RetryProb = 0.3;
     return gp;
+}
+
+// The worked example as a planner types it: the calculator's option, the
+// main window's input and the text, for every base parameter but the number
+// of calls (kAnzahlText) and the interval (an hour unless a test says else).
+struct BeispielEingabe {
+    const char* option;
+    const char* feld;
+    const char* text;
+};
+inline constexpr const char* kAnzahlText = "100";
+inline constexpr BeispielEingabe kBeispielEingaben[] = {
+    {"--talktime", "txtInTalktime", "150"},          {"--wrapup", "txtInWrapup", "30"},
+    {"--slo", "txtInSLO", "20"},                     {"--ata", "txtInATA", "60"},
+    {"--sofortaufleger", "txtInSofortaufleger", "10"}, {"--retry", "txtRetryProb", "30"}};
+
+// The options of kBeispielEingaben for telidor-calc: "--talktime", "150", ….
+inline std::vector<std::string> BeispielOptionen() {
+    std::vector<std::string> a;
+    for (const auto& e : kBeispielEingaben) a.insert(a.end(), {e.option, e.text});
+    return a;
 }
 
 }  // namespace telidor::testdaten

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <cstdint>
 
-#include "beispiel.h"
 #include "calc/erlang_a.h"
 #include "calc/erlang_c.h"
 #include "calc/leistung.h"
 #include "model/modCalcTSRMax.h"
+#include "tests/calc/beispiel.h"
 
 namespace telidor::calc {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "beispiel.h"
 #include "calc/erlang_c_ziel.h"
 #include "calc/personalbedarf.h"
 #include "calc/tagesplanung.h"
+#include "tests/calc/beispiel.h"
 
 namespace telidor::calc {
 namespace {

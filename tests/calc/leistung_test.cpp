@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "beispiel.h"
 #include "calc/leistung.h"
+#include "tests/calc/beispiel.h"
 
 namespace telidor::calc {
 namespace {

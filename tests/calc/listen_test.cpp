@@ -3,10 +3,10 @@
 #include <sstream>
 #include <vector>
 
-#include "beispiel.h"
 #include "calc/ergebnisliste.h"
 #include "calc/erlang_c.h"
 #include "calc/liste.h"
+#include "tests/calc/beispiel.h"
 
 namespace telidor::calc {
 namespace {

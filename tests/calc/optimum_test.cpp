@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "beispiel.h"
 #include "calc/leistung.h"
 #include "calc/optimum.h"
+#include "tests/calc/beispiel.h"
 
 namespace telidor::calc {
 namespace {

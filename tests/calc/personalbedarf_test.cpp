@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "beispiel.h"
 #include "calc/personalbedarf.h"
 #include "referenz/literal_rechnungen.h"
+#include "tests/calc/beispiel.h"
 
 namespace telidor::calc {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "beispiel.h"
 #include "calc/schaetzung.h"
 #include "model/modATAAbandon.h"
+#include "tests/calc/beispiel.h"
 
 namespace telidor::calc {
 namespace {

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "beispiel.h"
 #include "calc/ergebnisliste.h"
 #include "calc/leistung.h"
 #include "calc/liste.h"
 #include "calc/optimum.h"
 #include "calc/personalbedarf.h"
 #include "referenz/literal_rechnungen.h"
+#include "tests/calc/beispiel.h"
 
 namespace telidor::calc {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "beispiel.h"
 #include "calc/geld.h"
 #include "calc/liste.h"
 #include "calc/optimum.h"
 #include "calc/zahlformat.h"
+#include "tests/calc/beispiel.h"
 
 namespace telidor::calc {
 namespace {

@@ -5,12 +5,12 @@
 
 #include <functional>
 
-#include "beispiel.h"
 #include "calc/personalbedarf.h"
 #include "calc/tagesplanung.h"
 #include "calc/ziele.h"
 #include "model/modBusyTSR.h"
 #include "model/modP.h"
+#include "tests/calc/beispiel.h"
 
 namespace telidor::calc {
 namespace {

@@ -6,9 +6,9 @@
 #include <random>
 
 #include "dienstplan/planung.h"
-#include "erschoepfend.h"
-#include "fall.h"
-#include "pruefer.h"
+#include "tests/dienstplan/erschoepfend.h"
+#include "tests/dienstplan/fall.h"
+#include "tests/dienstplan/pruefer.h"
 
 namespace telidor::dienstplan::test {
 namespace {

@@ -11,32 +11,17 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli.h"
-#include "fall.h"
-#include "pruefer.h"
+#include "tests/dienstplan/fall.h"
+#include "tests/dienstplan/pruefer.h"
 #include "tests/tool/dateiordner.h"
+#include "tests/tool/lauf.h"
+#include "tools/telidor-calc/cli.h"
 
 namespace telidor::dienstplan::test {
 namespace {
 
-struct Lauf {
-    int code;
-    std::string out, err;
-};
-
-Lauf Starte(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--locale", "de_DE"});
-    std::ostringstream out, err;
-    const int code = tool::TelidorCalc(args, out, err, false);
-    return {code, out.str(), err.str()};
-}
-
-QJsonObject Json(const std::string& text) {
-    QJsonParseError fehler;
-    const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &fehler);
-    EXPECT_EQ(fehler.error, QJsonParseError::NoError) << text.substr(0, 300);
-    return doc.object();
-}
+using tool::test::Json;
+using tool::test::Lauf;
 
 std::string Lies(const std::string& pfad) {
     std::ifstream f(pfad, std::ios::binary);
@@ -96,7 +81,7 @@ protected:
 TEST_F(DienstplanBefehl, JsonHaeltDieRegelnUndNenntDieKosten) {
     auto args = Dateien();
     args.insert(args.begin(), "--json");
-    const Lauf l = Starte(args);
+    const Lauf l = tool::test::StarteAufDeutsch(args);
     ASSERT_EQ(l.code, 0) << l.err;
     const QJsonObject o = Json(l.out);
     EXPECT_EQ(o.keys(), (QStringList{"abdeckung", "luecke_prozent", "schranke", "status", "verletzungen", "zielwert",
@@ -121,7 +106,7 @@ TEST_F(DienstplanBefehl, TextRasterUndCsvFuerDieNaechsteWoche) {
     auto args = Dateien();
     const std::string csv = Pfad("plan.csv");
     args.insert(args.end(), {"--out", csv});
-    const Lauf l = Starte(args);
+    const Lauf l = tool::test::StarteAufDeutsch(args);
     ASSERT_EQ(l.code, 0) << l.err;
     EXPECT_EQ(l.out.rfind("Mitarbeiter  Mo 04.01.  Di 05.01.", 0), 0u) << l.out;
     for (const char* teil : {"\nTag;Schicht;Bedarf;Geplant\n2027-01-04;F;1;", "\nNicht erfüllte Wünsche:\n", "\nStatus: optimal\n",
@@ -134,7 +119,7 @@ TEST_F(DienstplanBefehl, TextRasterUndCsvFuerDieNaechsteWoche) {
     std::string naechste = "Tag;Schicht;Bedarf;Gewicht_Unter;Gewicht_Ueber\n";
     for (int d = 7; d < 14; ++d)
         for (const char* a : {"F", "S", "N"}) naechste += DatumText(*LiesDatum("2027-01-04") + d) + ";" + a + ";1;100;1\n";
-    const Lauf weiter = Starte({"--json", "dienstplan", "--schichtarten", Pfad("arten.csv"), "--bedarf",
+    const Lauf weiter = tool::test::StarteAufDeutsch({"--json", "dienstplan", "--schichtarten", Pfad("arten.csv"), "--bedarf",
                                 Datei("naechste.csv", naechste), "--personal", Pfad("personal.csv"), "--vorher", csv,
                                 "--zeitlimit", "20", "--threads", "1"});
     ASSERT_EQ(weiter.code, 0) << weiter.err;
@@ -173,7 +158,7 @@ TEST_F(DienstplanBefehl, SchlechteDateienMitDateiZeileUndSpalte) {
         else
             *(stelle + 1) = Datei(name, f.inhalt);
         args.insert(args.end(), {"--out", Pfad("plan.csv")});
-        const Lauf l = Starte(args);
+        const Lauf l = tool::test::StarteAufDeutsch(args);
         EXPECT_EQ(l.code, 2) << f.option;
         EXPECT_NE(l.err.find(std::string("dienstplan: ") + Pfad(name).substr(0, Pfad(name).size() - name.size())), std::string::npos) << l.err;
         EXPECT_NE(l.err.find(f.meldung), std::string::npos) << l.err;
@@ -186,7 +171,7 @@ TEST_F(DienstplanBefehl, Windows1252UndUmlauteImNamen) {
     args[6] = Datei("personal.csv", "Mitarbeiter;Faehigkeiten\nJ\xFCrgen;Nacht\n");
     args.resize(7);
     args.insert(args.end(), {"--zeitlimit", "20"});
-    const Lauf l = Starte(args);
+    const Lauf l = tool::test::StarteAufDeutsch(args);
     ASSERT_EQ(l.code, 0) << l.err;
     EXPECT_NE(l.out.find("\nJürgen "), std::string::npos) << l.out;
 }
@@ -194,7 +179,7 @@ TEST_F(DienstplanBefehl, Windows1252UndUmlauteImNamen) {
 TEST_F(DienstplanBefehl, AusgabeNieUeberEineEingabe) {
     auto args = Dateien();
     args.insert(args.end(), {"--out", Pfad("personal.csv")});
-    const Lauf l = Starte(args);
+    const Lauf l = tool::test::StarteAufDeutsch(args);
     EXPECT_EQ(l.code, 2);
     EXPECT_NE(l.err.find("wird nicht überschrieben"), std::string::npos) << l.err;
     EXPECT_EQ(Lies(Pfad("personal.csv")), kPersonal);
@@ -205,7 +190,7 @@ TEST_F(DienstplanBefehl, UnloesbarMitGrundUndExit2) {
     args[6] = Datei("personal.csv", "Mitarbeiter;Min_Zeit\nAnna;40:00\n");
     args.resize(7);
     args.insert(args.begin(), "--json");
-    const Lauf l = Starte(args);
+    const Lauf l = tool::test::StarteAufDeutsch(args);
     EXPECT_EQ(l.code, 2);
     EXPECT_EQ(Json(l.out)["status"].toString(), "unloesbar");
     EXPECT_TRUE(Json(l.out)["zielwert"].isNull());
@@ -218,7 +203,7 @@ TEST_F(DienstplanBefehl, AusEinemSchichtplan) {
     const std::string plan =
         R"({"status":"optimal","schichten":[{"schicht":"Lang","beginn":"Mo 06:00","ende":"Mo 14:00","pausen":[],"anzahl":2},)"
         R"({"schicht":"Lang","beginn":"So 22:00","ende":"Mo 06:00","pausen":[],"anzahl":1}]})";
-    const Lauf l = Starte({"--json", "dienstplan", "--schichtplan", Datei("plan.json", plan), "--personal",
+    const Lauf l = tool::test::StarteAufDeutsch({"--json", "dienstplan", "--schichtplan", Datei("plan.json", plan), "--personal",
                            Datei("personal.csv", "Mitarbeiter\nA\nB\nC\n"), "--beginn", "04.01.2027", "--zeitlimit", "20"});
     ASSERT_EQ(l.code, 0) << l.err;
     const QJsonObject o = Json(l.out);
@@ -229,7 +214,7 @@ TEST_F(DienstplanBefehl, AusEinemSchichtplan) {
         if (const QJsonObject x = v.toObject(); x["bedarf"].toInt() > 0)
             zellen << x["tag"].toString() + " " + x["schicht"].toString() + " " + QString::number(x["bedarf"].toInt());
     EXPECT_EQ(zellen, (QStringList{"2027-01-04 06:00-14:00 2", "2027-01-10 22:00-06:00 1"}));
-    EXPECT_EQ(Starte({"dienstplan", "--schichtplan", Pfad("plan.json"), "--personal", Pfad("personal.csv")}).code, 1);
+    EXPECT_EQ(tool::test::StarteAufDeutsch({"dienstplan", "--schichtplan", Pfad("plan.json"), "--personal", Pfad("personal.csv")}).code, 1);
 }
 
 // Ctrl+C on the running calculator: it ends soon with the best roster found.

@@ -1,9 +1,9 @@
-#include "erschoepfend.h"
+#include "tests/dienstplan/erschoepfend.h"
 
 #include <algorithm>
 #include <limits>
 
-#include "pruefer.h"
+#include "tests/dienstplan/pruefer.h"
 
 namespace telidor::dienstplan::test {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dienstplan/problem.h"
-#include "pruefer.h"
+#include "tests/dienstplan/pruefer.h"
 
 namespace telidor::dienstplan::test {
 

@@ -1,4 +1,4 @@
-#include "pruefer.h"
+#include "tests/dienstplan/pruefer.h"
 
 #include <algorithm>
 #include <map>

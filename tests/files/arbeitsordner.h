@@ -3,37 +3,27 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tests/stuetze/frischer_ordner.h"
 
 namespace telidor::datafiles::test {
 
 class Arbeitsordner : public ::testing::Test {
 protected:
     void SetUp() override {
-        m_vorher = std::filesystem::current_path();
-        std::string muster = (std::filesystem::temp_directory_path() / "telidor-files-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
-        m_ordner = muster;
-        std::filesystem::current_path(m_ordner);
+        m_frisch.emplace(teststuetze::FrischerOrdner::Wechsel::hinein);
+        m_ordner = m_frisch->Ordner();
     }
 
-    void TearDown() override {
-        std::filesystem::current_path(m_vorher);
-        // A test may have taken the write permission away.
-        std::error_code ec;
-        std::filesystem::permissions(m_ordner, std::filesystem::perms::owner_all,
-                                      std::filesystem::perm_options::add, ec);
-        std::filesystem::remove_all(m_ordner, ec);
-    }
+    void TearDown() override { m_frisch.reset(); }
 
     static void Schreibe(const std::string& name, const std::string& bytes) {
         std::ofstream out(name, std::ios::binary | std::ios::trunc);
@@ -47,18 +37,12 @@ protected:
 
     // The names in the working directory, so that tests can tell that no
     // temporary file was left behind.
-    std::vector<std::string> Eintraege() const {
-        std::vector<std::string> namen;
-        for (const auto& e : std::filesystem::directory_iterator(m_ordner))
-            namen.push_back(e.path().filename().string());
-        std::sort(namen.begin(), namen.end());
-        return namen;
-    }
+    std::vector<std::string> Eintraege() const { return m_frisch->Eintraege(); }
 
     std::filesystem::path m_ordner;
 
 private:
-    std::filesystem::path m_vorher;
+    std::optional<teststuetze::FrischerOrdner> m_frisch;
 };
 
 // Bytes from a list of byte values, for golden files.

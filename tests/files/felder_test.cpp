@@ -7,8 +7,8 @@
 #include <string_view>
 #include <type_traits>
 
-#include "arbeitsordner.h"
 #include "params/datei_felder.h"
+#include "tests/files/arbeitsordner.h"
 
 namespace telidor::datafiles {
 namespace {

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <string>
 
-#include "arbeitsordner.h"
 #include "params/calcperfpar_file.h"
 #include "params/calctsrpar_file.h"
 #include "params/estimatepar_file.h"
 #include "params/optpar_file.h"
+#include "tests/files/arbeitsordner.h"
 
 namespace telidor::datafiles {
 namespace {

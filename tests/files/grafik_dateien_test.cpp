@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <string>
 
-#include "arbeitsordner.h"
 #include "params/grafikoptpar_file.h"
 #include "params/grafikpar_file.h"
+#include "tests/files/arbeitsordner.h"
 
 namespace telidor::datafiles {
 namespace {

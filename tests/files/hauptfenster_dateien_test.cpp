@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "arbeitsordner.h"
 #include "params/grundpar_file.h"
 #include "params/settings_file.h"
+#include "tests/files/arbeitsordner.h"
 
 namespace telidor::datafiles {
 namespace {

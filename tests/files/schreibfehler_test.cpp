@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "arbeitsordner.h"
 #include "params/calcperfpar_file.h"
 #include "params/calctsrpar_file.h"
 #include "params/estimatepar_file.h"
@@ -18,6 +17,7 @@
 #include "params/grundpar_file.h"
 #include "params/optpar_file.h"
 #include "params/settings_file.h"
+#include "tests/files/arbeitsordner.h"
 
 namespace telidor::datafiles {
 namespace {

@@ -3,8 +3,8 @@
 // its own field.
 #include <gtest/gtest.h>
 
-#include "arbeitsordner.h"
 #include "params/tagesplanungpar_file.h"
+#include "tests/files/arbeitsordner.h"
 
 namespace telidor::datafiles {
 namespace {

@@ -7,10 +7,10 @@
 #include <cstdlib>
 #include <set>
 
-#include "beispiele.h"
 #include "graph/bericht.h"
 #include "graph/farbwert.h"
 #include "graph/leistungsgrafik.h"
+#include "tests/graph/beispiele.h"
 
 namespace telidor::graph {
 namespace {

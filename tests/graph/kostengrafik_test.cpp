@@ -3,18 +3,18 @@
 // the legend.
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "beispiele.h"
 #include "calc/optimum.h"
-#include "graph/farbwert.h"
 #include "graph/kostengrafik.h"
+#include "tests/graph/beispiele.h"
+#include "tests/graph/bildvergleich.h"
 
 namespace telidor::graph {
 namespace {
 
 using datafiles::GrafikOptParDaten;
 using test::Stunde;
+using test::Unterschiede;
+using test::Wert;
 
 const QSize kGroesse = kBezugsgroesse;  // the drawing area of the window at its first size
 
@@ -35,20 +35,6 @@ GrafikOptParDaten Einstellungen(bool gesamt, bool realisiert, std::int16_t modus
         d.Kurven[KostenKurve::KostenGesamt].Style = d.Kurven[KostenKurve::CCErgebnis].Style = kStyleTransparent;
     return d;
 }
-
-// Calls f(x, y) for each pixel where the two images differ.
-int Unterschiede(const QImage& a, const QImage& b, const std::function<void(int, int)>& f = {}) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                ++n;
-                if (f) f(x, y);
-            }
-    return n;
-}
-
-std::int32_t Wert(const QImage& bild, int x, int y) { return Farbwert(QColor(bild.pixel(x, y))); }
 
 // The bare coordinate system, and the same with the marker drawn over it.
 struct Markierung {

@@ -4,11 +4,11 @@
 // marginal values.
 #include <gtest/gtest.h>
 
-#include "beispiele.h"
 #include "calc/optimum.h"
 #include "graph/kostenkurven.h"
 #include "model/modCalcTSRMax.h"
 #include "model/modLostDynamisch.h"
+#include "tests/graph/beispiele.h"
 
 namespace telidor::graph {
 namespace {

@@ -5,14 +5,14 @@
 
 #include "graph/farbwert.h"
 #include "graph/leinwand.h"
+#include "tests/graph/bildvergleich.h"
 
 namespace telidor::graph {
 namespace {
 
 constexpr std::uint32_t kMaske = 0xFFFFFF;
 
-// The colour value of a pixel (red in the lowest byte).
-std::int32_t Wert(const QImage& bild, int x, int y) { return Farbwert(QColor(bild.pixel(x, y))); }
+using test::Wert;
 
 // The pixel the raster operation of mode k makes of pen P over D.
 std::int32_t Erwartet(int k, std::uint32_t P, std::uint32_t D) {

@@ -2,17 +2,17 @@
 // legend, the dots at the marked count and where the Erlang C curves begin.
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "beispiele.h"
-#include "graph/farbwert.h"
 #include "graph/leistungsgrafik.h"
+#include "tests/graph/beispiele.h"
+#include "tests/graph/bildvergleich.h"
 
 namespace telidor::graph {
 namespace {
 
 using datafiles::GrafikParDaten;
 using test::Stunde;
+using test::Unterschiede;
+using test::Wert;
 
 const QSize kGroesse = kBezugsgroesse;  // the drawing area of a window at its first size
 
@@ -34,20 +34,6 @@ QImage Bild(const LeistungsKurven& w, const GrafikParDaten& d) {
     LeistungsgrafikZeichnen(l, w, d);
     return l.Bild();
 }
-
-// Calls f(x, y) for each pixel where the two images differ.
-int Unterschiede(const QImage& a, const QImage& b, const std::function<void(int, int)>& f = {}) {
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y)) {
-                ++n;
-                if (f) f(x, y);
-            }
-    return n;
-}
-
-std::int32_t Wert(const QImage& bild, int x, int y) { return Farbwert(QColor(bild.pixel(x, y))); }
 
 class Zeichenmodi : public ::testing::Test {
 protected:

@@ -2,7 +2,6 @@
 // called one by one for each count as the curves are described.
 #include <gtest/gtest.h>
 
-#include "beispiele.h"
 #include "graph/leistungskurven.h"
 #include "model/modBusyTSR.h"
 #include "model/modCalcTSRMax.h"
@@ -10,6 +9,7 @@
 #include "model/modOCC.h"
 #include "model/modP.h"
 #include "model/modSL.h"
+#include "tests/graph/beispiele.h"
 
 namespace telidor::graph {
 namespace {

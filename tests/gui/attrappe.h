@@ -10,7 +10,6 @@
 #include <QList>
 #include <QPointer>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <functional>
@@ -18,9 +17,10 @@
 #include <utility>
 #include <vector>
 
-#include "finde.h"
 #include "platform/meldung.h"
 #include "platform/twips.h"
+#include "tests/gui/finde.h"
+#include "tests/stuetze/frischer_ordner.h"
 #include "ui/app/anwendung.h"
 #include "ui/tagesplanung/anschluss.h"
 
@@ -163,13 +163,10 @@ private:
 // A fresh, empty current directory for one test function.
 class FrischesVerzeichnis {
 public:
-    FrischesVerzeichnis() : m_alt(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
-    ~FrischesVerzeichnis() { QDir::setCurrent(m_alt); }
-    QString Pfad() const { return m_dir.path(); }
+    QString Pfad() const { return QString::fromStdString(m_ordner.Ordner().string()); }
 
 private:
-    QTemporaryDir m_dir;
-    QString m_alt;
+    teststuetze::FrischerOrdner m_ordner{teststuetze::FrischerOrdner::Wechsel::hinein};
 };
 
 // The bytes of a data file in the current directory; "(fehlt)" when there is

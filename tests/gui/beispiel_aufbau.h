@@ -16,19 +16,25 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <array>
+#include <vector>
 
-#include "attrappe.h"
-#include "finde.h"
 #include "platform/textfeld.h"
 #include "platform/twips.h"
+#include "tests/beispielparameter.h"
+#include "tests/gui/attrappe.h"
+#include "tests/gui/finde.h"
 #include "ui/main/frmhaupt.h"
 
 namespace telidor::testhilfe {
 
-inline const char* const kBeispiel[][2] = {{"txtInAnzahl", "100"},        {"txtInTalktime", "150"},
-                                           {"txtInWrapup", "30"},         {"txtInSLO", "20"},
-                                           {"txtInSofortaufleger", "10"}, {"txtInATA", "60"},
-                                           {"txtRetryProb", "30"}};
+// The worked example's inputs of the main window: the number of calls, then
+// the others in the order of testdaten::kBeispielEingaben.
+inline const std::vector<std::array<const char*, 2>> kBeispiel = [] {
+    std::vector<std::array<const char*, 2>> w = {{"txtInAnzahl", testdaten::kAnzahlText}};
+    for (const auto& e : testdaten::kBeispielEingaben) w.push_back({e.feld, e.text});
+    return w;
+}();
 
 // The window with this name while it is open (a closed one may linger until
 // it is deleted, hidden).

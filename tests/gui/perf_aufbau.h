@@ -2,7 +2,7 @@
 // holding the worked example's base parameters (beispiel_aufbau.h).
 #pragma once
 
-#include "beispiel_aufbau.h"
+#include "tests/gui/beispiel_aufbau.h"
 
 namespace telidor::testhilfe {
 

@@ -4,8 +4,8 @@
 // registered stops the program with its name instead of being skipped.
 #include <QTest>
 
-#include "attrappe.h"
 #include "platform/schrift.h"
+#include "tests/gui/attrappe.h"
 #include "ui/app/fenster_haken.h"
 
 using namespace telidor;

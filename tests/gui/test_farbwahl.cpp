@@ -3,11 +3,11 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "attrappe.h"
-#include "grafikhilfe.h"
 #include "graph/farbwert.h"
 #include "platform/schrift.h"
 #include "platform/twips.h"
+#include "tests/gui/attrappe.h"
+#include "tests/gui/grafikhilfe.h"
 
 using namespace telidor;
 using namespace telidor::testhilfe;

@@ -19,10 +19,10 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "attrappe.h"
-#include "beispiel_aufbau.h"
 #include "platform/schrift.h"
 #include "platform/twips.h"
+#include "tests/gui/attrappe.h"
+#include "tests/gui/beispiel_aufbau.h"
 #include "ui/grafik/frmcolor.h"
 #include "ui/main/frmhaupt.h"
 

@@ -9,11 +9,11 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "attrappe.h"
-#include "grafikhilfe.h"
 #include "params/grafikpar_file.h"
 #include "platform/schrift.h"
-#include "testklassen.h"
+#include "tests/gui/attrappe.h"
+#include "tests/gui/grafikhilfe.h"
+#include "tests/gui/testklassen.h"
 #include "ui/main/frmhaupt.h"
 
 using namespace telidor;

@@ -12,14 +12,14 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include "attrappe.h"
-#include "grafikhilfe.h"
 #include "params/grafikoptpar_file.h"
 #include "platform/regional.h"
 #include "platform/schrift.h"
 #include "platform/textfeld.h"
 #include "platform/twips.h"
-#include "testklassen.h"
+#include "tests/gui/attrappe.h"
+#include "tests/gui/grafikhilfe.h"
+#include "tests/gui/testklassen.h"
 #include "ui/grafik/frmgrafikopt.h"
 #include "ui/main/frmhaupt.h"
 #include "ui/optimize/frmoptimize.h"

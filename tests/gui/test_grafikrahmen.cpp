@@ -19,8 +19,6 @@
 #include <span>
 #include <vector>
 
-#include "attrappe.h"
-#include "grafikhilfe.h"
 #include "graph/farbwert.h"
 #include "graph/kostengrafik.h"
 #include "graph/leistungsgrafik.h"
@@ -29,6 +27,8 @@
 #include "platform/hilfe.h"
 #include "platform/schrift.h"
 #include "platform/twips.h"
+#include "tests/gui/attrappe.h"
+#include "tests/gui/grafikhilfe.h"
 #include "ui/grafik/frmgrafikopt.h"
 #include "ui/grafik/kurvenzeile.h"
 

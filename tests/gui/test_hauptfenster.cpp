@@ -10,12 +10,12 @@
 #include <QTest>
 #include <QTextEdit>
 
-#include "attrappe.h"
 #include "params/grundpar_file.h"
 #include "params/settings_file.h"
 #include "platform/regional.h"
 #include "platform/schrift.h"
 #include "platform/textfeld.h"
+#include "tests/gui/attrappe.h"
 #include "ui/app/fenster_haken.h"
 #include "ui/main/frmhaupt.h"
 

@@ -7,9 +7,9 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
-#include "attrappe.h"
 #include "platform/hilfe.h"
 #include "platform/schrift.h"
+#include "tests/gui/attrappe.h"
 #include "tools/telidor-help/chm_datei.h"
 #include "tools/telidor-help/hilfefenster.h"
 #include "ui/main/frmhaupt.h"

@@ -15,14 +15,14 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "attrappe.h"
-#include "finde.h"
 #include "params/optpar_file.h"
 #include "platform/hilfe.h"
 #include "platform/regional.h"
 #include "platform/schrift.h"
 #include "platform/textfeld.h"
 #include "platform/twips.h"
+#include "tests/gui/attrappe.h"
+#include "tests/gui/finde.h"
 #include "ui/main/frmhaupt.h"
 #include "ui/optimize/frmgrenzwert.h"
 #include "ui/optimize/frmoptimize.h"

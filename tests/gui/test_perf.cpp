@@ -13,10 +13,10 @@
 
 #include "calc/leistung.h"
 #include "params/settings_file.h"
-#include "perf_aufbau.h"
 #include "platform/regional.h"
 #include "platform/schrift.h"
 #include "platform/twips.h"
+#include "tests/gui/perf_aufbau.h"
 
 using namespace telidor;
 using namespace telidor::testhilfe;

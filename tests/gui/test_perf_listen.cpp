@@ -8,10 +8,10 @@
 #include <QTest>
 
 #include "calc/liste.h"
-#include "perf_aufbau.h"
 #include "platform/regional.h"
 #include "platform/schrift.h"
 #include "platform/twips.h"
+#include "tests/gui/perf_aufbau.h"
 
 using namespace telidor;
 using namespace telidor::testhilfe;

@@ -19,13 +19,13 @@
 #include <QTest>
 #include <QVector>
 
-#include "beispiel_aufbau.h"
-#include "finde.h"
 #include "platform/hilfe.h"
 #include "platform/regional.h"
 #include "platform/schrift.h"
 #include "platform/twips.h"
-#include "tastenkuerzel.h"
+#include "tests/gui/beispiel_aufbau.h"
+#include "tests/gui/finde.h"
+#include "tests/gui/tastenkuerzel.h"
 
 using namespace telidor;
 using namespace telidor::testhilfe;

@@ -8,7 +8,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "attrappe.h"
 #include "calc/schaetzung.h"
 #include "params/estimatepar_file.h"
 #include "params/grundpar_file.h"
@@ -16,6 +15,7 @@
 #include "platform/regional.h"
 #include "platform/schrift.h"
 #include "platform/textfeld.h"
+#include "tests/gui/attrappe.h"
 #include "ui/estimate/estimateata.h"
 #include "ui/estimate/frmestimateata.h"
 #include "ui/main/frmhaupt.h"

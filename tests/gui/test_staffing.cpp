@@ -11,11 +11,11 @@
 #include <QFile>
 #include <QTest>
 
-#include "beispiel_aufbau.h"
 #include "calc/personalbedarf.h"
 #include "platform/regional.h"
 #include "platform/schrift.h"
 #include "platform/twips.h"
+#include "tests/gui/beispiel_aufbau.h"
 
 using namespace telidor;
 using namespace telidor::testhilfe;

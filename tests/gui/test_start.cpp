@@ -6,9 +6,9 @@
 #include <QTest>
 #include <QTimer>
 
-#include "attrappe.h"
 #include "platform/schrift.h"
 #include "platform/weblink.h"
+#include "tests/gui/attrappe.h"
 #include "ui/main/frmabout.h"
 #include "ui/main/frmhaupt.h"
 #include "ui/main/frmsplash.h"

@@ -25,9 +25,9 @@
 #include <functional>
 #include <random>
 
-#include "beispiel_aufbau.h"
 #include "platform/regional.h"
 #include "platform/schrift.h"
+#include "tests/gui/beispiel_aufbau.h"
 #include "ui/tagesplanung/schichtenseite.h"
 #include "ui/tagesplanung/tagesplandiagramm.h"
 #include "ui/tagesplanung/tagesplanmodell.h"

@@ -17,18 +17,17 @@
 #include <QThreadPool>
 #include <QTimer>
 #include <functional>
-#include <sstream>
 
-#include "beispiel_aufbau.h"
-#include "tastenkuerzel.h"
-#include "cli.h"
 #include "platform/regional.h"
 #include "platform/schrift.h"
+#include "tests/gui/beispiel_aufbau.h"
+#include "tests/gui/kommandozeilenplan.h"
+#include "tests/gui/tastenkuerzel.h"
 #include "tests/schichten/pruefer.h"
 #include "tests/wochenprognose.h"
 #include "ui/tagesplanung/schichtenseite.h"
-#include "ui/tagesplanung/tagesplanung.h"
 #include "ui/tagesplanung/tagesplandiagramm.h"
+#include "ui/tagesplanung/tagesplanung.h"
 
 using namespace telidor;
 using namespace telidor::testhilfe;
@@ -128,24 +127,6 @@ struct PlanAufbau : BeispielAufbau {
     QMainWindow* plan = nullptr;
 };
 
-// The command line's plan of a file under the example's base parameters.
-QByteArray Kommandozeile(const QString& csv, const std::vector<std::string>& ziel) {
-    std::vector<std::string> a = {"--locale", "de_DE", "plan", "--csv", csv.toStdString(), "--intervall", "15 Min.",
-                                  "--anzahl", "100", "--talktime", "150", "--wrapup", "30", "--slo", "20", "--ata",
-                                  "60", "--sofortaufleger", "10", "--retry", "30"};
-    a.insert(a.end(), ziel.begin(), ziel.end());
-    std::ostringstream out, err;
-    if (tool::TelidorCalc(a, out, err) != 0) qWarning("%s", err.str().c_str());
-    return QByteArray::fromStdString(out.str());
-}
-
-// The plan rows of a command line plan (between header and the empty line).
-QStringList Zeilen(const QByteArray& csv) {
-    QStringList z = QString::fromUtf8(csv).split(QStringLiteral("\r\n"));
-    const int ende = static_cast<int>(z.indexOf(QString()));
-    return z.mid(1, ende - 1);
-}
-
 void Schreiben(const QString& pfad, const QByteArray& inhalt) {
     QFile f(pfad);
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -192,7 +173,7 @@ private slots:
         QFETCH(QStringList, optionen);
         std::vector<std::string> o;
         for (const QString& s : optionen) o.push_back(s.toStdString());
-        const QByteArray erwartet = Kommandozeile(kMontag, o);
+        const QByteArray erwartet = Kommandozeilenplan(kMontag, o);
         QVERIFY(erwartet.startsWith("Intervall;Anzahl;TSR"));
 
         PlanAufbau a;
@@ -203,7 +184,7 @@ private slots:
         QCOMPARE(a.Modell()->rowCount(), 49);  // 48 quarter hours and the row for typing
         QVERIFY(a.Planen());
         QVERIFY(a.Meldung().startsWith(QStringLiteral("48 Intervalle geplant.")));
-        QCOMPARE(a.Planzeilen(), Zeilen(erwartet));
+        QCOMPARE(a.Planzeilen(), ZeilenDesPlans(erwartet));
         // The totals row: each total of the command line under the column it adds up.
         const QStringList summen = QString::fromUtf8(erwartet).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).last().split(';');
         const struct {
@@ -248,7 +229,7 @@ private slots:
             QTest::keySequence(a.Tabelle(), QKeySequence::Paste);
             QCOMPARE(a.Modell()->rowCount(), 49);
             QVERIFY(a.Planen());
-            QCOMPARE(a.Planzeilen(), Zeilen(erwartet));
+            QCOMPARE(a.Planzeilen(), ZeilenDesPlans(erwartet));
         }
     }
 

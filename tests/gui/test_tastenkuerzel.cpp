@@ -13,12 +13,12 @@
 #include <QTest>
 #include <QVBoxLayout>
 
-#include "attrappe.h"
 #include "platform/regional.h"
 #include "platform/schrift.h"
 #include "platform/steuerelemente.h"
 #include "platform/textfeld.h"
-#include "tastenkuerzel.h"
+#include "tests/gui/attrappe.h"
+#include "tests/gui/tastenkuerzel.h"
 #include "ui/main/frmhaupt.h"
 
 using namespace telidor;

@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "attrappe.h"
 #include "platform/schrift.h"
 #include "platform/textfeld.h"
 #include "platform/uebersetzung.h"
+#include "tests/gui/attrappe.h"
 #include "ui/main/frmhaupt.h"
 
 using namespace telidor;

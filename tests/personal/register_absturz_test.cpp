@@ -8,7 +8,7 @@
 #include <QThread>
 #include <random>
 
-#include "register_fixture.h"
+#include "tests/personal/register_fixture.h"
 
 namespace telidor::personal::test {
 namespace {

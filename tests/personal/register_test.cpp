@@ -14,7 +14,7 @@
 #include "dienstplan/eingabe.h"
 #include "personal/dienstplandateien.h"
 #include "personal/register_schema.h"
-#include "register_fixture.h"
+#include "tests/personal/register_fixture.h"
 
 namespace telidor::personal::test {
 namespace {

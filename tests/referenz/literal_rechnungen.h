@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "calc/geld.h"
-#include "literal.h"
 #include "model/grundparameter.h"
+#include "tests/referenz/literal.h"
 
 namespace telidor::literal {
 

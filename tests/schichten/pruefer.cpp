@@ -1,4 +1,4 @@
-#include "pruefer.h"
+#include "tests/schichten/pruefer.h"
 
 #include <cmath>
 

@@ -10,40 +10,25 @@
 #include <fstream>
 #include <sstream>
 
-#include "cli.h"
+#include "tests/schichten/pruefer.h"
 #include "tests/tool/dateiordner.h"
+#include "tests/tool/lauf.h"
 #include "tests/wochenprognose.h"
-#include "pruefer.h"
+#include "tools/telidor-calc/cli.h"
 
 namespace telidor::schichten {
 namespace {
 
-struct Lauf {
-    int code;
-    std::string out, err;
-};
-
-Lauf Starte(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--locale", "de_DE"});
-    std::ostringstream out, err;
-    const int code = tool::TelidorCalc(args, out, err, false);
-    return {code, out.str(), err.str()};
-}
-
-QJsonObject Json(const std::string& text) {
-    QJsonParseError fehler;
-    const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &fehler);
-    EXPECT_EQ(fehler.error, QJsonParseError::NoError) << text.substr(0, 300);
-    return doc.object();
-}
+using tool::test::Json;
+using tool::test::Lauf;
 
 // The plan as the JSON states it, in the terms of the checker: rules found by
 // name, times by the requirement's labels.
 Plan AusJson(const QJsonObject& o, const Bedarf& b, const std::vector<Regel>& regeln) {
     // Ends may lie one interval past the requirement; label() writes those out.
     const auto stelle = [&](const QString& label) {
-        for (int i = 0; i <= b.intervalle(); ++i)
-            if (b.label(i) == label.toStdString()) return i;
+        for (int i = 0; i <= b.Intervalle(); ++i)
+            if (b.Label(i) == label.toStdString()) return i;
         ADD_FAILURE() << "kein Intervall " << label.toStdString();
         return -1;
     };
@@ -60,13 +45,13 @@ Plan AusJson(const QJsonObject& o, const Bedarf& b, const std::vector<Regel>& re
         x.anzahl = s["anzahl"].toInt();
         const QJsonArray pausen = s["pausen"].toArray();
         if (!pausen.isEmpty()) {
-            const int n = b.intervalle();
+            const int n = b.Intervalle();
             x.pause = (stelle(pausen[0]["beginn"].toString()) - x.beginn + n) % n;
             EXPECT_EQ((stelle(pausen[0]["ende"].toString()) - x.beginn + n) % n,
                       x.pause + regeln[static_cast<std::size_t>(x.regel)].pause / b.minuten);
         }
-        EXPECT_EQ((stelle(s["ende"].toString()) - x.beginn + b.intervalle()) % b.intervalle(),
-                  regeln[static_cast<std::size_t>(x.regel)].dauer / b.minuten % b.intervalle());
+        EXPECT_EQ((stelle(s["ende"].toString()) - x.beginn + b.Intervalle()) % b.Intervalle(),
+                  regeln[static_cast<std::size_t>(x.regel)].dauer / b.minuten % b.Intervalle());
         p.schichten.push_back(x);
     }
     for (const auto& v : o["abdeckung"].toArray()) p.geplant.push_back(v.toObject()["geplant"].toInt());
@@ -87,7 +72,7 @@ TEST_F(SchichtBefehl, JsonPlanBestehtDiePruefung) {
     for (int t = 0; t < 48; ++t) text += Uhrzeit(t * 30) + ";0;" + std::to_string(2 + (t * 7) % 5) + "\n";
     const auto bedarf = Datei("bedarf.csv", text);
     const auto regeln = Datei("regeln.csv", kRegeln);
-    const Lauf r = Starte({"--json", "schichten", "--bedarf", bedarf, "--regeln", regeln, "--umlaufend"});
+    const Lauf r = tool::test::StarteAufDeutsch({"--json", "schichten", "--bedarf", bedarf, "--regeln", regeln, "--umlaufend"});
     ASSERT_EQ(r.code, 0) << r.err;
     const QJsonObject o = Json(r.out);
     QStringList schluessel = o.keys();
@@ -101,7 +86,7 @@ TEST_F(SchichtBefehl, JsonPlanBestehtDiePruefung) {
     EXPECT_GT(o["effizienz"].toDouble(), 0.5);
     EXPECT_LE(o["effizienz"].toDouble(), 1.0);
 
-    const Lauf t = Starte({"schichten", "--bedarf", bedarf, "--regeln", regeln, "--umlaufend", "--out", Pfad("plan.txt")});
+    const Lauf t = tool::test::StarteAufDeutsch({"schichten", "--bedarf", bedarf, "--regeln", regeln, "--umlaufend", "--out", Pfad("plan.txt")});
     ASSERT_EQ(t.code, 0) << t.err;
     std::ifstream gelesen(Pfad("plan.txt"), std::ios::binary);
     const std::string plan((std::istreambuf_iterator<char>(gelesen)), std::istreambuf_iterator<char>());
@@ -123,7 +108,7 @@ TEST_F(SchichtBefehl, BedarfAusDerPrognose) {
     auto planArgs = basis;
     planArgs.insert(planArgs.end(), {"--json", "plan"});
     planArgs.insert(planArgs.end(), ziel.begin(), ziel.end());
-    const Lauf tagesplan = Starte(planArgs);
+    const Lauf tagesplan = tool::test::StarteAufDeutsch(planArgs);
     ASSERT_EQ(tagesplan.code, 0) << tagesplan.err;
     std::string bedarfText = "Intervall;Köpfe\n";
     for (const auto& z : Json(tagesplan.out)["rows"].toArray())
@@ -133,13 +118,13 @@ TEST_F(SchichtBefehl, BedarfAusDerPrognose) {
     auto args = basis;
     args.insert(args.end(), {"--json", "schichten", "--regeln", Datei("regeln.csv", regelText)});
     args.insert(args.end(), ziel.begin(), ziel.end());
-    const Lauf r = Starte(args);
+    const Lauf r = tool::test::StarteAufDeutsch(args);
     ASSERT_EQ(r.code, 0) << r.err;
     const QJsonObject o = Json(r.out);
     const Bedarf b = LiesBedarf(test::Datensaetze(bedarfText), 15);
     const QJsonArray abdeckung = o["abdeckung"].toArray();
-    ASSERT_EQ(abdeckung.size(), b.intervalle());
-    for (int t = 0; t < b.intervalle(); ++t) {
+    ASSERT_EQ(abdeckung.size(), b.Intervalle());
+    for (int t = 0; t < b.Intervalle(); ++t) {
         EXPECT_EQ(abdeckung[t]["intervall"].toString().toStdString(), b.labels[static_cast<std::size_t>(t)]);
         EXPECT_EQ(abdeckung[t]["bedarf"].toInt(), b.koepfe[static_cast<std::size_t>(t)]);
     }
@@ -171,7 +156,7 @@ TEST_F(SchichtBefehl, AbgelehntMitDateiUndZeile) {
         std::vector<std::string> args = {"schichten", "--bedarf", bedarf, "--regeln", Datei("regeln.csv", f.regeln),
                                          "--out", Pfad("plan.json")};
         args.insert(args.end(), f.optionen.begin(), f.optionen.end());
-        const Lauf r = Starte(args);
+        const Lauf r = tool::test::StarteAufDeutsch(args);
         EXPECT_EQ(r.code, 2);
         const std::string ende = r.err.substr(r.err.size() - std::min(r.err.size(), f.meldung.size()));
         EXPECT_EQ(ende, f.meldung) << r.err;
@@ -180,12 +165,12 @@ TEST_F(SchichtBefehl, AbgelehntMitDateiUndZeile) {
         EXPECT_EQ(Inhalt(), (QStringList{"bedarf.csv", "regeln.csv"}));
     }
     // Without --out, standard output stays empty too.
-    const Lauf ohneOut = Starte({"--json", "schichten", "--bedarf", bedarf, "--regeln", Pfad("regeln.csv")});
+    const Lauf ohneOut = tool::test::StarteAufDeutsch({"--json", "schichten", "--bedarf", bedarf, "--regeln", Pfad("regeln.csv")});
     EXPECT_EQ(ohneOut.code, 2);
     EXPECT_EQ(ohneOut.out, "");
     // A folder where the plan should go is told, and nothing is written.
-    QDir(ordner.path()).mkdir("ziel");
-    const Lauf r = Starte({"schichten", "--bedarf", bedarf, "--regeln", Datei("regeln.csv", "Schicht;Beginn_ab;Beginn_bis;Dauer;Kosten\nA;06:00;06:00;03:00;3\n"), "--out", Pfad("ziel")});
+    QDir(QtPfad()).mkdir("ziel");
+    const Lauf r = tool::test::StarteAufDeutsch({"schichten", "--bedarf", bedarf, "--regeln", Datei("regeln.csv", "Schicht;Beginn_ab;Beginn_bis;Dauer;Kosten\nA;06:00;06:00;03:00;3\n"), "--out", Pfad("ziel")});
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.err.find("lässt sich nicht schreiben"), std::string::npos) << r.err;
 }
@@ -209,14 +194,14 @@ TEST_F(SchichtBefehl, BedarfAusDemTagesplan) {
         auto planArgs = basis;
         planArgs.insert(planArgs.end(), {"plan", "--csv", f.prognose, "--ziel", "Service Level", "--wert", "80",
                                          "--shrinkage", "30", "--out", Pfad("tagesplan.csv")});
-        ASSERT_EQ(Starte(planArgs).code, 0);
+        ASSERT_EQ(tool::test::StarteAufDeutsch(planArgs).code, 0);
         std::ifstream gelesen(Pfad("tagesplan.csv"), std::ios::binary);
         const std::string tagesplan((std::istreambuf_iterator<char>(gelesen)), std::istreambuf_iterator<char>());
         ASSERT_NE(tagesplan.find("\r\n\r\n;Anrufe;"), std::string::npos);
 
         std::vector<std::string> args = {"--json", "schichten", "--bedarf", Pfad("tagesplan.csv"), "--regeln", regeln};
         args.insert(args.end(), f.optionen.begin(), f.optionen.end());
-        const Lauf r = Starte(args);
+        const Lauf r = tool::test::StarteAufDeutsch(args);
         ASSERT_EQ(r.code, 0) << r.err;
         const QJsonObject o = Json(r.out);
         // The heads column of the plan, row by row up to the blank line.
@@ -244,7 +229,7 @@ TEST_F(SchichtBefehl, BedarfAusDemTagesplan) {
 TEST_F(SchichtBefehl, FehlendeKoepfeGetrennt) {
     const auto bedarf = Datei("bedarf.csv", "Intervall;Köpfe\n06:00;1\n07:00;1\n08:00;2\n");
     const auto regeln = Datei("regeln.csv", "Schicht;Beginn_ab;Beginn_bis;Dauer;Kosten\nA;06:00;06:00;02:00;3\n");
-    const Lauf r = Starte({"--json", "schichten", "--bedarf", bedarf, "--regeln", regeln, "--unterdeckung", "100"});
+    const Lauf r = tool::test::StarteAufDeutsch({"--json", "schichten", "--bedarf", bedarf, "--regeln", regeln, "--unterdeckung", "100"});
     ASSERT_EQ(r.code, 0) << r.err;
     const QJsonObject o = Json(r.out);
     EXPECT_EQ(o["kosten"].toDouble(), 206.0);
@@ -253,7 +238,7 @@ TEST_F(SchichtBefehl, FehlendeKoepfeGetrennt) {
     EXPECT_EQ(o["fehlende_koepfe"].toInt(), 2);
     EXPECT_EQ(o["fehlende_kopfstunden"].toDouble(), 2.0);
     EXPECT_EQ(o["effizienz"].toDouble(), 1.0);
-    const Lauf t = Starte({"schichten", "--bedarf", bedarf, "--regeln", regeln, "--unterdeckung", "100"});
+    const Lauf t = tool::test::StarteAufDeutsch({"schichten", "--bedarf", bedarf, "--regeln", regeln, "--unterdeckung", "100"});
     ASSERT_EQ(t.code, 0) << t.err;
     EXPECT_NE(t.out.find("Effizienz: 100,0 %\n"), std::string::npos) << t.out;
     EXPECT_NE(t.out.find("Kosten: 206,00\n"), std::string::npos) << t.out;
@@ -268,7 +253,7 @@ TEST_F(SchichtBefehl, FehlendeKoepfeGetrennt) {
 TEST_F(SchichtBefehl, FensterAusserhalbDesRastersWerdenGenannt) {
     const auto bedarf = Datei("bedarf.csv", "Intervall;Köpfe\n06:00;1\n07:00;1\n08:00;1\n09:00;1\n");
     const auto regeln = Datei("regeln.csv", "Schicht;Beginn_ab;Beginn_bis;Dauer;Kosten\nA;05:30;06:10;02:00;3\n");
-    const Lauf r = Starte({"schichten", "--bedarf", bedarf, "--regeln", regeln, "--unterdeckung", "10"});
+    const Lauf r = tool::test::StarteAufDeutsch({"schichten", "--bedarf", bedarf, "--regeln", regeln, "--unterdeckung", "10"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "schichten: Hinweis: " + regeln +
                          ": Zeile 2, Spalte Beginn_ab: 05:30 ist keine Intervallgrenze von 60 Minuten; die Schichten "
@@ -296,7 +281,7 @@ TEST_F(SchichtBefehl, Nutzungsfehler) {
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.meldung);
-        const Lauf r = Starte(f.args);
+        const Lauf r = tool::test::StarteAufDeutsch(f.args);
         EXPECT_EQ(r.code, 1);
         EXPECT_EQ(r.err.rfind(std::string("telidor-calc: ") + f.meldung + "\n", 0), 0u) << r.err;
     }

@@ -5,8 +5,8 @@
 #include <limits>
 #include <random>
 
-#include "pruefer.h"
 #include "schichten/planung.h"
+#include "tests/schichten/pruefer.h"
 
 namespace telidor::schichten {
 namespace {
@@ -35,7 +35,7 @@ Plan PlaneGeprueft(const Bedarf& b, const std::vector<Regel>& r, Einstellungen e
 // short interval in every possible way (or leaves a head missing at its cost).
 double BilligsterPlan(const Bedarf& b, const std::vector<Regel>& regeln, bool umlaufend,
                       std::optional<double> unterdeckung) {
-    const int n = b.intervalle();
+    const int n = b.Intervalle();
     struct Muster {
         double kosten;
         std::vector<int> intervalle;
@@ -348,7 +348,7 @@ TEST(Schichtplanung, HoheKosten) {
         SCOPED_TRACE(kosten);
         const Plan p = PlaneGeprueft(b, regeln(kosten), e);
         EXPECT_EQ(p.status, Status::optimal);
-        EXPECT_EQ(p.lueckeProzent(), 0.0);
+        EXPECT_EQ(p.LueckeProzent(), 0.0);
         EXPECT_NEAR(p.kosten / kosten, eins.kosten, 1e-9 * eins.kosten);
     }
     EXPECT_GT(PlaneGeprueft(b, regeln(1e15), e).kosten, 1e19);
@@ -402,7 +402,7 @@ TEST(Schichtplanung, WocheUmlaufend) {
     const Bedarf b = LiesBedarf(Datensaetze(text), 0);
     ASSERT_TRUE(b.woche);
     EXPECT_EQ(b.minuten, 240);
-    EXPECT_EQ(b.label(42), "Mo 00:00");
+    EXPECT_EQ(b.Label(42), "Mo 00:00");
     const auto regeln = LiesRegeln(Datensaetze(std::string(kKopf) + "Nacht;20:00;20:00;08:00;;;;10;\n"));
     Einstellungen e;
     const Plan offen = Plane(b, regeln, e);
@@ -430,10 +430,10 @@ TEST(Schichtplanung, BisVierWochen) {
     };
     const Bedarf b = LiesBedarf(Datensaetze(text(4, true)), 0);
     ASSERT_TRUE(b.wochenNummern);
-    EXPECT_EQ(b.intervalle(), 168);
-    EXPECT_EQ(b.label(42), "Mo2 00:00");
-    EXPECT_EQ(b.label(167), "So4 20:00");
-    EXPECT_EQ(b.label(168), "Mo 00:00");
+    EXPECT_EQ(b.Intervalle(), 168);
+    EXPECT_EQ(b.Label(42), "Mo2 00:00");
+    EXPECT_EQ(b.Label(167), "So4 20:00");
+    EXPECT_EQ(b.Label(168), "Mo 00:00");
     const auto regeln = LiesRegeln(Datensaetze(std::string(kKopf) + "Nacht;20:00;20:00;08:00;;;;10;\n"));
     Einstellungen e;
     e.umlaufend = true;

@@ -12,30 +12,15 @@
 #include <map>
 #include <sstream>
 
-#include "cli.h"
 #include "tests/tool/dateiordner.h"
+#include "tests/tool/lauf.h"
+#include "tools/telidor-calc/cli.h"
 
 namespace telidor::tool {
 namespace {
 
-struct Lauf {
-    int code;
-    std::string out, err;
-};
-
-Lauf Starte(std::vector<std::string> args) {
-    args.insert(args.begin(), {"--locale", "de_DE"});
-    std::ostringstream out, err;
-    const int code = TelidorCalc(args, out, err, false);
-    return {code, out.str(), err.str()};
-}
-
-QJsonObject Json(const std::string& text) {
-    QJsonParseError fehler;
-    const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &fehler);
-    EXPECT_EQ(fehler.error, QJsonParseError::NoError) << text.substr(0, 300);
-    return doc.object();
-}
+using test::Json;
+using test::Lauf;
 
 std::string Lies(const std::string& pfad) {
     std::ifstream f(pfad, std::ios::binary);
@@ -145,7 +130,7 @@ TEST_F(SkillsBefehl, BeispielDecktJedenBedarf) {
         labels = l;
         bedarf[skill] = w;
     }
-    const Lauf r = Starte(args);
+    const Lauf r = test::StarteAufDeutsch(args);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "");
     const QJsonObject o = Json(r.out);
@@ -160,7 +145,7 @@ TEST_F(SkillsBefehl, BeispielDecktJedenBedarf) {
 
     // The text gives the same cost, in the regional notation.
     args.erase(args.begin());
-    const Lauf t = Starte(args);
+    const Lauf t = test::StarteAufDeutsch(args);
     ASSERT_EQ(t.code, 0) << t.err;
     EXPECT_EQ(t.out.rfind("Mo 07:00: Kosten 52,00, Schranke 48,50\n  Service: 6 (Service 6)\n"
                           "  Spezialist: 1 (Technik 0,50, Reklamation 0,25)\n",
@@ -185,7 +170,7 @@ TEST_F(SkillsBefehl, CsvTabelle) {
                                             "--bedarf", "Service=" + service, "--out"};
     auto args = basis;
     args.push_back(Pfad("besetzung.csv"));
-    const Lauf r = Starte(args);
+    const Lauf r = test::StarteAufDeutsch(args);
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "");
     const std::string erwartet =
@@ -197,12 +182,12 @@ TEST_F(SkillsBefehl, CsvTabelle) {
         "Summe;2;2;1;2;1,50;0,50;0,50;110,50;90,00\r\n";
     EXPECT_EQ(Lies(Pfad("besetzung.csv")), erwartet);
     args.back() = "-";
-    EXPECT_EQ(Starte(args).out, erwartet);
+    EXPECT_EQ(test::StarteAufDeutsch(args).out, erwartet);
 
     // Over an input, by another name: refused, the input whole.
     QFile::link(QString::fromStdString(service), QString::fromStdString(Pfad("link.csv")));
     args.back() = Pfad("link.csv");
-    const Lauf ueber = Starte(args);
+    const Lauf ueber = test::StarteAufDeutsch(args);
     EXPECT_EQ(ueber.code, 2);
     EXPECT_NE(ueber.err.find("ist die Eingabe \"" + service + "\" und wird nicht überschrieben"), std::string::npos)
         << ueber.err;
@@ -216,7 +201,7 @@ TEST_F(SkillsBefehl, EingabeformenWieBeimTagesplan) {
     const auto profile = Datei("profile.csv", "sep=;\r\n\"Profil\";Faehigkeiten;Kosten\r\nB\xfcro;Post|B\xfc" "cher;1.000,5\r\n");
     const auto post = Datei("post.csv", "\xEF\xBB\xBFIntervall;TSR;Bemerkung\r\n# Frühschicht\r\nMo 08:00;3;x\r\n");
     const auto buecher = Datei("buecher.csv", "Intervall;TSR\r\nMo 08:00;\"1,25\"\r\n");
-    const Lauf r = Starte({"skills", "--profile", profile, "--bedarf", "Post=" + post, "--bedarf",
+    const Lauf r = test::StarteAufDeutsch({"skills", "--profile", profile, "--bedarf", "Post=" + post, "--bedarf",
                            "B\xc3\xbc" "cher=" + buecher, "--out", "-"});
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.out, "\xEF\xBB\xBFIntervall;Büro;Büro: Post;Büro: Bücher;Kosten;Schranke\r\n"
@@ -280,7 +265,7 @@ TEST_F(SkillsBefehl, AbgelehntMitDateiZeileUndSpalte) {
         const auto profile = Datei("profile.csv", f.profile);
         const auto vertrieb = Datei("vertrieb.csv", f.vertrieb);
         const auto service = Datei("service.csv", f.service);
-        const Lauf r = Starte({"skills", "--profile", profile, "--bedarf", "Vertrieb=" + vertrieb, "--bedarf",
+        const Lauf r = test::StarteAufDeutsch({"skills", "--profile", profile, "--bedarf", "Vertrieb=" + vertrieb, "--bedarf",
                                "Service=" + service, "--out", Pfad("aus.csv")});
         EXPECT_EQ(r.code, 2);
         std::string meldung = f.meldung;
@@ -295,7 +280,7 @@ TEST_F(SkillsBefehl, AbgelehntMitDateiZeileUndSpalte) {
     const auto profile = Datei("profile.csv", "Profil;Faehigkeiten;Kosten\nA;Vertrieb|Technik;20\n");
     const auto vertrieb = Datei("vertrieb.csv", gutBedarf);
     const auto service = Datei("service.csv", "Intervall;TSR\n08:00;0\n08:15;0\n");
-    const Lauf r = Starte({"skills", "--profile", profile, "--bedarf", "Vertrieb=" + vertrieb, "--bedarf",
+    const Lauf r = test::StarteAufDeutsch({"skills", "--profile", profile, "--bedarf", "Vertrieb=" + vertrieb, "--bedarf",
                            "Service=" + service});
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_EQ(r.err, "skills: Hinweis: " + profile +
@@ -318,7 +303,7 @@ TEST_F(SkillsBefehl, HoechstensZwoelfWarteschlangenJeIntervall) {
             args.insert(args.end(), {"--bedarf", name + "=" + Datei(name + ".csv", "Intervall;TSR\n08:00;0\n08:15;0,5\n")});
         }
         args.insert(args.end(), {"--profile", Datei("profile.csv", "Profil;Faehigkeiten;Kosten\nA;" + faehigkeiten + ";3\n")});
-        const Lauf r = Starte(args);
+        const Lauf r = test::StarteAufDeutsch(args);
         if (n == 12) {
             EXPECT_EQ(r.code, 0) << r.err;
             EXPECT_NE(r.out.find("08:15: Kosten 18,00, Schranke 18,00\n  A: 6 ("), std::string::npos) << r.out;
@@ -347,7 +332,7 @@ TEST_F(SkillsBefehl, Aufruffehler) {
          "der Befehl skills kennt die Option --anzahl nicht"},
     };
     for (const auto& f : faelle) {
-        const Lauf r = Starte(f.args);
+        const Lauf r = test::StarteAufDeutsch(f.args);
         EXPECT_EQ(r.code, 1) << f.meldung;
         EXPECT_EQ(r.err.rfind("telidor-calc: " + f.meldung + "\n", 0), 0u) << r.err;
     }

@@ -13,7 +13,7 @@
 
 #include "plan/prognose.h"
 #include "platform/regional.h"
-#include "punkte.h"
+#include "tests/tagesplanung/punkte.h"
 
 namespace telidor::ui {
 namespace {

@@ -13,7 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "punkte.h"
+#include "tests/tagesplanung/punkte.h"
 #include "ui/tagesplanung/tagesplandruck.h"
 
 namespace telidor::ui {

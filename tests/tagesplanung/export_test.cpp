@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "punkte.h"
+#include "tests/tagesplanung/punkte.h"
 
 namespace telidor::ui {
 namespace {

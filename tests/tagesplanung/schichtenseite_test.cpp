@@ -24,10 +24,10 @@
 #include <QTest>
 #include <sstream>
 
-#include "cli.h"
 #include "plan/csv_leser.h"
 #include "platform/meldung.h"
 #include "schichten/pruefer.h"
+#include "tools/telidor-calc/cli.h"
 #include "ui/tagesplanung/schichtenseite.h"
 
 namespace telidor::ui {

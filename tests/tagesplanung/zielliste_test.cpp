@@ -7,12 +7,11 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
-#include <sstream>
 
-#include "beispiel_aufbau.h"
-#include "cli.h"
 #include "platform/regional.h"
 #include "platform/schrift.h"
+#include "tests/gui/beispiel_aufbau.h"
+#include "tests/gui/kommandozeilenplan.h"
 
 using namespace telidor;
 using namespace telidor::testhilfe;
@@ -70,18 +69,6 @@ struct Aufbau : BeispielAufbau {
     QMainWindow* plan = nullptr;
 };
 
-// The plan rows of the command line for the example with these targets.
-QStringList Kommandozeile(const std::vector<std::string>& ziele) {
-    std::vector<std::string> a = {"--locale", "de_DE", "plan", "--csv", kMontag.toStdString(), "--intervall",
-                                  "15 Min.", "--anzahl", "100", "--talktime", "150", "--wrapup", "30", "--slo", "20",
-                                  "--ata", "60", "--sofortaufleger", "10", "--retry", "30"};
-    a.insert(a.end(), ziele.begin(), ziele.end());
-    std::ostringstream out, err;
-    tool::TelidorCalc(a, out, err);
-    QStringList z = QString::fromStdString(out.str()).split(QStringLiteral("\r\n"));
-    return z.mid(1, z.indexOf(QString()) - 1);
-}
-
 }  // namespace
 
 class TestZielliste : public QObject {
@@ -120,9 +107,9 @@ private slots:
         Tippen(a.plan, QStringLiteral("txtCsvDatei"), kMontag);
         QTest::keyClick(a.Element(QStringLiteral("txtCsvDatei")), Qt::Key_Return);
         QVERIFY(a.Planen());
-        const QStringList erwartet = Kommandozeile({"--ziel", "Service Level", "--wert", "80", "--ziel",
-                                                    zweite.toStdString(), "--wert", wert.toStdString(), "--ziel",
-                                                    "Lost Calls", "--wert", "5"});
+        const QStringList erwartet = ZeilenDesPlans(
+            Kommandozeilenplan(kMontag, {"--ziel", "Service Level", "--wert", "80", "--ziel", zweite.toStdString(),
+                                         "--wert", wert.toStdString(), "--ziel", "Lost Calls", "--wert", "5"}));
         QCOMPARE(erwartet.size(), 48);
         QCOMPARE(a.Planzeilen(), erwartet);
         if (zweite == QLatin1String("Auslastung"))

@@ -5,26 +5,25 @@
 
 #include <QDir>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <fstream>
 #include <string>
+
+#include "tests/stuetze/frischer_ordner.h"
 
 namespace telidor::tool::test {
 
 class DateiOrdner : public testing::Test {
 protected:
-    QTemporaryDir ordner;
-    std::string Pfad(const std::string& name) {
-        return QDir(ordner.path()).filePath(QString::fromStdString(name)).toStdString();
+    const teststuetze::FrischerOrdner ordner;
+    std::string Pfad(const std::string& name) { return ordner.Pfad(name); }
+    // The folder, or a file in it, as Qt names it.
+    QString QtPfad(const QString& name = {}) const {
+        const QString o = QString::fromStdString(ordner.Ordner().string());
+        return name.isEmpty() ? o : QDir(o).filePath(name);
     }
     // Writes a file of the given bytes into the folder; returns its path.
-    std::string Datei(const std::string& name, const std::string& inhalt) {
-        const auto p = Pfad(name);
-        std::ofstream(p, std::ios::binary) << inhalt;
-        return p;
-    }
+    std::string Datei(const std::string& name, const std::string& inhalt) { return ordner.Schreibe(name, inhalt); }
     // Names in the folder, so that a refused command can be seen to leave nothing behind.
-    QStringList Inhalt() { return QDir(ordner.path()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
+    QStringList Inhalt() { return QDir(QtPfad()).entryList(QDir::Files | QDir::NoDotAndDotDot); }
 };
 
 }  // namespace telidor::tool::test

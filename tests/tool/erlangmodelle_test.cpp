@@ -8,8 +8,8 @@
 #include <sstream>
 
 #include "calc/erlang_a.h"
-#include "cli.h"
 #include "model/erlang_b.h"
+#include "tools/telidor-calc/cli.h"
 
 namespace telidor::tool {
 namespace {

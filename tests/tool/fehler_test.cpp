@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "aufruf.h"
+#include "tools/telidor-calc/aufruf.h"
 #include "calc/meldung.h"
-#include "cli.h"
-#include "dateiordner.h"
+#include "tools/telidor-calc/cli.h"
+#include "tests/tool/dateiordner.h"
 #include "dienstplan/eingabe.h"
-#include "lauf.h"
+#include "tests/tool/lauf.h"
 #include "plan/csv_leser.h"
 #include "plan/prognose.h"
 #include "schichten/eingabe.h"

@@ -12,15 +12,15 @@
 #include <sstream>
 
 #include "calc/optimum.h"
-#include "cli.h"
-#include "dienstplanbildbefehl.h"
-#include "grafikbefehl.h"
-#include "tests/beispielparameter.h"
 #include "graph/bericht.h"
 #include "graph/kostengrafik.h"
 #include "graph/leistungsgrafik.h"
 #include "params/grafikoptpar_file.h"
 #include "params/grafikpar_file.h"
+#include "tests/beispielparameter.h"
+#include "tools/telidor-calc/cli.h"
+#include "tools/telidor-calc/dienstplanbildbefehl.h"
+#include "tools/telidor-calc/grafikbefehl.h"
 
 namespace telidor::tool {
 namespace {
@@ -30,9 +30,12 @@ struct Lauf {
     QString out, err;
 };
 
-const QStringList kBeispiel = {"--locale", "de_DE",  "--anzahl", "100", "--talktime", "150", "--wrapup",
-                               "30",       "--slo",  "20",       "--ata", "60",       "--sofortaufleger",
-                               "10",       "--retry", "30"};
+QStringList BeispielArgumente() {
+    QStringList a = {"--locale", "de_DE", "--anzahl", testdaten::kAnzahlText};
+    for (const std::string& o : testdaten::BeispielOptionen()) a << QString::fromStdString(o);
+    return a;
+}
+const QStringList kBeispiel = BeispielArgumente();
 
 Grundparameter Beispiel() {
     return telidor::testdaten::Beispielparameter();

@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "calc/tagesplanung.h"
-#include "lauf.h"
 #include "plan/plan_csv.h"
+#include "tests/tool/lauf.h"
 
 namespace telidor::tool {
 namespace {

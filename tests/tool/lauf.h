@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli.h"
+#include "tools/telidor-calc/cli.h"
 
 namespace telidor::tool::test {
 
@@ -24,10 +24,16 @@ inline Lauf Starte(const std::vector<std::string>& args) {
     return {code, out.str(), err.str()};
 }
 
+// In German notation ("--locale de_DE" before the arguments).
+inline Lauf StarteAufDeutsch(std::vector<std::string> args) {
+    args.insert(args.begin(), {"--locale", "de_DE"});
+    return Starte(args);
+}
+
 inline QJsonObject Json(const std::string& text) {
     QJsonParseError fehler{};
     const auto doc = QJsonDocument::fromJson(QByteArray::fromStdString(text), &fehler);
-    EXPECT_EQ(fehler.error, QJsonParseError::NoError) << text;
+    EXPECT_EQ(fehler.error, QJsonParseError::NoError) << text.substr(0, 300);
     return doc.object();
 }
 

@@ -4,10 +4,11 @@
 
 #include <sstream>
 
-#include "cli.h"
 #include "plan/plan_csv.h"
 #include "plan/prognose.h"
 #include "platform/regional.h"
+#include "tests/beispielparameter.h"
+#include "tools/telidor-calc/cli.h"
 
 namespace telidor::plan {
 namespace {
@@ -59,11 +60,10 @@ TEST(PlanBibliothek, PasteAndFileGiveTheCommandLinesPlan) {
     std::fwrite(datei.constData(), 1, static_cast<std::size_t>(datei.size()), f);
     std::fclose(f);
     std::ostringstream out, err;
-    const int code = tool::TelidorCalc({"--locale", "de_DE", "--intervall", "15 Min.", "--talktime", "150",
-                                        "--wrapup", "30", "--slo", "20", "--ata", "60", "--sofortaufleger", "10",
-                                        "--retry", "30", "plan", "--csv", pfad, "--ziel", "Service Level", "--wert",
-                                        "80"},
-                                       out, err);
+    std::vector<std::string> args = {"--locale", "de_DE", "--intervall", "15 Min."};
+    for (const std::string& o : testdaten::BeispielOptionen()) args.push_back(o);
+    args.insert(args.end(), {"plan", "--csv", pfad, "--ziel", "Service Level", "--wert", "80"});
+    const int code = tool::TelidorCalc(args, out, err);
     ASSERT_EQ(code, 0) << err.str();
     EXPECT_EQ(PlanCsvText(gelesen[0], ';', v, s.format, false), out.str());
     EXPECT_EQ(PlanCsvText(gelesen[0], ';', v, s.format, true), kBom + out.str());

@@ -12,12 +12,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "aufruf.h"
 #include "calc/tagesplanung.h"
-#include "cli.h"
-#include "tests/tool/dateiordner.h"
-#include "plan.h"
 #include "platform/regional.h"
+#include "tests/beispielparameter.h"
+#include "tests/tool/dateiordner.h"
+#include "tools/telidor-calc/aufruf.h"
+#include "tools/telidor-calc/cli.h"
+#include "tools/telidor-calc/plan.h"
 
 namespace telidor::tool {
 namespace {
@@ -37,8 +38,9 @@ const std::string kBeispiel = std::string(TELIDOR_QUELLEN) + "/examples/prognose
 
 // The base parameters of the worked example, 15-minute intervals.
 std::vector<std::string> Basis(const char* locale = "de_DE") {
-    return {"--locale", locale, "--intervall", "15 Min.", "--talktime", "150", "--wrapup", "30", "--slo", "20",
-            "--ata", "60", "--sofortaufleger", "10", "--retry", "30"};
+    std::vector<std::string> a = {"--locale", locale, "--intervall", "15 Min."};
+    for (const std::string& o : testdaten::BeispielOptionen()) a.push_back(o);
+    return a;
 }
 
 std::vector<std::string> Plan(const std::string& csv, std::vector<std::string> weitere, const char* locale = "de_DE") {
@@ -298,9 +300,9 @@ TEST_F(PlanTest, BadInputIsRefusedAndLeavesNoFile) {
         EXPECT_EQ(Inhalt(), QStringList{"in.csv"});
     }
     // A directory, and a file that is not there.
-    const auto r = Starte(Plan(ordner.path().toStdString(), {"--ziel", "ASA", "--wert", "20", "--out", Pfad("o.csv")}));
+    const auto r = Starte(Plan(ordner.Ordner().string(), {"--ziel", "ASA", "--wert", "20", "--out", Pfad("o.csv")}));
     EXPECT_EQ(r.code, 2);
-    EXPECT_EQ(r.err, "plan: \"" + ordner.path().toStdString() + "\" ist ein Verzeichnis, keine CSV-Datei\n");
+    EXPECT_EQ(r.err, "plan: \"" + ordner.Ordner().string() + "\" ist ein Verzeichnis, keine CSV-Datei\n");
     const auto fehlt = Starte(Plan(Pfad("fehlt.csv"), {"--ziel", "ASA", "--wert", "20", "--out", Pfad("o.csv")}));
     EXPECT_EQ(fehlt.code, 2);
     EXPECT_EQ(fehlt.err.rfind("plan: \"" + Pfad("fehlt.csv") + "\" lässt sich nicht lesen: ", 0), 0u) << fehlt.err;
@@ -414,7 +416,7 @@ TEST_F(PlanTest, OutNeverReplacesTheForecast) {
     const auto in = Datei("in.csv", inhalt);
     ASSERT_EQ(symlink(in.c_str(), Pfad("verweis.csv").c_str()), 0);
     ASSERT_EQ(link(in.c_str(), Pfad("zweitname.csv").c_str()), 0);
-    for (const std::string& out : {in, ordner.path().toStdString() + "/./in.csv", Pfad("verweis.csv"),
+    for (const std::string& out : {in, ordner.Ordner().string() + "/./in.csv", Pfad("verweis.csv"),
                                    Pfad("zweitname.csv")}) {
         const auto r = Starte(Plan(in, {"--ziel", "ASA", "--wert", "20", "--out", out}));
         EXPECT_EQ(r.code, 2) << out;

@@ -21,6 +21,8 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/beispielparameter.h"
+
 namespace {
 
 struct Lauf {
@@ -93,9 +95,9 @@ protected:
 const std::string kBeispiel = std::string(TELIDOR_QUELLEN) + "/examples/prognose_montag.csv";
 
 std::vector<std::string> Basis(std::vector<std::string> weitere) {
-    std::vector<std::string> a = {"--locale", "de_DE", "--intervall", "15 Min.", "--anzahl", "100", "--talktime",
-                                  "150", "--wrapup", "30", "--slo", "20", "--ata", "60", "--sofortaufleger", "10",
-                                  "--retry", "30"};
+    std::vector<std::string> a = {"--locale", "de_DE", "--intervall", "15 Min.", "--anzahl",
+                                  telidor::testdaten::kAnzahlText};
+    for (const std::string& o : telidor::testdaten::BeispielOptionen()) a.push_back(o);
     a.insert(a.end(), weitere.begin(), weitere.end());
     return a;
 }

@@ -7,8 +7,9 @@
 #include <fstream>
 #include <sstream>
 
-#include "dateiordner.h"
-#include "lauf.h"
+#include "tests/beispielparameter.h"
+#include "tests/tool/dateiordner.h"
+#include "tests/tool/lauf.h"
 
 namespace telidor::tool {
 namespace {
@@ -207,9 +208,8 @@ TEST(Raster, RefusesBadListsAndRangesNamingTheOption) {
     for (const auto& f : faelle) {
         std::vector<std::string> args = {"--locale", "de_DE", "raster"};
         args.insert(args.end(), f.args.begin(), f.args.end());
-        for (const char* o : {"--anzahl", "100", "--talktime", "150", "--wrapup", "30", "--slo", "20", "--ata", "60",
-                              "--sofortaufleger", "10", "--retry", "30"})
-            args.push_back(o);
+        args.insert(args.end(), {"--anzahl", testdaten::kAnzahlText});
+        for (const std::string& o : testdaten::BeispielOptionen()) args.push_back(o);
         // An option of the case given twice: the case's value stands first, the default is left out.
         for (std::size_t i = 3; i + 1 < args.size(); ++i)
             for (std::size_t j = i + 2; j + 1 < args.size(); j += 2)

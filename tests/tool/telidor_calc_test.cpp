@@ -7,8 +7,9 @@
 #include <cmath>
 #include <sstream>
 
-#include "cli.h"
 #include "telidor_version.h"
+#include "tests/beispielparameter.h"
+#include "tools/telidor-calc/cli.h"
 
 namespace telidor::tool {
 namespace {
@@ -27,10 +28,8 @@ Lauf Starte(std::vector<std::string> args) {
 // The worked example, German notation; a base parameter given in `befehl`
 // replaces the example's value.
 std::vector<std::string> Mit(std::vector<std::string> befehl) {
-    std::vector<std::string> a = {"--locale", "de_DE"};
-    for (const char* s : {"--anzahl", "100", "--intervall", "Stunde", "--talktime", "150", "--wrapup", "30", "--slo",
-                          "20", "--ata", "60", "--sofortaufleger", "10", "--retry", "30"})
-        a.push_back(s);
+    std::vector<std::string> a = {"--locale", "de_DE", "--anzahl", testdaten::kAnzahlText, "--intervall", "Stunde"};
+    for (const std::string& s : testdaten::BeispielOptionen()) a.push_back(s);
     for (std::size_t i = 2; i + 1 < a.size(); i += 2) {
         const auto eigen = std::find(befehl.begin(), befehl.end(), a[i]);
         if (eigen != befehl.end() && eigen + 1 != befehl.end()) {

@@ -9,8 +9,9 @@
 #include <QFile>
 #include <sstream>
 
-#include "cli.h"
+#include "tests/beispielparameter.h"
 #include "tests/tool/dateiordner.h"
+#include "tools/telidor-calc/cli.h"
 
 namespace telidor::tool {
 namespace {
@@ -36,8 +37,8 @@ const std::string kBeispiel = std::string(TELIDOR_QUELLEN) + "/examples/prognose
 
 // The worked example (German notation), then the command and its options.
 std::vector<std::string> Mit(std::vector<std::string> befehl, const char* anzahl = "100") {
-    std::vector<std::string> a = {"--locale", "de_DE",  "--talktime",       "150", "--wrapup", "30",  "--slo",
-                                  "20",       "--ata",  "60", "--sofortaufleger", "10",  "--retry",  "30"};
+    std::vector<std::string> a = {"--locale", "de_DE"};
+    for (const std::string& o : testdaten::BeispielOptionen()) a.push_back(o);
     if (befehl.front() != "plan") a.insert(a.end(), {"--anzahl", anzahl});
     a.insert(a.end(), befehl.begin(), befehl.end());
     return a;

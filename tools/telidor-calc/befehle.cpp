@@ -1,4 +1,4 @@
-#include "befehle.h"
+#include "tools/telidor-calc/befehle.h"
 
 #include <QJsonArray>
 #include <type_traits>
@@ -10,10 +10,10 @@
 #include "calc/optimum.h"
 #include "calc/personalbedarf.h"
 #include "calc/schaetzung.h"
-#include "json.h"
 #include "params/grundparameter_check.h"
-#include "zielbefehl.h"
 #include "platform/regional.h"
+#include "tools/telidor-calc/json.h"
+#include "tools/telidor-calc/zielbefehl.h"
 
 namespace telidor::tool {
 

@@ -5,10 +5,10 @@
 #include <QJsonObject>
 #include <string>
 
-#include "aufruf.h"
 #include "calc/leistung.h"
 #include "model/grundparameter.h"
 #include "params/grundparameter_texte.h"
+#include "tools/telidor-calc/aufruf.h"
 
 namespace telidor::tool {
 

@@ -1,4 +1,4 @@
-#include "bildprogramm.h"
+#include "tools/telidor-calc/bildprogramm.h"
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "kindprozesse.h"
+#include "tools/telidor-calc/kindprozesse.h"
 
 namespace telidor::tool {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "aufruf.h"
+#include "tools/telidor-calc/aufruf.h"
 
 namespace telidor::tool {
 

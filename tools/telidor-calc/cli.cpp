@@ -1,4 +1,4 @@
-#include "cli.h"
+#include "tools/telidor-calc/cli.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -13,19 +13,19 @@
 #include <exception>
 #include <new>
 
-#include "aufruf.h"
-#include "befehle.h"
-#include "erlangmodelle.h"
 #include "params/windows1252.h"
-#include "bildprogramm.h"
-#include "dienstplanbefehl.h"
-#include "dienstplanbildbefehl.h"
-#include "plan.h"
-#include "raster.h"
-#include "schichtbefehl.h"
-#include "skillsbefehl.h"
 #include "platform/regional.h"
 #include "telidor_version.h"
+#include "tools/telidor-calc/aufruf.h"
+#include "tools/telidor-calc/befehle.h"
+#include "tools/telidor-calc/bildprogramm.h"
+#include "tools/telidor-calc/dienstplanbefehl.h"
+#include "tools/telidor-calc/dienstplanbildbefehl.h"
+#include "tools/telidor-calc/erlangmodelle.h"
+#include "tools/telidor-calc/plan.h"
+#include "tools/telidor-calc/raster.h"
+#include "tools/telidor-calc/schichtbefehl.h"
+#include "tools/telidor-calc/skillsbefehl.h"
 
 namespace telidor::tool {
 

@@ -1,4 +1,4 @@
-#include "dienstplanbefehl.h"
+#include "tools/telidor-calc/dienstplanbefehl.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -11,11 +11,12 @@
 #include "calc/zahlformat.h"
 #include "dienstplan/bewertung.h"
 #include "dienstplan/planung.h"
-#include "cli.h"
-#include "json.h"
 #include "params/datei_ersetzen.h"
 #include "personal/dienstplandateien.h"
 #include "plan/csv_leser.h"
+#include "texte/echo.h"
+#include "tools/telidor-calc/cli.h"
+#include "tools/telidor-calc/json.h"
 
 namespace telidor::tool {
 
@@ -120,7 +121,7 @@ public:
         s += std::string("\nStatus: ") + StatusText(m_d.status) + "\n";
         s += "Zielwert: " + calc::GanzText(m_d.zielwert) + "\n";
         s += "Schranke: " + calc::GanzText(m_d.schranke) + "\n";
-        s += "Lücke: " + calc::FestKomma(m_d.lueckeProzent(), 2, false, m_format) + " %\n";
+        s += "Lücke: " + calc::FestKomma(m_d.LueckeProzent(), 2, false, m_format) + " %\n";
         return s;
     }
 
@@ -150,7 +151,7 @@ public:
         const QJsonObject o{{"status", StatusText(m_d.status)},
                             {"zielwert", hatPlan() ? JsonGanz(m_d.zielwert) : QJsonValue()},
                             {"schranke", hatPlan() ? JsonGanz(m_d.schranke) : QJsonValue()},
-                            {"luecke_prozent", hatPlan() ? JsonZahl(m_d.lueckeProzent()) : QJsonValue()},
+                            {"luecke_prozent", hatPlan() ? JsonZahl(m_d.LueckeProzent()) : QJsonValue()},
                             {"zuteilungen", zuteilungen},
                             {"abdeckung", abdeckung},
                             {"verletzungen", verletzungen}};

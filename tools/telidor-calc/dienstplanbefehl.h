@@ -2,7 +2,7 @@
 // their contracts, rest times, days off and wishes, from CSV files.
 #pragma once
 
-#include "aufruf.h"
+#include "tools/telidor-calc/aufruf.h"
 
 namespace telidor::tool {
 

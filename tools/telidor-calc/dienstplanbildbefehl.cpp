@@ -1,4 +1,4 @@
-#include "dienstplanbildbefehl.h"
+#include "tools/telidor-calc/dienstplanbildbefehl.h"
 
 #include <algorithm>
 #include <cctype>

@@ -4,7 +4,7 @@
 // the program that loads Qt GUI.
 #pragma once
 
-#include "aufruf.h"
+#include "tools/telidor-calc/aufruf.h"
 
 namespace telidor::dienstplan {
 class Regelwerk;

@@ -1,5 +1,5 @@
 // The drawing half of `dienstplan --bild`, linked into telidor-calc-grafik.
-#include "dienstplanbildbefehl.h"
+#include "tools/telidor-calc/dienstplanbildbefehl.h"
 
 #include "dienstplan/planung.h"
 #include "graph/dienstplanbild.h"

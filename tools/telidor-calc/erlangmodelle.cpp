@@ -1,15 +1,15 @@
-#include "erlangmodelle.h"
+#include "tools/telidor-calc/erlangmodelle.h"
 
 #include <QJsonArray>
 #include <cmath>
 
-#include "befehle.h"
 #include "calc/erlang_a.h"
 #include "calc/leistung.h"
 #include "calc/personalbedarf.h"
-#include "json.h"
 #include "model/erlang_b.h"
 #include "platform/regional.h"
+#include "tools/telidor-calc/befehle.h"
+#include "tools/telidor-calc/json.h"
 
 namespace telidor::tool {
 

@@ -3,7 +3,7 @@
 // erlang-b (lines without a queue, or the lines a blocking target needs).
 #pragma once
 
-#include "aufruf.h"
+#include "tools/telidor-calc/aufruf.h"
 
 namespace telidor::tool {
 

@@ -1,4 +1,4 @@
-#include "fortschritt.h"
+#include "tools/telidor-calc/fortschritt.h"
 
 #include <utility>
 

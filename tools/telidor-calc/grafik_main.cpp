@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "aufruf.h"
-#include "cli.h"
-#include "dienstplanbildbefehl.h"
-#include "grafikbefehl.h"
+#include "tools/telidor-calc/aufruf.h"
+#include "tools/telidor-calc/cli.h"
+#include "tools/telidor-calc/dienstplanbildbefehl.h"
+#include "tools/telidor-calc/grafikbefehl.h"
 
 namespace {
 

@@ -1,19 +1,19 @@
-#include "grafikbefehl.h"
+#include "tools/telidor-calc/grafikbefehl.h"
 
 #include <QGuiApplication>
 #include <memory>
 
-#include "befehle.h"
 #include "calc/optimum.h"
 #include "graph/bericht.h"
 #include "graph/kostengrafik.h"
 #include "graph/leistungsgrafik.h"
-#include "json.h"
 #include "params/datei_ersetzen.h"
 #include "params/grafikoptpar_file.h"
 #include "params/grafikpar_file.h"
 #include "params/zahlen.h"
 #include "platform/regional.h"
+#include "tools/telidor-calc/befehle.h"
+#include "tools/telidor-calc/json.h"
 
 namespace telidor::tool {
 

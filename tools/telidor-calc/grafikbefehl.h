@@ -4,7 +4,7 @@
 // desktop program only, as drawing needs Qt GUI.
 #pragma once
 
-#include "aufruf.h"
+#include "tools/telidor-calc/aufruf.h"
 
 namespace telidor::tool {
 

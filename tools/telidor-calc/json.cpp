@@ -1,4 +1,4 @@
-#include "json.h"
+#include "tools/telidor-calc/json.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

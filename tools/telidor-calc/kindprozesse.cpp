@@ -1,4 +1,4 @@
-#include "kindprozesse.h"
+#include "tools/telidor-calc/kindprozesse.h"
 
 #include <fcntl.h>
 #include <signal.h>
@@ -17,7 +17,7 @@
 #include <cstring>
 #include <map>
 
-#include "aufruf.h"
+#include "tools/telidor-calc/aufruf.h"
 
 extern char** environ;
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "aufruf.h"
-#include "cli.h"
 #include "schichten/planung.h"
+#include "tools/telidor-calc/aufruf.h"
+#include "tools/telidor-calc/cli.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

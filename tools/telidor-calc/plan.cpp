@@ -1,4 +1,4 @@
-#include "plan.h"
+#include "tools/telidor-calc/plan.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,16 +12,17 @@
 #include <functional>
 #include <optional>
 
-#include "befehle.h"
 #include "calc/tagesplanung.h"
-#include "fortschritt.h"
-#include "json.h"
 #include "params/datei_ersetzen.h"
 #include "params/grundparameter_check.h"
 #include "plan/plan_csv.h"
 #include "plan/prognose.h"
 #include "platform/regional.h"
-#include "zielbefehl.h"
+#include "texte/echo.h"
+#include "tools/telidor-calc/befehle.h"
+#include "tools/telidor-calc/fortschritt.h"
+#include "tools/telidor-calc/json.h"
+#include "tools/telidor-calc/zielbefehl.h"
 
 namespace telidor::tool {
 
@@ -88,7 +89,7 @@ public:
     Ausgabe(Senke senke, bool json, char trenner, const calc::PlanVorgabe& v, const calc::ZahlFormat& f)
         : m_senke(std::move(senke)), m_json(json), m_csv(trenner, v, f), m_vorgabe(v) {}
 
-    void kopf() {
+    void Kopf() {
         if (!m_json) {
             m_puffer += m_csv.Kopf();
             return;
@@ -100,7 +101,7 @@ public:
         m_puffer += k + ",\"rows\":[";
     }
 
-    void intervall(const PlanZeile& z) {
+    void Intervall(const PlanZeile& z) {
         if (!m_json) {
             m_puffer += m_csv.Zeile(z);
             return;
@@ -126,7 +127,7 @@ public:
         m_ersteZeile = false;
     }
 
-    void summen(const calc::PlanSumme& s, const PlanZeile* spitze, std::int64_t verfehlt) {
+    void Summen(const calc::PlanSumme& s, const PlanZeile* spitze, std::int64_t verfehlt) {
         if (!m_json) {
             m_puffer += m_csv.Summen(s, spitze);
             return;
@@ -148,7 +149,7 @@ public:
     }
 
     // Writes what has been collected.
-    void schreiben() {
+    void Schreiben() {
         m_senke(m_puffer);
         m_puffer.clear();
     }
@@ -177,7 +178,7 @@ public:
     Zwischendatei(const Zwischendatei&) = delete;
     Zwischendatei& operator=(const Zwischendatei&) = delete;
 
-    void schreiben(std::string_view bytes) {
+    void Schreiben(std::string_view bytes) {
         while (!bytes.empty()) {
             const ssize_t n = ::write(m_fd, bytes.data(), bytes.size());
             if (n < 0 && errno == EINTR) continue;
@@ -187,7 +188,7 @@ public:
     }
 
     // Copies everything written to `aus`.
-    void ausgeben(std::ostream& aus) {
+    void Ausgeben(std::ostream& aus) {
         if (::lseek(m_fd, 0, SEEK_SET) != 0) throw Fehlschlag();
         char bytes[65536];
         for (;;) {
@@ -207,6 +208,131 @@ private:
     int m_fd = -1;
 };
 
+// Opens the forecast: "-" reads standard input (a pipe or FIFO is read to
+// its end), any other name a file.
+void OeffneQuelle(const std::string& name, QFile& quelle) {
+    if (name == "-") {
+        // Standard input closed by the caller (`<&-`) cannot be read.
+        if (!quelle.open(STDIN_FILENO, QIODevice::ReadOnly))
+            throw Fehler("die Standardeingabe lässt sich nicht lesen: " + quelle.errorString().toStdString());
+        return;
+    }
+    const QString pfad = QString::fromStdString(name);
+    if (QFileInfo(pfad).isDir()) throw Fehler("\"" + name + "\" ist ein Verzeichnis, keine CSV-Datei");
+    quelle.setFileName(pfad);
+    if (!quelle.open(QIODevice::ReadOnly))
+        throw Fehler("\"" + name + "\" lässt sich nicht lesen: " + quelle.errorString().toStdString());
+}
+
+// The plan must not replace its own forecast, by whatever path or link it is named.
+void PruefeNichtDieQuelle(const QFile& quelle, const std::string& ausName) {
+    struct stat ein {}, aus {};
+    if (!ausName.empty() && ::fstat(quelle.handle(), &ein) == 0 && ::stat(ausName.c_str(), &aus) == 0 &&
+        ein.st_dev == aus.st_dev && ein.st_ino == aus.st_ino)
+        throw Fehler("\"" + ausName + "\" ist die Prognose selbst und wird nicht überschrieben");
+}
+
+// Tells the columns of the header row that the plan does not read.
+void MeldeUnbekannteSpalten(const plan::Kopf& kopf, long long zeile, std::ostream& err) {
+    if (kopf.unbekannt.empty()) return;
+    std::string namen;
+    for (const auto& n : kopf.unbekannt) namen += (namen.empty() ? "\"" : ", \"") + texte::Echo(n) + "\"";
+    const bool mehrere = kopf.unbekannt.size() > 1;
+    err << "plan: Hinweis: Zeile " << zeile << (mehrere ? ": die Spalten " : ": die Spalte ") << namen
+        << (mehrere ? " werden" : " wird") << " nicht gelesen\n";
+}
+
+Abgelehnt NichtSchreibbar(const std::string& name, const std::string& grund) {
+    return Fehler("\"" + name + "\" lässt sich nicht schreiben: " + grund);
+}
+
+// Where the plan goes: the file of --out, replaced only when the plan is
+// whole, or a temporary file copied to standard output at the end. Either
+// way a refused row leaves no output behind, and a failed write leaves an
+// old plan whole.
+class Ausgabeziel {
+public:
+    explicit Ausgabeziel(const std::string& ausName) : m_name(ausName) {
+        if (m_name.empty()) {
+            m_puffer.emplace();
+            return;
+        }
+        m_datei.emplace(m_name);
+        if (!m_datei->Oeffnen()) throw NichtSchreibbar(m_name, m_datei->Grund());
+    }
+    Ausgabeziel(const Ausgabeziel&) = delete;
+    Ausgabeziel& operator=(const Ausgabeziel&) = delete;
+
+    Ausgabe::Senke Senke() {
+        if (m_puffer) return [this](const std::string& bytes) { m_puffer->Schreiben(bytes); };
+        return [this](const std::string& bytes) {
+            if (!m_datei->Schreiben(bytes)) throw NichtSchreibbar(m_name, m_datei->Grund());
+        };
+    }
+    // The plan is whole: the file takes its place, or standard output gets it.
+    void Abschliessen(std::ostream& out) {
+        if (m_datei) {
+            if (!m_datei->Abschliessen()) throw NichtSchreibbar(m_name, m_datei->Grund());
+            return;
+        }
+        m_puffer->Ausgeben(out);
+        out.flush();
+    }
+
+private:
+    std::string m_name;
+    std::optional<datafiles::DateiErsetzer> m_datei;
+    std::optional<Zwischendatei> m_puffer;
+};
+
+// The rows of the forecast, read and planned in blocks and written as they
+// are planned; what the totals and the closing note need is kept on the way.
+struct Durchlauf {
+    calc::PlanSumme summe;
+    std::optional<PlanZeile> spitze;
+    // Intervals whose combined targets no count meets, and the first of them.
+    std::int64_t verfehlt = 0;
+    std::optional<PlanZeile> ersteVerfehlt;
+
+    void Nimm(const PlanZeile& z) {
+        if (summe.Hinzu(z.gp, z.ergebnis)) spitze = z;
+        if (!z.ergebnis.zieleErfuellt && verfehlt++ == 0) ersteVerfehlt = z;
+    }
+};
+
+// What the rows are read with and planned for.
+struct Planlesung {
+    plan::CsvLeser& csv;
+    const plan::Kopf& kopf;
+    const GrundparameterTexte& vorgabeTexte;
+    const plan::Schreibweise& schreibweise;
+    const calc::PlanVorgabe& vorgabe;
+};
+
+void PlaneZeilen(const Planlesung& l, Ausgabe& aus, Durchlauf& lauf, Fortschritt& fortschritt, std::size_t block,
+                 bool parallel) {
+    plan::CsvDatensatz d;
+    std::vector<PlanZeile> zeilen;
+    zeilen.reserve(block);
+    plan::LabelAbstand abstand;
+    bool mehr = true;
+    while (mehr) {
+        zeilen.clear();
+        while (zeilen.size() < block && (mehr = l.csv.naechster(d))) {
+            zeilen.push_back(plan::LiesZeile(d, l.kopf, l.vorgabeTexte, l.schreibweise.leser, true));
+            abstand.pruefe(zeilen.back());
+        }
+        plan::Plane(zeilen, l.vorgabe, l.schreibweise.format, parallel);
+        for (const auto& z : zeilen) {
+            lauf.Nimm(z);
+            aus.Intervall(z);
+        }
+        aus.Schreiben();
+        fortschritt.melde(l.csv.gelesen(), lauf.summe.Intervalle());
+    }
+    if (lauf.summe.Intervalle() > 0) abstand.ende();
+}
+
 }  // namespace
 
 int Plane(const Aufruf& a, Umgebung& u) { return Plane(a, u, kPlanBlock, true); }
@@ -217,110 +343,41 @@ int Plane(const Aufruf& a, Umgebung& u, std::size_t block, bool parallel) {
     const auto regional = platform::Zahlleser();
     const GrundparameterTexte optionen = LiesVorgabeTexte(a, regional);
 
-    // "-" reads the forecast from standard input; a pipe or FIFO is read to its end.
     const std::string name = a.wert("--csv");
     QFile quelle;
-    if (name == "-") {
-        // Standard input closed by the caller (`<&-`) cannot be read.
-        if (!quelle.open(STDIN_FILENO, QIODevice::ReadOnly))
-            throw Fehler("die Standardeingabe lässt sich nicht lesen: " + quelle.errorString().toStdString());
-    } else {
-        const QString pfad = QString::fromStdString(name);
-        if (QFileInfo(pfad).isDir()) throw Fehler("\"" + name + "\" ist ein Verzeichnis, keine CSV-Datei");
-        quelle.setFileName(pfad);
-        if (!quelle.open(QIODevice::ReadOnly))
-            throw Fehler("\"" + name + "\" lässt sich nicht lesen: " + quelle.errorString().toStdString());
-    }
-    // The plan must not replace its own forecast, by whatever path or link it is named.
+    OeffneQuelle(name, quelle);
     const std::string ausName = a.wert("--out") == "-" ? std::string() : a.wert("--out");
-    struct stat prognose {}, ziel {};
-    if (!ausName.empty() && ::fstat(quelle.handle(), &prognose) == 0 && ::stat(ausName.c_str(), &ziel) == 0 &&
-        prognose.st_dev == ziel.st_dev && prognose.st_ino == ziel.st_ino)
-        throw Fehler("\"" + ausName + "\" ist die Prognose selbst und wird nicht überschrieben");
+    PruefeNichtDieQuelle(quelle, ausName);
 
     plan::CsvLeser csv(quelle, plan::ErsatzTrenner(u.format));
     plan::CsvDatensatz d;
     try {
         if (!csv.naechster(d)) throw Fehler("\"" + name + "\" ist leer: die Kopfzeile fehlt");
         const plan::Kopf kopf = plan::LiesKopf(d.felder, d.zeile);
-        if (!kopf.unbekannt.empty()) {
-            std::string namen;
-            for (const auto& n : kopf.unbekannt) namen += (namen.empty() ? "\"" : ", \"") + plan::Echo(n) + "\"";
-            const bool mehrere = kopf.unbekannt.size() > 1;
-            u.err << "plan: Hinweis: Zeile " << d.zeile << (mehrere ? ": die Spalten " : ": die Spalte ") << namen
-                  << (mehrere ? " werden" : " wird") << " nicht gelesen\n";
-        }
+        MeldeUnbekannteSpalten(kopf, d.zeile, u.err);
         // Numbers as the forecast writes them, and the options read into that notation.
         const plan::Schreibweise schreibweise = plan::SchreibweiseFuer(csv.trenner(), a.hat("--locale"));
-        const ZahlLeser& leser = schreibweise.leser;
-        const calc::ZahlFormat& format = schreibweise.format;
         const GrundparameterTexte vorgabeTexte = plan::VorgabenIn(optionen, regional, schreibweise);
 
-        // The plan goes to a temporary file first: a refused row leaves no
-        // output behind, and a failed write leaves an old plan whole.
-        const auto nichtSchreibbar = [](const std::string& pfad, const std::string& grund) {
-            return Fehler("\"" + pfad + "\" lässt sich nicht schreiben: " + grund);
-        };
-        std::optional<datafiles::DateiErsetzer> datei;
-        std::optional<Zwischendatei> puffer;
-        Ausgabe::Senke senke;
-        if (!ausName.empty()) {
-            datei.emplace(ausName);
-            if (!datei->Oeffnen()) throw nichtSchreibbar(ausName, datei->Grund());
-            senke = [&](const std::string& bytes) {
-                if (!datei->Schreiben(bytes)) throw nichtSchreibbar(ausName, datei->Grund());
-            };
-        } else {
-            puffer.emplace();
-            senke = [&](const std::string& bytes) { puffer->schreiben(bytes); };
-        }
+        Ausgabeziel ziel(ausName);
+        const Ausgabe::Senke senke = ziel.Senke();
         // A spreadsheet reads the umlauts of a CSV file by its byte order mark.
         if (!a.json && (csv.bom() || a.hat("--bom"))) senke(plan::kBom);
-        Ausgabe aus(senke, a.json, csv.trenner(), vorgabe, format);
-        aus.kopf();
-        calc::PlanSumme summe;
-        std::optional<PlanZeile> spitze;
-        // Intervals whose combined targets no count meets, and the first of them.
-        std::int64_t verfehlt = 0;
-        std::optional<PlanZeile> ersteVerfehlt;
+        Ausgabe aus(senke, a.json, csv.trenner(), vorgabe, schreibweise.format);
+        aus.Kopf();
+        Durchlauf lauf;
         Fortschritt fortschritt(u.err, u.fortschritt, quelle.size());
-        std::vector<PlanZeile> zeilen;
-        zeilen.reserve(block);
-        plan::LabelAbstand abstand;
-        bool mehr = true;
-        while (mehr) {
-            zeilen.clear();
-            while (zeilen.size() < block && (mehr = csv.naechster(d))) {
-                zeilen.push_back(plan::LiesZeile(d, kopf, vorgabeTexte, leser, true));
-                abstand.pruefe(zeilen.back());
-            }
-            plan::Plane(zeilen, vorgabe, format, parallel);
-            for (const auto& z : zeilen) {
-                const auto vorher = summe.Spitze();
-                summe.hinzu(z.gp, z.ergebnis);
-                if (summe.Spitze() != vorher) spitze = z;
-                if (!z.ergebnis.zieleErfuellt && verfehlt++ == 0) ersteVerfehlt = z;
-                aus.intervall(z);
-            }
-            aus.schreiben();
-            fortschritt.melde(csv.gelesen(), summe.Intervalle());
-        }
-        if (summe.Intervalle() == 0) throw Fehler("\"" + name + "\" enthält keine Zeilen, nur die Kopfzeile");
-        abstand.ende();
-        aus.summen(summe, spitze ? &*spitze : nullptr, verfehlt);
-        aus.schreiben();
+        PlaneZeilen({csv, kopf, vorgabeTexte, schreibweise, vorgabe}, aus, lauf, fortschritt, block, parallel);
+        if (lauf.summe.Intervalle() == 0) throw Fehler("\"" + name + "\" enthält keine Zeilen, nur die Kopfzeile");
+        aus.Summen(lauf.summe, lauf.spitze ? &*lauf.spitze : nullptr, lauf.verfehlt);
+        aus.Schreiben();
         fortschritt.ende();
+        ziel.Abschliessen(u.out);
 
-        if (datei) {
-            if (!datei->Abschliessen()) throw nichtSchreibbar(ausName, datei->Grund());
-        } else {
-            puffer->ausgeben(u.out);
-            u.out.flush();
-        }
         // The plan is whole; intervals whose targets no count meets all are told after it.
-        if (!ersteVerfehlt) return 0;
-        u.err << PlanZieleVerfehlt(verfehlt, ersteVerfehlt->zeile, plan::Echo(ersteVerfehlt->intervall),
-                                   ersteVerfehlt->ergebnis.verfehlt.value_or(""));
+        if (!lauf.ersteVerfehlt) return 0;
+        u.err << PlanZieleVerfehlt(lauf.verfehlt, lauf.ersteVerfehlt->zeile, texte::Echo(lauf.ersteVerfehlt->intervall),
+                                   lauf.ersteVerfehlt->ergebnis.verfehlt.value_or(""));
         return kZieleVerfehlt;
     } catch (const plan::CsvFehler& e) {
         throw Fehler(plan::Fehler{e.zeile, "", e.text}.Meldung());

@@ -4,10 +4,10 @@
 
 #include <cstddef>
 
-#include "aufruf.h"
 #include "calc/tagesplanung.h"
 #include "params/grundparameter_texte.h"
 #include "params/zahlen.h"
+#include "tools/telidor-calc/aufruf.h"
 
 namespace telidor::tool {
 

@@ -1,4 +1,4 @@
-#include "raster.h"
+#include "tools/telidor-calc/raster.h"
 
 #include <QtConcurrent/QtConcurrentMap>
 #include <array>
@@ -7,17 +7,17 @@
 #include <functional>
 #include <optional>
 
-#include "befehle.h"
 #include "calc/leistung.h"
-#include "fortschritt.h"
-#include "json.h"
 #include "params/datei_ersetzen.h"
 #include "params/grundparameter_check.h"
 #include "plan/csv_leser.h"
 #include "plan/prognose.h"
 #include "platform/regional.h"
-#include "raster_modelle.h"
-#include "raster_werte.h"
+#include "tools/telidor-calc/befehle.h"
+#include "tools/telidor-calc/fortschritt.h"
+#include "tools/telidor-calc/json.h"
+#include "tools/telidor-calc/raster_modelle.h"
+#include "tools/telidor-calc/raster_werte.h"
 
 namespace telidor::tool {
 

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "aufruf.h"
+#include "tools/telidor-calc/aufruf.h"
 
 namespace telidor::tool {
 

@@ -1,12 +1,12 @@
-#include "raster_modelle.h"
+#include "tools/telidor-calc/raster_modelle.h"
 
-#include "aufruf.h"
 #include "calc/erlang_a.h"
 #include "calc/erlang_c.h"
 #include "calc/erlang_c_ziel.h"
 #include "calc/leistung.h"
 #include "calc/personalbedarf.h"
-#include "json.h"
+#include "tools/telidor-calc/aufruf.h"
+#include "tools/telidor-calc/json.h"
 
 namespace telidor::tool {
 

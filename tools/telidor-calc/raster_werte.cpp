@@ -1,10 +1,10 @@
-#include "raster_werte.h"
+#include "tools/telidor-calc/raster_werte.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
-#include "aufruf.h"
+#include "tools/telidor-calc/aufruf.h"
 
 namespace telidor::tool {
 

@@ -1,4 +1,4 @@
-#include "schichtbefehl.h"
+#include "tools/telidor-calc/schichtbefehl.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -19,14 +19,15 @@
 #include <thread>
 
 #include "calc/zahlformat.h"
-#include "json.h"
-#include "kindprozesse.h"
 #include "params/datei_ersetzen.h"
-#include "plan.h"
 #include "plan/csv_leser.h"
 #include "plan/prognose.h"
 #include "platform/regional.h"
 #include "schichten/planung.h"
+#include "texte/echo.h"
+#include "tools/telidor-calc/json.h"
+#include "tools/telidor-calc/kindprozesse.h"
+#include "tools/telidor-calc/plan.h"
 
 namespace telidor::tool {
 
@@ -185,7 +186,7 @@ Kennzahlen Zaehle(const Bedarf& b, const std::vector<Regel>& regeln, const Plan&
     // In the order and steps of the plan's own cost.
     for (const auto& s : p.schichten) {
         const Regel& r = regeln[static_cast<std::size_t>(s.regel)];
-        k.kostenSchichten += s.anzahl * (r.bezahlteStunden() * r.kosten);
+        k.kostenSchichten += s.anzahl * (r.BezahlteStunden() * r.kosten);
     }
     return k;
 }
@@ -197,7 +198,7 @@ public:
         : m_bedarf(b), m_regeln(r), m_plan(p), m_umlaufend(e.umlaufend), m_unterdeckung(e.unterdeckung), m_format(f) {}
 
     // The label of the moment `i` intervals after the first one.
-    std::string zeit(long long i) const { return m_bedarf.label(m_umlaufend ? i % m_bedarf.intervalle() : i); }
+    std::string zeit(long long i) const { return m_bedarf.Label(m_umlaufend ? i % m_bedarf.Intervalle() : i); }
 
     std::string json() const {
         QJsonArray schichten, abdeckung;
@@ -222,7 +223,7 @@ public:
         QJsonObject o{{"status", StatusText(m_plan.status)},
                       {"kosten", plan ? JsonZahl(m_plan.kosten) : QJsonValue()},
                       {"schranke", plan ? JsonZahl(m_plan.schranke) : QJsonValue()},
-                      {"luecke_prozent", plan ? JsonZahl(m_plan.lueckeProzent()) : QJsonValue()},
+                      {"luecke_prozent", plan ? JsonZahl(m_plan.LueckeProzent()) : QJsonValue()},
                       {"bezahlte_stunden", JsonZahl(m_plan.bezahlteStunden)},
                       {"effizienz", plan ? JsonZahl(k.effizienz()) : QJsonValue()},
                       {"schichten", schichten},
@@ -260,7 +261,7 @@ public:
         s += std::string("Status: ") + StatusText(m_plan.status) + "\n";
         s += "Kosten: " + calc::FestKomma(m_plan.kosten, 2, false, m_format) + "\n";
         s += "Schranke: " + calc::FestKomma(m_plan.schranke, 2, false, m_format) + "\n";
-        s += "Lücke: " + calc::FestKomma(m_plan.lueckeProzent(), 2, false, m_format) + " %\n";
+        s += "Lücke: " + calc::FestKomma(m_plan.LueckeProzent(), 2, false, m_format) + " %\n";
         if (m_unterdeckung) {
             s += "Fehlende Köpfe: " + calc::GanzText(k.fehlendeKoepfe) + " (" +
                  calc::FestKomma(k.fehlendStunden, 2, false, m_format) + " Kopf-Stunden)\n";
@@ -429,7 +430,7 @@ int Schichten(const Aufruf& a, Umgebung& u) {
         if (const auto mangel = schichten::KostenMangel(*e.unterdeckung))
             throw Fehler("--unterdeckung " + a.wert("--unterdeckung") + ": die Kosten " + *mangel);
     }
-    e.zeitlimit = a.hat("--zeitlimit") ? NichtNegativ(a, "--zeitlimit") : 30.0;
+    e.zeitlimit = a.hat("--zeitlimit") ? NichtNegativ(a, "--zeitlimit") : schichten::kZeitlimitBefehl;
     if (a.hat("--threads")) e.threads = Threads(a);
     const int minuten = IntervallMinuten(a);
 
@@ -500,7 +501,7 @@ int Schichten(const Aufruf& a, Umgebung& u) {
     if (plan.status == Status::unloesbar) {
         const auto t = static_cast<std::size_t>(plan.ersteUngedeckt);
         throw Fehler(bedarfPfad + ": Zeile " + std::to_string(bedarf.zeilen[t]) + ": das Intervall \"" +
-                     plan::Echo(bedarf.labels[t]) + "\" braucht " + std::to_string(bedarf.koepfe[t]) +
+                     texte::Echo(bedarf.labels[t]) + "\" braucht " + std::to_string(bedarf.koepfe[t]) +
                      (bedarf.koepfe[t] == 1 ? " Kopf" : " Köpfe") + ", aber keine Schicht der Regeln deckt es ab");
     }
     Schreibe(a, u, a.json ? aus.json() : aus.text());

@@ -2,7 +2,7 @@
 // heads per interval, under the shift rules of a CSV file.
 #pragma once
 
-#include "aufruf.h"
+#include "tools/telidor-calc/aufruf.h"
 
 namespace telidor::tool {
 

@@ -1,4 +1,4 @@
-#include "skillsbefehl.h"
+#include "tools/telidor-calc/skillsbefehl.h"
 
 #include <QJsonArray>
 #include <sys/stat.h>
@@ -6,13 +6,14 @@
 #include <stdexcept>
 
 #include "calc/zahlformat.h"
-#include "json.h"
 #include "params/datei_ersetzen.h"
 #include "plan/csv_leser.h"
 #include "plan/plan_csv.h"
 #include "plan/prognose.h"
 #include "skills/besetzung.h"
-#include "skillseingabe.h"
+#include "texte/echo.h"
+#include "tools/telidor-calc/json.h"
+#include "tools/telidor-calc/skillseingabe.h"
 
 namespace telidor::tool {
 
@@ -26,10 +27,10 @@ std::vector<std::pair<std::string, std::string>> BedarfOptionen(const Aufruf& a)
     for (const auto& w : a.alle("--bedarf")) {
         const auto gleich = w.find('=');
         if (gleich == std::string::npos || gleich == 0 || gleich + 1 == w.size())
-            throw Nutzungsfehler{"--bedarf erwartet SKILL=DATEI, nicht \"" + plan::Echo(w) + "\""};
+            throw Nutzungsfehler{"--bedarf erwartet SKILL=DATEI, nicht \"" + texte::Echo(w) + "\""};
         const std::string skill = w.substr(0, gleich);
         for (const auto& [s, p] : paare)
-            if (s == skill) throw Nutzungsfehler{"--bedarf nennt die Fähigkeit \"" + plan::Echo(skill) + "\" zweimal"};
+            if (s == skill) throw Nutzungsfehler{"--bedarf nennt die Fähigkeit \"" + texte::Echo(skill) + "\" zweimal"};
         paare.emplace_back(skill, w.substr(gleich + 1));
     }
     if (paare.empty()) throw Nutzungsfehler{"skills braucht --bedarf SKILL=DATEI"};

@@ -2,7 +2,7 @@
 // whose time, divided over their skills, gives every queue its TSRs.
 #pragma once
 
-#include "aufruf.h"
+#include "tools/telidor-calc/aufruf.h"
 
 namespace telidor::tool {
 

@@ -1,4 +1,4 @@
-#include "skillseingabe.h"
+#include "tools/telidor-calc/skillseingabe.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +9,7 @@
 #include "plan/csv_leser.h"
 #include "plan/prognose.h"
 #include "skills/besetzung.h"
+#include "texte/echo.h"
 
 namespace telidor::tool {
 
@@ -17,8 +18,6 @@ namespace {
 Abgelehnt Fehler(const std::string& pfad, long long zeile, const std::string& spalte, const std::string& text) {
     return {"skills", pfad + ": " + plan::Fehler{zeile, spalte, text}.Meldung()};
 }
-
-std::string Zitat(const std::string& text) { return "\"" + plan::Echo(text) + "\""; }
 
 // A whole file's records, the header first.
 struct Datei {
@@ -29,10 +28,10 @@ struct Datei {
 
 Datei LiesDatei(const std::string& pfad) {
     const QString name = QString::fromStdString(pfad);
-    if (QFileInfo(name).isDir()) throw Abgelehnt{"skills", Zitat(pfad) + " ist ein Verzeichnis, keine CSV-Datei"};
+    if (QFileInfo(name).isDir()) throw Abgelehnt{"skills", texte::Zitat(pfad) + " ist ein Verzeichnis, keine CSV-Datei"};
     QFile f(name);
     if (!f.open(QIODevice::ReadOnly))
-        throw Abgelehnt{"skills", Zitat(pfad) + " lässt sich nicht lesen: " + f.errorString().toStdString()};
+        throw Abgelehnt{"skills", texte::Zitat(pfad) + " lässt sich nicht lesen: " + f.errorString().toStdString()};
     plan::CsvLeser csv(f, ';');
     Datei d;
     try {
@@ -40,7 +39,7 @@ Datei LiesDatei(const std::string& pfad) {
     } catch (const plan::CsvFehler& e) {
         throw Fehler(pfad, e.zeile, {}, e.text);
     }
-    if (d.saetze.empty()) throw Abgelehnt{"skills", Zitat(pfad) + " ist leer: die Kopfzeile fehlt"};
+    if (d.saetze.empty()) throw Abgelehnt{"skills", texte::Zitat(pfad) + " ist leer: die Kopfzeile fehlt"};
     d.trenner = csv.trenner();
     d.bom = csv.bom();
     return d;
@@ -88,12 +87,12 @@ long long LiesTsr(const std::string& pfad, const plan::CsvDatensatz& d, const st
     const auto fehler = [&](const std::string& t) { return Fehler(pfad, d.zeile, "TSR", t); };
     if (text.empty()) throw fehler("die Zahl der TSRs fehlt");
     const auto v = leser(text);
-    if (!v) throw fehler(Zitat(text) + " ist keine Zahl");
-    if (*v < 0) throw fehler(Zitat(text) + " ist negativ");
-    if (*v > 1e6) throw fehler(Zitat(text) + " ist zu groß (höchstens 1000000 TSRs)");
+    if (!v) throw fehler(texte::Zitat(text) + " ist keine Zahl");
+    if (*v < 0) throw fehler(texte::Zitat(text) + " ist negativ");
+    if (*v > 1e6) throw fehler(texte::Zitat(text) + " ist zu groß (höchstens 1000000 TSRs)");
     const double hundertstel = *v * static_cast<double>(skills::kHundertstel);
     const double gerundet = std::nearbyint(hundertstel);
-    if (std::fabs(hundertstel - gerundet) > 1e-6) throw fehler(Zitat(text) + " hat mehr als zwei Nachkommastellen");
+    if (std::fabs(hundertstel - gerundet) > 1e-6) throw fehler(texte::Zitat(text) + " hat mehr als zwei Nachkommastellen");
     return static_cast<long long>(gerundet);
 }
 }  // namespace
@@ -141,7 +140,7 @@ SkillProfile LiesSkillProfile(const std::string& pfad, bool regionGewaehlt) {
         for (std::size_t j = 0; j < p.namen.size(); ++j)
             if (p.namen[j] == name)
                 throw Fehler(pfad, d.zeile, "Profil",
-                             Zitat(name) + " steht schon in Zeile " + std::to_string(p.zeilen[j]));
+                             texte::Zitat(name) + " steht schon in Zeile " + std::to_string(p.zeilen[j]));
 
         const std::string liste = Zelle(d, stelle[1]);
         if (liste.empty()) throw Fehler(pfad, d.zeile, "Faehigkeiten", "das Profil hat keine Fähigkeit");
@@ -149,9 +148,9 @@ SkillProfile LiesSkillProfile(const std::string& pfad, bool regionGewaehlt) {
         for (std::size_t a = 0;;) {
             const auto e = liste.find('|', a);
             const std::string f = OhneRaender(liste.substr(a, e == std::string::npos ? std::string::npos : e - a));
-            if (f.empty()) throw Fehler(pfad, d.zeile, "Faehigkeiten", Zitat(liste) + " enthält eine leere Fähigkeit");
+            if (f.empty()) throw Fehler(pfad, d.zeile, "Faehigkeiten", texte::Zitat(liste) + " enthält eine leere Fähigkeit");
             for (const auto& g : faehigkeiten)
-                if (g == f) throw Fehler(pfad, d.zeile, "Faehigkeiten", Zitat(f) + " steht zweimal in " + Zitat(liste));
+                if (g == f) throw Fehler(pfad, d.zeile, "Faehigkeiten", texte::Zitat(f) + " steht zweimal in " + texte::Zitat(liste));
             faehigkeiten.push_back(f);
             if (e == std::string::npos) break;
             a = e + 1;
@@ -160,9 +159,9 @@ SkillProfile LiesSkillProfile(const std::string& pfad, bool regionGewaehlt) {
         const std::string kosten = Zelle(d, stelle[2]);
         if (kosten.empty()) throw Fehler(pfad, d.zeile, "Kosten", "die Kosten fehlen");
         const auto k = leser(kosten);
-        if (!k) throw Fehler(pfad, d.zeile, "Kosten", Zitat(kosten) + " ist keine Zahl");
+        if (!k) throw Fehler(pfad, d.zeile, "Kosten", texte::Zitat(kosten) + " ist keine Zahl");
         // An agent who costs nothing would be planned in any number.
-        if (!(*k > 0)) throw Fehler(pfad, d.zeile, "Kosten", Zitat(kosten) + " ist nicht größer als 0");
+        if (!(*k > 0)) throw Fehler(pfad, d.zeile, "Kosten", texte::Zitat(kosten) + " ist nicht größer als 0");
 
         p.namen.push_back(name);
         p.faehigkeiten.push_back(std::move(faehigkeiten));
@@ -184,17 +183,17 @@ void PruefeIntervalle(const std::vector<SkillBedarf>& b) {
         for (std::size_t i = 0; i < n; ++i)
             if (x.labels[i] != erster.labels[i])
                 throw Fehler(x.pfad, x.zeilen[i], "Intervall",
-                             Zitat(x.labels[i]) + " steht in " + erster.pfad + " an dieser Stelle als " +
-                                 Zitat(erster.labels[i]) + " (Zeile " + std::to_string(erster.zeilen[i]) +
+                             texte::Zitat(x.labels[i]) + " steht in " + erster.pfad + " an dieser Stelle als " +
+                                 texte::Zitat(erster.labels[i]) + " (Zeile " + std::to_string(erster.zeilen[i]) +
                                  "): alle Dateien brauchen dieselben Intervalle in derselben Reihenfolge");
         if (x.labels.size() > n)
             throw Fehler(x.pfad, x.zeilen[n], "Intervall",
-                         Zitat(x.labels[n]) + " fehlt in " + erster.pfad + ", die nach " + Zitat(erster.labels[n - 1]) +
+                         texte::Zitat(x.labels[n]) + " fehlt in " + erster.pfad + ", die nach " + texte::Zitat(erster.labels[n - 1]) +
                              " endet");
         if (erster.labels.size() > n)
             throw Fehler(x.pfad, x.zeilen[n - 1], "Intervall",
-                         "die Datei endet nach " + Zitat(x.labels[n - 1]) + ", " + erster.pfad + " geht weiter mit " +
-                             Zitat(erster.labels[n]) + " (Zeile " + std::to_string(erster.zeilen[n]) + ")");
+                         "die Datei endet nach " + texte::Zitat(x.labels[n - 1]) + ", " + erster.pfad + " geht weiter mit " +
+                             texte::Zitat(erster.labels[n]) + " (Zeile " + std::to_string(erster.zeilen[n]) + ")");
     }
 }
 
@@ -220,8 +219,8 @@ SkillsEingabe FuegeZusammen(const SkillProfile& p, const std::vector<SkillBedarf
         for (const auto& f : p.faehigkeiten[j]) {
             const int s = nummer(f);
             if (s < 0) {
-                hinweise << "skills: Hinweis: " << p.pfad << ": Zeile " << p.zeilen[j] << ": die Fähigkeit " << Zitat(f)
-                         << " des Profils " << Zitat(p.namen[j]) << " hat keinen --bedarf und wird nicht gebraucht\n";
+                hinweise << "skills: Hinweis: " << p.pfad << ": Zeile " << p.zeilen[j] << ": die Fähigkeit " << texte::Zitat(f)
+                         << " des Profils " << texte::Zitat(p.namen[j]) << " hat keinen --bedarf und wird nicht gebraucht\n";
                 continue;
             }
             profil.faehigkeiten.push_back(s);
@@ -234,10 +233,10 @@ SkillsEingabe FuegeZusammen(const SkillProfile& p, const std::vector<SkillBedarf
         for (std::size_t i = 0; i < b[s].tsr.size(); ++i)
             if (b[s].tsr[i] > 0)
                 throw Fehler(b[s].pfad, b[s].zeilen[i], "TSR",
-                             "die Fähigkeit " + Zitat(b[s].skill) + " braucht hier TSRs, aber kein Profil in " +
+                             "die Fähigkeit " + texte::Zitat(b[s].skill) + " braucht hier TSRs, aber kein Profil in " +
                                  p.pfad + " hat sie");
         // Needing nothing it needs nobody; the note catches a misspelt name.
-        hinweise << "skills: Hinweis: " << b[s].pfad << ": die Fähigkeit " << Zitat(b[s].skill)
+        hinweise << "skills: Hinweis: " << b[s].pfad << ": die Fähigkeit " << texte::Zitat(b[s].skill)
                  << " hat kein Profil und braucht keine TSRs\n";
     }
     // The search takes a row per set of queues with TSRs in an interval.
@@ -246,7 +245,7 @@ SkillsEingabe FuegeZusammen(const SkillProfile& p, const std::vector<SkillBedarf
         for (const auto& x : b) mitBedarf += x.tsr[i] > 0 ? 1 : 0;
         if (mitBedarf > skills::kHoechstensWarteschlangen)
             throw Fehler(b.front().pfad, b.front().zeilen[i], {},
-                         "im Intervall " + Zitat(b.front().labels[i]) + " brauchen " + std::to_string(mitBedarf) +
+                         "im Intervall " + texte::Zitat(b.front().labels[i]) + " brauchen " + std::to_string(mitBedarf) +
                              " Warteschlangen TSRs; höchstens " + std::to_string(skills::kHoechstensWarteschlangen) +
                              " werden zusammen besetzt");
     }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "aufruf.h"
 #include "skills/aufteilung.h"
+#include "tools/telidor-calc/aufruf.h"
 
 namespace telidor::tool {
 

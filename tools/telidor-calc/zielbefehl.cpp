@@ -1,11 +1,11 @@
-#include "zielbefehl.h"
+#include "tools/telidor-calc/zielbefehl.h"
 
 #include <QJsonArray>
 
-#include "befehle.h"
 #include "calc/personalbedarf.h"
-#include "json.h"
 #include "platform/regional.h"
+#include "tools/telidor-calc/befehle.h"
+#include "tools/telidor-calc/json.h"
 
 namespace telidor::tool {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "aufruf.h"
 #include "calc/tagesplanung.h"
 #include "calc/ziele.h"
+#include "tools/telidor-calc/aufruf.h"
 
 namespace telidor::tool {
 

@@ -89,7 +89,23 @@ FrmTagesplanung::FrmTagesplanung(QAbstractItemModel* modell, QWidget* parent) : 
 FrmTagesplanung::~FrmTagesplanung() { platform::SteuerelementeTrennen(this); }
 
 void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
-    // Two pages: the day plan, and the shifts that cover its heads.
+    QWidget* flaeche = SeitenAufbauen();
+    auto* spalte = new QVBoxLayout(flaeche);
+    spalte->addLayout(DateiAufbauen(flaeche));
+    spalte->addWidget(ZielAufbauen(flaeche));
+    spalte->addLayout(BefehlAufbauen(flaeche));
+    PlanAufbauen(flaeche, modell);
+    spalte->addWidget(m_teiler, 1);
+    m_lblMeldung = Text(flaeche, "lblMeldung", QString());
+    m_lblMeldung->setWordWrap(true);
+    m_lblMeldung->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    spalte->addWidget(m_lblMeldung);
+    Verbinden();
+}
+
+// Two pages: the day plan, and the shifts that cover its heads. Gives the
+// day plan's page.
+QWidget* FrmTagesplanung::SeitenAufbauen() {
     m_seiten = new QTabWidget(this);
     m_seiten->setObjectName(QStringLiteral("tabSeiten"));
     m_seiten->setDocumentMode(true);
@@ -99,9 +115,11 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
     m_seiten->addTab(flaeche, QStringLiteral("&Tagesplan"));
     m_schichten = new SchichtenSeite(m_seiten);
     m_seiten->addTab(m_schichten, QStringLiteral("&Schichten"));
-    auto* spalte = new QVBoxLayout(flaeche);
+    return flaeche;
+}
 
-    // The forecast: a path and the two ways to load it.
+// The forecast: a path and the two ways to load it.
+QHBoxLayout* FrmTagesplanung::DateiAufbauen(QWidget* flaeche) {
     auto* datei = new QHBoxLayout;
     m_txtCsvDatei = new platform::TextFeld(flaeche);
     m_txtCsvDatei->setObjectName(QStringLiteral("txtCsvDatei"));
@@ -112,9 +130,12 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
     m_cmdOeffnen = Knopf(flaeche, "cmdOeffnen", QStringLiteral("Öff&nen…"));
     datei->addWidget(m_cmdLaden);
     datei->addWidget(m_cmdOeffnen);
-    spalte->addLayout(datei);
+    return datei;
+}
 
-    // The target of every interval.
+// The target of every interval, the shrinkage and the optimum's margin and
+// cost, with the further targets below them.
+QGroupBox* FrmTagesplanung::ZielAufbauen(QWidget* flaeche) {
     auto* ziel = new QGroupBox(QStringLiteral("Ziel jedes Intervalls"), flaeche);
     ziel->setObjectName(QStringLiteral("fraZiel"));
     auto* raster = new QGridLayout(ziel);
@@ -150,9 +171,11 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
     m_txtShrinkage->setAccessibleName(QStringLiteral("Shrinkage in Prozent"));
     m_txtDeckungsbeitrag->setAccessibleName(QStringLiteral("Deckungsbeitrag pro geführtem Gespräch"));
     m_txtKostenTSR->setAccessibleName(QStringLiteral("Kosten eines TSR pro Stunde"));
-    spalte->addWidget(ziel);
+    return ziel;
+}
 
-    // The command and its progress.
+// The command and its progress.
+QHBoxLayout* FrmTagesplanung::BefehlAufbauen(QWidget* flaeche) {
     auto* befehl = new QHBoxLayout;
     m_cmdPlanen = Knopf(flaeche, "cmdPlanen", QStringLiteral("Planen"));
     m_cmdAbbrechen = Knopf(flaeche, "cmdAbbrechen", QStringLiteral("Abbrechen"));
@@ -166,9 +189,11 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
     befehl->addWidget(m_cmdPlanen);
     befehl->addWidget(m_cmdAbbrechen);
     befehl->addWidget(m_prgPlanen, 1);
-    spalte->addLayout(befehl);
+    return befehl;
+}
 
-    // The table above the chart.
+// The table above the chart.
+void FrmTagesplanung::PlanAufbauen(QWidget* flaeche, QAbstractItemModel* modell) {
     m_teiler = new QSplitter(Qt::Vertical, flaeche);
     m_teiler->setObjectName(QStringLiteral("splPlan"));
     m_tblPlan = new QTableView(m_teiler);
@@ -186,13 +211,9 @@ void FrmTagesplanung::Aufbauen(QAbstractItemModel* modell) {
     m_diagramm->setAccessibleName(QStringLiteral("Diagramm des Plans: Anrufe, TSR und Köpfe je Intervall"));
     m_teiler->setStretchFactor(0, 1);
     m_teiler->setStretchFactor(1, 1);
-    spalte->addWidget(m_teiler, 1);
+}
 
-    m_lblMeldung = Text(flaeche, "lblMeldung", QString());
-    m_lblMeldung->setWordWrap(true);
-    m_lblMeldung->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    spalte->addWidget(m_lblMeldung);
-
+void FrmTagesplanung::Verbinden() {
     connect(m_txtCsvDatei, &QLineEdit::returnPressed, this, &FrmTagesplanung::laden);
     connect(m_cmdLaden, &QPushButton::clicked, this, &FrmTagesplanung::laden);
     connect(m_cmdOeffnen, &QPushButton::clicked, this, &FrmTagesplanung::oeffnen);

@@ -29,6 +29,8 @@ class QAbstractItemModel;
 class QItemSelectionModel;
 class QAction;
 class QComboBox;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -108,6 +110,12 @@ protected:
 
 private:
     void Aufbauen(QAbstractItemModel* modell);
+    QWidget* SeitenAufbauen();
+    QHBoxLayout* DateiAufbauen(QWidget* flaeche);
+    QGroupBox* ZielAufbauen(QWidget* flaeche);
+    QHBoxLayout* BefehlAufbauen(QWidget* flaeche);
+    void PlanAufbauen(QWidget* flaeche, QAbstractItemModel* modell);
+    void Verbinden();
     void MenuesAufbauen();
     void ZielGewaehlt();
     // The menu items that act on the tab shown, enabled as it allows.

@@ -4,6 +4,7 @@
 #include "params/grundparameter_check.h"
 #include "plan/plan_csv.h"
 #include "platform/regional.h"
+#include "texte/echo.h"
 
 namespace telidor::ui::tagesplan {
 
@@ -37,7 +38,7 @@ Prognose Platzieren(const plan::Tabelle& t) {
         for (const std::size_t i : k.ohneNamen)
             if (z.vorabFehler.empty() && i < d.felder.size() && !d.felder[i].empty())
                 z.vorabFehler = plan::Fehler{d.zeile, std::to_string(i + 1),
-                                             "\"" + plan::Echo(d.felder[i]) +
+                                             "\"" + texte::Echo(d.felder[i]) +
                                                  "\" steht in einer Spalte ohne Namen in der Kopfzeile"}
                                     .Meldung();
         p.zeilen.push_back(std::move(z));

@@ -25,10 +25,10 @@
 #include <cmath>
 
 #include "calc/zahlformat.h"
-#include "platform/meldung.h"
-#include "platform/regional.h"
 #include "plan/csv_leser.h"
 #include "plan/prognose.h"
+#include "platform/meldung.h"
+#include "platform/regional.h"
 
 namespace telidor::ui {
 namespace {
@@ -114,8 +114,20 @@ SchichtenSeite::Rueckfrage SchichtenSeite::SetzeRueckfrage(Rueckfrage frage) {
 
 SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTimer(this)) {
     setObjectName(QStringLiteral("tabSchichten"));
+    // The controls in the order Tab visits them, then laid out and connected.
+    RegelnAufbauen();
+    QHBoxLayout* optionen = OptionenAufbauen();
+    LaufAufbauen();
+    PlanAufbauen();
+    Anordnen(optionen);
+    Verbinden();
+    m_uhr->setInterval(100);
+    ZeilenNummern();
+    KnoepfeSetzen();
+}
 
-    // The rules and what to do with them.
+// The rules and what to do with them.
+void SchichtenSeite::RegelnAufbauen() {
     m_regeln = new QTableWidget(0, static_cast<int>(RegelSpalten().size()), this);
     m_regeln->setObjectName(QStringLiteral("tblRegeln"));
     m_regeln->setHorizontalHeaderLabels(RegelSpalten());
@@ -133,13 +145,17 @@ SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTi
     m_neu = Knopf(QStringLiteral("cmdRegelNeu"), QStringLiteral("Zeile anfü&gen"), this);
     m_loeschen = Knopf(QStringLiteral("cmdRegelLoeschen"), QStringLiteral("Zeile l&öschen"), this);
 
+}
+
+// Wrapping, the cost of a missing head and the time limit, in one row.
+QHBoxLayout* SchichtenSeite::OptionenAufbauen() {
     m_umlaufend = new QCheckBox(QStringLiteral("U&mlaufend (vom Ende zum Anfang)"), this);
     m_umlaufend->setObjectName(QStringLiteral("chkUmlaufend"));
     m_unterdeckung = new QLineEdit(this);
     m_unterdeckung->setObjectName(QStringLiteral("txtUnterdeckung"));
     m_unterdeckung->setPlaceholderText(QStringLiteral("keine"));
     m_unterdeckung->setToolTip(QStringLiteral("Kosten je fehlendem Kopf und Intervall; leer: jedes Intervall voll decken"));
-    m_zeitlimit = new QLineEdit(QStringLiteral("10"), this);
+    m_zeitlimit = new QLineEdit(QString::number(schichten::kZeitlimitFenster), this);
     m_zeitlimit->setObjectName(QStringLiteral("txtZeitlimit"));
     for (QLineEdit* f : {m_unterdeckung, m_zeitlimit}) f->setMaximumWidth(90);
     auto* lblUnterdeckung = new QLabel(QStringLiteral("&Unterdeckung je Kopf:"), this);
@@ -151,6 +167,20 @@ SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTi
     m_unterdeckung->setAccessibleName(QStringLiteral("Unterdeckung je Kopf"));
     m_zeitlimit->setAccessibleName(QStringLiteral("Zeitlimit in Sekunden"));
 
+    auto* optionen = new QHBoxLayout;
+    optionen->addWidget(m_umlaufend);
+    optionen->addSpacing(12);
+    optionen->addWidget(lblUnterdeckung);
+    optionen->addWidget(m_unterdeckung);
+    optionen->addSpacing(12);
+    optionen->addWidget(lblZeitlimit);
+    optionen->addWidget(m_zeitlimit);
+    optionen->addStretch();
+    return optionen;
+}
+
+// "Planen", "Abbrechen", the progress and the plan's state and figures.
+void SchichtenSeite::LaufAufbauen() {
     m_planen = Knopf(QStringLiteral("cmdSchichtenPlanen"), QStringLiteral("Planen"), this);
     m_abbrechen = Knopf(QStringLiteral("cmdSchichtenAbbrechen"), QStringLiteral("Abbrechen"), this);
     m_fortschritt = new QProgressBar(this);
@@ -166,8 +196,10 @@ SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTi
     m_kennzahlen = new QLabel(this);
     m_kennzahlen->setObjectName(QStringLiteral("lblSchichtenKennzahlen"));
     for (QLabel* l : {m_stand, m_kennzahlen}) l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+}
 
-    // The plan.
+// The plan: the shifts as a table and as a chart, and where they go.
+void SchichtenSeite::PlanAufbauen() {
     m_schichten = new QTableWidget(0, 5, this);
     m_schichten->setObjectName(QStringLiteral("tblSchichten"));
     m_schichten->setHorizontalHeaderLabels({QStringLiteral("Schicht"), QStringLiteral("Beginn"),
@@ -187,18 +219,14 @@ SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTi
     m_drucken = Knopf(QStringLiteral("cmdSchichtenDrucken"), QStringLiteral("D&rucken…"), this);
     m_pdf = Knopf(QStringLiteral("cmdSchichtenPdf"), QStringLiteral("Als &PDF…"), this);
 
+}
+
+// The rules, options and run above; the table and chart below, the two
+// parts in a splitter; the output buttons at the foot.
+void SchichtenSeite::Anordnen(QHBoxLayout* optionen) {
     auto* regelKnoepfe = new QHBoxLayout;
     for (QPushButton* k : {m_laden, m_speichern, m_neu, m_loeschen}) regelKnoepfe->addWidget(k);
     regelKnoepfe->addStretch();
-    auto* optionen = new QHBoxLayout;
-    optionen->addWidget(m_umlaufend);
-    optionen->addSpacing(12);
-    optionen->addWidget(lblUnterdeckung);
-    optionen->addWidget(m_unterdeckung);
-    optionen->addSpacing(12);
-    optionen->addWidget(lblZeitlimit);
-    optionen->addWidget(m_zeitlimit);
-    optionen->addStretch();
     auto* lauf = new QHBoxLayout;
     lauf->addWidget(m_planen);
     lauf->addWidget(m_abbrechen);
@@ -229,7 +257,9 @@ SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTi
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(teilung, 1);
     layout->addLayout(ausgabeKnoepfe);
+}
 
+void SchichtenSeite::Verbinden() {
     connect(m_laden, &QPushButton::clicked, this, &SchichtenSeite::RegelnLadenWaehlen);
     connect(m_speichern, &QPushButton::clicked, this, &SchichtenSeite::RegelnSpeichernWaehlen);
     connect(m_neu, &QPushButton::clicked, this, [this] {
@@ -263,9 +293,6 @@ SchichtenSeite::SchichtenSeite(QWidget* parent) : QWidget(parent), m_uhr(new QTi
             m_fortschritt->setValue(static_cast<int>(
                 std::min(1000.0, m_gestartet->elapsed() / 1000.0 / m_zeitlimitLauf * 1000.0)));
     });
-    m_uhr->setInterval(100);
-    ZeilenNummern();
-    KnoepfeSetzen();
 }
 
 void SchichtenSeite::ZeilenNummern() {
@@ -335,7 +362,7 @@ void SchichtenSeite::VeraltetZeigen() {
 }
 
 bool SchichtenSeite::KannPlanen() const {
-    return !PlanungLaeuft() && (m_bedarf.intervalle() > 0 || m_bedarfFehler.has_value());
+    return !PlanungLaeuft() && (m_bedarf.Intervalle() > 0 || m_bedarfFehler.has_value());
 }
 
 bool SchichtenSeite::KannAusgeben() const {
@@ -529,7 +556,7 @@ void SchichtenSeite::Planen() {
                                                  QString::fromStdString(*m_bedarfFehler));
         return;
     }
-    if (m_bedarf.intervalle() == 0) return;
+    if (m_bedarf.Intervalle() == 0) return;
     if (m_bedarfVeraltet) {
         platform::Fehlermeldung(this, titel,
                                 QStringLiteral("Der Tagesplan ist veraltet: bitte zuerst den Tagesplan neu planen, "
@@ -652,7 +679,7 @@ void SchichtenSeite::Fertig() {
 
 QString SchichtenSeite::Zeit(long long intervall) const {
     const auto& b = m_ergebnis->bedarf;
-    return QString::fromStdString(b.label(m_ergebnis->umlaufend ? intervall % b.intervalle() : intervall));
+    return QString::fromStdString(b.Label(m_ergebnis->umlaufend ? intervall % b.Intervalle() : intervall));
 }
 
 void SchichtenSeite::Anzeigen() {
@@ -681,7 +708,7 @@ void SchichtenSeite::Anzeigen() {
     QString stand = QStringLiteral("Status: ") + QString::fromUtf8(StatusText(p.status));
     if (p.status != schichten::Status::unloesbar)
         stand += QStringLiteral(" · Kosten: %1 · Schranke: %2 · Lücke: %3 %")
-                     .arg(Zahl(p.kosten, 2), Zahl(p.schranke, 2), Zahl(p.lueckeProzent(), 2));
+                     .arg(Zahl(p.kosten, 2), Zahl(p.schranke, 2), Zahl(p.LueckeProzent(), 2));
     m_standText = stand;
     m_stand->setText(stand);
     if (p.status == schichten::Status::unloesbar) {

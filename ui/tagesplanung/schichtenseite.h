@@ -30,6 +30,7 @@
 
 class QCheckBox;
 class QElapsedTimer;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -135,6 +136,12 @@ signals:
     void BefehleGeaendert();
 
 private:
+    void RegelnAufbauen();
+    QHBoxLayout* OptionenAufbauen();
+    void LaufAufbauen();
+    void PlanAufbauen();
+    void Anordnen(QHBoxLayout* optionen);
+    void Verbinden();
     void Veraltet();
     void Fortschritt(double kosten, double schranke);
     void Fertig();

@@ -108,141 +108,198 @@ struct Umbruch {
     int Seiten() const { return static_cast<int>(erste.size()) - 1; }
 };
 
+// One printout laid out on a device: the foot of every page, the head of the
+// first page (the title, then the base parameters and the target side by
+// side, then the chart), and the table's rows split into pages.
+class Druckseiten {
+public:
+    Druckseiten(QPagedPaintDevice& geraet, const TagesplanDruck& d);
+    int Seiten() const { return m_umbruch.Seiten(); }
+    void Zeichne(QPainter& maler, int seite) const;
+
+private:
+    double ZeilenHoehe(const QString& z) const;
+    double BlockHoehe(const QStringList& zeilen) const;
+    qsizetype ZeilenAuf(double oben) const;
+    void KopfZeichnen(QPainter& maler) const;
+    void BlockZeichnen(QPainter& maler, double x, const QString& ueber, const QStringList& zeilen) const;
+    void TabelleZeichnen(QPainter& maler, int seite, double y) const;
+    void FussZeichnen(QPainter& maler, int seite) const;
+
+    QPagedPaintDevice& m_geraet;
+    const TagesplanDruck& m_d;
+    const Einheit m_e;
+    const double m_breite, m_hoehe;
+    // The foot of every page: the title and the page number below a rule.
+    const QFont m_fussSchrift = Schrift(8);
+    const double m_fussHoehe, m_unten;
+    const QFont m_titelSchrift = Schrift(16, true), m_ueberschrift = Schrift(10, true), m_text = Schrift(9);
+    const QFontMetricsF m_titelFm, m_ueberFm, m_textFm;
+    const QFont m_hinweisSchrift = Schrift(10, true);
+    const QFontMetricsF m_hinweisFm;
+    const double m_hinweisHoehe, m_titelHoehe;
+    // The lines of a block wrap within half the page, never cut.
+    const double m_blockBreite;
+    double m_diagrammOben = 0, m_diagrammHoehe = 0, m_tabelleOben = 0;
+    Tabelle m_t;
+    bool m_mitKopf = false;
+    Umbruch m_umbruch;
+};
+
+Druckseiten::Druckseiten(QPagedPaintDevice& geraet, const TagesplanDruck& d)
+    : m_geraet(geraet),
+      m_d(d),
+      m_e{static_cast<double>(geraet.logicalDpiY())},
+      m_breite(geraet.width()),
+      m_hoehe(geraet.height()),
+      m_fussHoehe(QFontMetricsF(m_fussSchrift, &geraet).height() + m_e.mm(3)),
+      m_unten(m_hoehe - m_fussHoehe),
+      m_titelFm(m_titelSchrift, &geraet),
+      m_ueberFm(m_ueberschrift, &geraet),
+      m_textFm(m_text, &geraet),
+      m_hinweisFm(m_hinweisSchrift, &geraet),
+      m_hinweisHoehe(d.hinweis.isEmpty() ? 0.0 : m_hinweisFm.height() * 1.2),
+      m_titelHoehe(m_titelFm.height() + m_hinweisHoehe + m_e.mm(3)),
+      m_blockBreite(m_breite / 2 - m_e.mm(4)) {
+    const double angabenHoehe = std::max(BlockHoehe(d.grundparameter), BlockHoehe(d.ziel));
+    m_diagrammOben = m_titelHoehe + angabenHoehe + m_e.mm(4);
+    m_diagrammHoehe = std::min(m_e.mm(90), m_unten * 0.45);
+    m_tabelleOben = m_diagrammOben + m_diagrammHoehe + m_e.mm(6);
+
+    m_t = TabelleAnordnen(d, geraet, m_e, m_breite);
+    m_mitKopf = !d.kopf.isEmpty();
+    m_umbruch.erste.push_back(0);
+    const auto n = static_cast<qsizetype>(d.zeilen.size());
+    // The first page takes what fits below the chart (perhaps nothing).
+    m_umbruch.erste.push_back(std::min(n, std::max<qsizetype>(0, ZeilenAuf(m_tabelleOben))));
+    const qsizetype proSeite = std::max<qsizetype>(1, ZeilenAuf(0));
+    while (m_umbruch.erste.back() < n) m_umbruch.erste.push_back(std::min(n, m_umbruch.erste.back() + proSeite));
+}
+
+double Druckseiten::ZeilenHoehe(const QString& z) const {
+    return m_textFm.boundingRect(QRectF(0, 0, m_blockBreite, 1e6), Qt::TextWordWrap, z).height() +
+           m_textFm.height() * 0.15;
+}
+
+double Druckseiten::BlockHoehe(const QStringList& zeilen) const {
+    if (zeilen.isEmpty()) return 0.0;
+    double h = m_ueberFm.height() * 1.3;
+    for (const QString& z : zeilen) h += ZeilenHoehe(z);
+    return h;
+}
+
+// How many rows of the table fit between `oben` and the foot.
+qsizetype Druckseiten::ZeilenAuf(double oben) const {
+    return static_cast<qsizetype>(std::floor((m_unten - oben - (m_mitKopf ? m_t.zeile : 0)) / m_t.zeile));
+}
+
+void Druckseiten::Zeichne(QPainter& maler, int seite) const {
+    double y = 0;
+    maler.setPen(Qt::black);
+    if (seite == 1) {
+        KopfZeichnen(maler);
+        y = m_tabelleOben;
+    }
+    TabelleZeichnen(maler, seite, y);
+    FussZeichnen(maler, seite);
+}
+
+void Druckseiten::KopfZeichnen(QPainter& maler) const {
+    maler.setFont(m_titelSchrift);
+    maler.drawText(QRectF(0, 0, m_breite, m_titelFm.height()), Qt::AlignLeft | Qt::AlignVCenter, m_d.titel);
+    if (!m_d.hinweis.isEmpty()) {
+        maler.setFont(m_hinweisSchrift);
+        maler.setPen(QColor(170, 0, 0));
+        maler.drawText(QRectF(0, m_titelFm.height(), m_breite, m_hinweisHoehe), Qt::AlignLeft | Qt::AlignVCenter,
+                       m_hinweisFm.elidedText(m_d.hinweis, Qt::ElideRight, m_breite));
+        maler.setPen(Qt::black);
+    }
+    BlockZeichnen(maler, 0, m_d.grundparameterTitel, m_d.grundparameter);
+    BlockZeichnen(maler, m_breite / 2, m_d.zielTitel, m_d.ziel);
+    const QRectF diagramm(0, m_diagrammOben, m_breite, m_diagrammHoehe);
+    ZeichneTagesplan(maler, diagramm, m_d.punkte, diagramm.size() * (96.0 / m_e.dpi), m_d.art, m_d.hinweis);
+}
+
+void Druckseiten::BlockZeichnen(QPainter& maler, double x, const QString& ueber, const QStringList& zeilen) const {
+    if (zeilen.isEmpty()) return;
+    double yb = m_titelHoehe;
+    maler.setFont(m_ueberschrift);
+    maler.drawText(QPointF(x, yb + m_ueberFm.ascent()), ueber);
+    yb += m_ueberFm.height() * 1.3;
+    maler.setFont(m_text);
+    for (const QString& z : zeilen) {
+        const double h = ZeilenHoehe(z);
+        maler.drawText(QRectF(x, yb, m_blockBreite, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, z);
+        yb += h;
+    }
+}
+
+// The page's rows from `y` down: the header row, rows striped, a rule above
+// the totals and a thin one where a new day begins.
+void Druckseiten::TabelleZeichnen(QPainter& maler, int seite, double y) const {
+    const auto n = static_cast<qsizetype>(m_d.zeilen.size());
+    const qsizetype summenAb = n - m_d.summenZeilen;
+    const qsizetype ab = m_umbruch.erste[static_cast<std::size_t>(seite - 1)];
+    const qsizetype bisZeile = m_umbruch.erste[static_cast<std::size_t>(seite)];
+    if (!(bisZeile > ab || (seite == 1 && n == 0))) return;
+    if (m_mitKopf) {
+        maler.fillRect(QRectF(0, y, m_breite, m_t.zeile), QColor(225, 225, 225));
+        ZeileZeichnen(maler, m_t, m_d.kopf, y, true);
+        y += m_t.zeile;
+        maler.setPen(QPen(Qt::black, m_e.mm(0.25)));
+        maler.drawLine(QPointF(0, y), QPointF(m_breite, y));
+    }
+    for (qsizetype z = ab; z < bisZeile; ++z) {
+        const bool summe = z >= summenAb;
+        if (z == summenAb) {
+            maler.setPen(QPen(Qt::black, m_e.mm(0.25)));
+            maler.drawLine(QPointF(0, y), QPointF(m_breite, y));
+        } else if (!summe && z % 2 == 1) {
+            maler.fillRect(QRectF(0, y, m_breite, m_t.zeile), QColor(244, 244, 244));
+        }
+        // A new day within a page begins below a thin rule.
+        if (!summe && z > ab &&
+            NeuerTag(m_d.zeilen[static_cast<std::size_t>(z - 1)], m_d.zeilen[static_cast<std::size_t>(z)])) {
+            maler.setPen(QPen(Qt::gray, m_e.mm(0.2)));
+            maler.drawLine(QPointF(0, y), QPointF(m_breite, y));
+        }
+        maler.setPen(Qt::black);
+        ZeileZeichnen(maler, m_t, m_d.zeilen[static_cast<std::size_t>(z)], y, summe);
+        y += m_t.zeile;
+    }
+}
+
+void Druckseiten::FussZeichnen(QPainter& maler, int seite) const {
+    maler.setPen(QPen(Qt::gray, m_e.mm(0.2)));
+    maler.drawLine(QPointF(0, m_unten + m_e.mm(1.5)), QPointF(m_breite, m_unten + m_e.mm(1.5)));
+    maler.setPen(Qt::black);
+    maler.setFont(m_fussSchrift);
+    const QRectF fuss(0, m_unten + m_e.mm(2), m_breite, m_fussHoehe - m_e.mm(2));
+    // The foot says "veraltet" once: in the title where it says so, else after it.
+    const bool titelSagtEs = m_d.titel.contains(QStringLiteral("veraltet"), Qt::CaseInsensitive);
+    const QString fussText =
+        m_d.hinweis.isEmpty() || titelSagtEs ? m_d.titel : m_d.titel + QStringLiteral(" – Veraltet");
+    maler.drawText(fuss, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetricsF(m_fussSchrift, &m_geraet).elidedText(fussText, Qt::ElideRight, m_breite * 0.7));
+    maler.drawText(fuss, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Seite %1 von %2").arg(seite).arg(Seiten()));
+}
+
 }  // namespace
 
 int SeitenZeichnen(QPagedPaintDevice& geraet, const TagesplanDruck& d, int von, int bis) {
     QPainter maler;
     if (!maler.begin(&geraet)) return 0;
-    const Einheit e{static_cast<double>(geraet.logicalDpiY())};
-    const double breite = geraet.width(), hoehe = geraet.height();
-
-    // The foot of every page: the title and the page number below a rule.
-    const QFont fussSchrift = Schrift(8);
-    const double fussHoehe = QFontMetricsF(fussSchrift, &geraet).height() + e.mm(3);
-    const double unten = hoehe - fussHoehe;
-
-    // The head of the first page: the title, then the base parameters and
-    // the target side by side, then the chart.
-    const QFont titelSchrift = Schrift(16, true), ueberschrift = Schrift(10, true), text = Schrift(9);
-    const QFontMetricsF titelFm(titelSchrift, &geraet), ueberFm(ueberschrift, &geraet), textFm(text, &geraet);
-    const QFont hinweisSchrift = Schrift(10, true);
-    const QFontMetricsF hinweisFm(hinweisSchrift, &geraet);
-    const double hinweisHoehe = d.hinweis.isEmpty() ? 0.0 : hinweisFm.height() * 1.2;
-    const double titelHoehe = titelFm.height() + hinweisHoehe + e.mm(3);
-    // The lines of a block wrap within half the page, never cut.
-    const double blockBreite = breite / 2 - e.mm(4);
-    const auto zeilenHoehe = [&](const QString& z) {
-        return textFm.boundingRect(QRectF(0, 0, blockBreite, 1e6), Qt::TextWordWrap, z).height() +
-               textFm.height() * 0.15;
-    };
-    const auto blockHoehe = [&](const QStringList& zeilen) {
-        if (zeilen.isEmpty()) return 0.0;
-        double h = ueberFm.height() * 1.3;
-        for (const QString& z : zeilen) h += zeilenHoehe(z);
-        return h;
-    };
-    const double angabenHoehe = std::max(blockHoehe(d.grundparameter), blockHoehe(d.ziel));
-    const double diagrammOben = titelHoehe + angabenHoehe + e.mm(4);
-    const double diagrammHoehe = std::min(e.mm(90), unten * 0.45);
-    const double tabelleOben = diagrammOben + diagrammHoehe + e.mm(6);
-
-    const Tabelle t = TabelleAnordnen(d, geraet, e, breite);
-    const bool mitKopf = !d.kopf.isEmpty();
-    const auto zeilenAuf = [&](double oben) {
-        return static_cast<qsizetype>(std::floor((unten - oben - (mitKopf ? t.zeile : 0)) / t.zeile));
-    };
-    Umbruch u;
-    u.erste.push_back(0);
-    const auto n = static_cast<qsizetype>(d.zeilen.size());
-    // The first page takes what fits below the chart (perhaps nothing).
-    u.erste.push_back(std::min(n, std::max<qsizetype>(0, zeilenAuf(tabelleOben))));
-    const qsizetype proSeite = std::max<qsizetype>(1, zeilenAuf(0));
-    while (u.erste.back() < n) u.erste.push_back(std::min(n, u.erste.back() + proSeite));
-    const int seiten = u.Seiten();
-
+    const Druckseiten seiten(geraet, d);
     von = std::max(1, von);
-    bis = bis <= 0 ? seiten : std::min(bis, seiten);
-    const qsizetype summenAb = n - d.summenZeilen;
+    bis = bis <= 0 ? seiten.Seiten() : std::min(bis, seiten.Seiten());
     bool erste = true;
     for (int seite = von; seite <= bis; ++seite) {
         if (!erste && !geraet.newPage()) break;
         erste = false;
-        const qsizetype ab = u.erste[static_cast<std::size_t>(seite - 1)];
-        const qsizetype bisZeile = u.erste[static_cast<std::size_t>(seite)];
-        double y = 0;
-        maler.setPen(Qt::black);
-        if (seite == 1) {
-            maler.setFont(titelSchrift);
-            maler.drawText(QRectF(0, 0, breite, titelFm.height()), Qt::AlignLeft | Qt::AlignVCenter, d.titel);
-            if (!d.hinweis.isEmpty()) {
-                maler.setFont(hinweisSchrift);
-                maler.setPen(QColor(170, 0, 0));
-                maler.drawText(QRectF(0, titelFm.height(), breite, hinweisHoehe), Qt::AlignLeft | Qt::AlignVCenter,
-                               hinweisFm.elidedText(d.hinweis, Qt::ElideRight, breite));
-                maler.setPen(Qt::black);
-            }
-            const auto block = [&](double x, const QString& ueber, const QStringList& zeilen) {
-                if (zeilen.isEmpty()) return;
-                double yb = titelHoehe;
-                maler.setFont(ueberschrift);
-                maler.drawText(QPointF(x, yb + ueberFm.ascent()), ueber);
-                yb += ueberFm.height() * 1.3;
-                maler.setFont(text);
-                for (const QString& z : zeilen) {
-                    const double h = zeilenHoehe(z);
-                    maler.drawText(QRectF(x, yb, blockBreite, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, z);
-                    yb += h;
-                }
-            };
-            block(0, d.grundparameterTitel, d.grundparameter);
-            block(breite / 2, d.zielTitel, d.ziel);
-            const QRectF diagramm(0, diagrammOben, breite, diagrammHoehe);
-            ZeichneTagesplan(maler, diagramm, d.punkte, diagramm.size() * (96.0 / e.dpi), d.art, d.hinweis);
-            y = tabelleOben;
-        }
-        if (bisZeile > ab || (seite == 1 && n == 0)) {
-            if (mitKopf) {
-                maler.fillRect(QRectF(0, y, breite, t.zeile), QColor(225, 225, 225));
-                ZeileZeichnen(maler, t, d.kopf, y, true);
-                y += t.zeile;
-                maler.setPen(QPen(Qt::black, e.mm(0.25)));
-                maler.drawLine(QPointF(0, y), QPointF(breite, y));
-            }
-            for (qsizetype z = ab; z < bisZeile; ++z) {
-                const bool summe = z >= summenAb;
-                if (z == summenAb) {
-                    maler.setPen(QPen(Qt::black, e.mm(0.25)));
-                    maler.drawLine(QPointF(0, y), QPointF(breite, y));
-                } else if (!summe && z % 2 == 1) {
-                    maler.fillRect(QRectF(0, y, breite, t.zeile), QColor(244, 244, 244));
-                }
-                // A new day within a page begins below a thin rule.
-                if (!summe && z > ab && NeuerTag(d.zeilen[static_cast<std::size_t>(z - 1)],
-                                                 d.zeilen[static_cast<std::size_t>(z)])) {
-                    maler.setPen(QPen(Qt::gray, e.mm(0.2)));
-                    maler.drawLine(QPointF(0, y), QPointF(breite, y));
-                }
-                maler.setPen(Qt::black);
-                ZeileZeichnen(maler, t, d.zeilen[static_cast<std::size_t>(z)], y, summe);
-                y += t.zeile;
-            }
-        }
-        maler.setPen(QPen(Qt::gray, e.mm(0.2)));
-        maler.drawLine(QPointF(0, unten + e.mm(1.5)), QPointF(breite, unten + e.mm(1.5)));
-        maler.setPen(Qt::black);
-        maler.setFont(fussSchrift);
-        const QRectF fuss(0, unten + e.mm(2), breite, fussHoehe - e.mm(2));
-        // The foot says "veraltet" once: in the title where it says so, else after it.
-        const bool titelSagtEs = d.titel.contains(QStringLiteral("veraltet"), Qt::CaseInsensitive);
-        const QString fussText =
-            d.hinweis.isEmpty() || titelSagtEs ? d.titel : d.titel + QStringLiteral(" – Veraltet");
-        maler.drawText(fuss, Qt::AlignLeft | Qt::AlignVCenter,
-                       QFontMetricsF(fussSchrift, &geraet).elidedText(fussText, Qt::ElideRight, breite * 0.7));
-        maler.drawText(fuss, Qt::AlignRight | Qt::AlignVCenter,
-                       QStringLiteral("Seite %1 von %2").arg(seite).arg(seiten));
+        seiten.Zeichne(maler, seite);
     }
     maler.end();
-    return seiten;
+    return seiten.Seiten();
 }
 
 namespace {

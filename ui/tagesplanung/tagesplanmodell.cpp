@@ -341,9 +341,7 @@ void TagesplanModell::SetzePlan(std::vector<std::pair<int, Planzeile>> geplant, 
     const Planzeile* spitze = nullptr;
     for (const auto& z : m_plan->zeilen) {
         if (!z) continue;
-        const auto vorher = summe.Spitze();
-        summe.hinzu(z->gp, z->ergebnis);
-        if (summe.Spitze() != vorher) spitze = &*z;
+        if (summe.Hinzu(z->gp, z->ergebnis)) spitze = &*z;
     }
     m_plan->summenKopf = SummenKopf(v);
     m_plan->summenFelder = SummenFelder(summe, spitze, v, f);
