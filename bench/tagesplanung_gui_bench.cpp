@@ -109,7 +109,7 @@ int main(int argc, char** argv) {
     ui::Anwendung app;
     app.ProgrammBeenden = [] {};
     ui::FensterAnschliessen(app);
-    ui::FrmHaupt* haupt = &app.HauptErzeugen();
+    ui::FrmHaupt* haupt = &HauptErzeugen(app);
     haupt->show();
     const char* werte[][2] = {{"txtInAnzahl", "100"}, {"txtInTalktime", "150"}, {"txtInWrapup", "30"},
                               {"txtInSLO", "20"},     {"txtInSofortaufleger", "10"}, {"txtInATA", "60"},

@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
     Foto(splash, "frmSplash.png");
 
     splash->TimerHaupt_Timer();
-    ui::FrmHaupt* haupt = app.Haupt();
+    ui::FrmHaupt* haupt = Hauptfenster(app);
     Foto(haupt, "frmHaupt.png");
 
     const char* werte[][2] = {{"txtInAnzahl", "350"},        {"txtInTalktime", "180"}, {"txtInWrapup", "30"},
@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
         haupt->findChild<QLineEdit*>(QLatin1String(w[0]))->setText(QString::fromUtf8(w[1]));
     haupt->activateWindow();
     (void)QTest::qWaitForWindowActive(haupt);
-    haupt->AtaEingabe()->setFocus(Qt::TabFocusReason);
+    haupt->findChild<QLineEdit*>(QStringLiteral("txtInATA"))->setFocus(Qt::TabFocusReason);
     Foto(haupt, "frmHaupt_Schaetzen.png");
 
     // The menu "Ausführen" with its shortcuts, and an input's context menu.
@@ -234,7 +234,7 @@ int main(int argc, char** argv) {
         exe->hide();
     }
     {
-        std::unique_ptr<QMenu> kontext(haupt->AtaEingabe()->createStandardContextMenu());
+        std::unique_ptr<QMenu> kontext(haupt->findChild<QLineEdit*>(QStringLiteral("txtInATA"))->createStandardContextMenu());
         kontext->popup(haupt->mapToGlobal(QPoint(0, 0)));
         Foto(kontext.get(), "frmHaupt_Kontextmenue.png");
     }
