@@ -162,7 +162,7 @@ QString NichtGespeichertText(const QStringList& dateien) {
 }
 
 std::int16_t Anwendung::WindowPosition() {
-    for (Slot& s : Slots) {
+    for (SlotLage& s : Slots) {
         if (!s.belegt) {
             s.belegt = true;
             return static_cast<std::int16_t>(s.links);

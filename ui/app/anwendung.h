@@ -188,11 +188,11 @@ public:
     // The three places side by side below the main window where the
     // calculation windows open, left to right: the left edge in twips, and
     // whether a window holds the place. All three share one top.
-    struct Slot {
+    struct SlotLage {
         const int links;
         bool belegt = false;
     };
-    std::array<Slot, 3> Slots{{{300, false}, {5100, false}, {9900, false}}};
+    std::array<SlotLage, 3> Slots{{{300, false}, {5100, false}, {9900, false}}};
     static constexpr int kSlotOben = 4320;
 
     // Takes the lowest free slot and returns its left edge; 0 when all three
