@@ -43,6 +43,7 @@
 #include "tests/wochenprognose.h"
 #include "tools/telidor-help/hilfefenster.h"
 #include "ui/app/anwendung.h"
+#include "ui/app/hilfethemen.h"
 #include "ui/estimate/frmestimateata.h"
 #include "ui/grafik/bildausgabe.h"
 #include "ui/grafik/frmcolor.h"
