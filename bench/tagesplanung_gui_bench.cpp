@@ -110,7 +110,7 @@ int main(int argc, char** argv) {
     ui::Anwendung app;
     app.ProgrammBeenden = [] {};
     ui::FensterAnschliessen(app);
-    ui::FrmHaupt* haupt = &app.HauptErzeugen();
+    ui::FrmHaupt* haupt = &HauptErzeugen(app);
     haupt->show();
     haupt->findChild<QLineEdit*>(QStringLiteral("txtInAnzahl"))->setText(QLatin1String(testdaten::kAnzahlText));
     for (const auto& e : testdaten::kBeispielEingaben)

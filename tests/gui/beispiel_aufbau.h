@@ -103,7 +103,7 @@ struct BeispielAufbau {
         app.ProgrammBeenden = [] {};
         ui::FensterAnschliessen(app);
         if (!echteGrafik) grafik = std::make_unique<Attrappe>(app, Fenster::Grafik, log);
-        haupt = &app.HauptErzeugen();
+        haupt = &HauptErzeugen(app);
         haupt->show();
         (void)QTest::qWaitForWindowExposed(haupt);
         (void)Aktivieren(haupt);

@@ -48,23 +48,23 @@ private slots:
         QCOMPARE(app.RechenfensterOeffnen(Fenster::CalcTSR), 5100);
         QVERIFY(app.Geoeffnet(Fenster::CalcPerf) && app.CalcPerfSlot == 1 && app.CalcTSRSlot == 2);
         app.RechenfensterGeschlossen(Fenster::CalcPerf);
-        QVERIFY(!app.Geoeffnet(Fenster::CalcPerf) && !app.Slot1Used && app.Slot2Used);
+        QVERIFY(!app.Geoeffnet(Fenster::CalcPerf) && !app.Slots[0].belegt && app.Slots[1].belegt);
         // Closed again (its number was 1): slot 1, now taken by another
         // window, stays taken.
         QCOMPARE(app.RechenfensterOeffnen(Fenster::Optimize), 300);
         app.RechenfensterGeschlossen(Fenster::CalcPerf);
-        QVERIFY(app.Slot1Used && app.Geoeffnet(Fenster::Optimize));
+        QVERIFY(app.Slots[0].belegt && app.Geoeffnet(Fenster::Optimize));
         // Windows without an opened flag are left alone.
         QCOMPARE(app.RechenfensterOeffnen(Fenster::Grafik), 0);
         QVERIFY(!app.Geoeffnet(Fenster::Grafik));
         // All three slots taken: left 0 and slot number 0.
         QCOMPARE(app.RechenfensterOeffnen(Fenster::CalcPerf), 9900);
         app.RechenfensterGeschlossen(Fenster::CalcTSR);
-        app.Slot2Used = true;
+        app.Slots[1].belegt = true;
         QCOMPARE(app.RechenfensterOeffnen(Fenster::CalcTSR), 0);
         QCOMPARE(app.CalcTSRSlot, std::int16_t{0});
         app.RechenfensterGeschlossen(Fenster::CalcTSR);
-        QVERIFY(app.Slot1Used && app.Slot2Used && app.Slot3Used);
+        QVERIFY(app.Slots[0].belegt && app.Slots[1].belegt && app.Slots[2].belegt);
     }
 };
 

@@ -79,9 +79,9 @@ private slots:
             QVERIFY(!okVorher);
             QVERIFY(okNachher);
             QCOMPARE(farbe, std::optional<std::int32_t>(durchgang == 0 ? 16711680 : 16711935));
-            QVERIFY(app.ColorPickerDone);
-            QVERIFY(!app.ColorPickerCancelled);
-            QCOMPARE(app.ColorRequest, Farbanfrage::GrafikOCC);
+            QVERIFY(graph::Farbwahl::Von(app).ColorPickerDone);
+            QVERIFY(!graph::Farbwahl::Von(app).ColorPickerCancelled);
+            QCOMPARE(graph::Farbwahl::Von(app).ColorRequest, Farbanfrage::GrafikOCC);
             Aufraeumen();
             QVERIFY(!graph::OffenerFarbwaehler());
         }
@@ -92,7 +92,7 @@ private slots:
     void abbrechen() {
         Anwendung app;
         Notbremse notbremse;
-        app.ChosenColor = 4210752;
+        graph::Farbwahl::Von(app).ChosenColor = 4210752;
         for (int art = 0; art < 3; ++art) {
             Waehrend([art](graph::FrmColor* p) {
                 FarbeKlicken(p, 18);
@@ -101,9 +101,9 @@ private slots:
                 if (art == 2) p->close();
             });
             QVERIFY(!graph::FarbeAnfordern(Farbanfrage::GrafikHintergrund, 0, 0));
-            QVERIFY(app.ColorPickerDone);
-            QVERIFY(app.ColorPickerCancelled);
-            QCOMPARE(app.ChosenColor, 4210752);
+            QVERIFY(graph::Farbwahl::Von(app).ColorPickerDone);
+            QVERIFY(graph::Farbwahl::Von(app).ColorPickerCancelled);
+            QCOMPARE(graph::Farbwahl::Von(app).ChosenColor, 4210752);
             Aufraeumen();
             QVERIFY(!graph::OffenerFarbwaehler());
         }

@@ -102,7 +102,7 @@ private slots:
         FrischesVerzeichnis dir;
         Anwendung app;
         AlleAttrappen alle(app);
-        ui::FrmHaupt& haupt = app.HauptErzeugen();
+        ui::FrmHaupt& haupt = HauptErzeugen(app);
         haupt.show();
         QVERIFY(QTest::qWaitForWindowExposed(&haupt));
         QTRY_COMPARE(haupt.frameGeometry().size(), Pixel(5580, 3495));
@@ -129,7 +129,7 @@ private slots:
         std::vector<std::unique_ptr<Rechenfenster>> fenster;
         for (Fenster f : {Fenster::CalcPerf, Fenster::CalcTSR, Fenster::Optimize})
             fenster.push_back(std::make_unique<Rechenfenster>(app, f));
-        ui::FrmHaupt& haupt = app.HauptErzeugen();
+        ui::FrmHaupt& haupt = HauptErzeugen(app);
         haupt.show();
         QVERIFY(QTest::qWaitForWindowExposed(&haupt));
         const QStringList werte = {"100", "180", "0", "20", "0", "60", "0"};

@@ -141,7 +141,7 @@ class TestGrafikImProgramm : public QObject {
         Aufbau() : log(std::make_shared<QStringList>()) {
             app.ProgrammBeenden = [] {};
             g = graph::GrafikAnschliessen(app);  // in place of its stand-in
-            haupt = &app.HauptErzeugen();
+            haupt = &HauptErzeugen(app);
             haupt->show();
             const QStringList namen = {"txtInAnzahl", "txtInTalktime", "txtInWrapup", "txtInSLO",
                                        "txtInSofortaufleger", "txtInATA", "txtRetryProb"};

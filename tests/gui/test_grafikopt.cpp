@@ -183,7 +183,7 @@ class TestGrafikOptImProgramm : public QObject {
         Programm() {
             app.ProgrammBeenden = [] {};
             ui::FensterAnschliessen(app);
-            haupt = &app.HauptErzeugen();
+            haupt = &HauptErzeugen(app);
             haupt->show();
             if (auto* euro = Finden<QAction>(haupt, "mnuEuro")) euro->trigger();
             const QStringList namen = {"txtInAnzahl",         "txtInTalktime", "txtInWrapup", "txtInSLO",

@@ -656,7 +656,7 @@ private slots:
         QVERIFY(!okAnfangs);
         QCOMPARE(ort, PickerOrt(f, art.farbort));
         QCOMPARE(k.Color, 255);
-        QCOMPARE(p->app.ChosenColor, 255);
+        QCOMPARE(graph::Farbwahl::Von(p->app).ChosenColor, 255);
         QCOMPARE(Beschriftungsfarbe(z), QColor(Qt::red));
         QCOMPARE(Zeichnung(f), p->Soll());
         QVERIFY(!graph::OffenerFarbwaehler());
@@ -693,8 +693,8 @@ private slots:
                     picker->close();
             });
             AUSLOESEN(f, QStringLiteral("mnuHGFarbe"));
-            QVERIFY(p->app.ColorPickerDone);
-            QVERIFY(p->app.ColorPickerCancelled);
+            QVERIFY(graph::Farbwahl::Von(p->app).ColorPickerDone);
+            QVERIFY(graph::Farbwahl::Von(p->app).ColorPickerCancelled);
             QCOMPARE(p->Bereich().ColorHintergrund, 16777215);
             QCOMPARE(Zeichnung(f), p->Soll());
         }
@@ -708,7 +708,7 @@ private slots:
         Farbanfrage code = Farbanfrage::Keine;
         QPoint ort;
         auto Merken = [&](graph::FrmColor* picker) {
-            code = p->app.ColorRequest;
+            code = graph::Farbwahl::Von(p->app).ColorRequest;
             ort = picker->pos();
             picker->cmdCancel_Click();
         };
@@ -770,7 +770,7 @@ private slots:
             p->Schliessen();
         });
         QTest::mouseClick(z.cmdColor, Qt::LeftButton);
-        QVERIFY(p->app.ColorPickerCancelled);
+        QVERIFY(graph::Farbwahl::Von(p->app).ColorPickerCancelled);
         QVERIFY(!p->Fenster());
         QCOMPARE(p->Kurven()[0].Color, 128);
         QCOMPARE(p->Gespeichert()[0].Color, 128);
@@ -813,7 +813,7 @@ private slots:
         QVERIFY(Aktivieren(f));
         Farbanfrage code = Farbanfrage::Keine;
         Waehrend([&](graph::FrmColor* picker) {
-            code = p->app.ColorRequest;
+            code = graph::Farbwahl::Von(p->app).ColorRequest;
             picker->cmdCancel_Click();
         });
         QTest::keyClick(f, Qt::Key_G, Qt::ControlModifier);

@@ -34,7 +34,7 @@ const QStringList kMenuebefehle = {"mnuCalcPerf", "mnuPlanCap", "mnuGrafik", "mn
 struct Aufbau {
     Aufbau() : log(std::make_shared<QStringList>()) {
         app.ProgrammBeenden = [this] { ++beendet; };
-        haupt = &app.HauptErzeugen();
+        haupt = &HauptErzeugen(app);
         haupt->show();
         // Shortcuts reach only the active window.
         haupt->activateWindow();
@@ -156,7 +156,7 @@ private slots:
         AlleAttrappen alle{app, log};
         auto nur = std::make_shared<NurAnzeigen>();
         app.Hinzufuegen(nur, ui::Menuebefehl{"mnuNurAnzeigen", "Nur anzeigen", Qt::Key_unknown});
-        FrmHaupt* haupt = &app.HauptErzeugen();
+        FrmHaupt* haupt = &HauptErzeugen(app);
 
         const QList<QAction*> befehle = Finde<QMenu*>(haupt, QStringLiteral("mnuExe"))->actions();
         QVERIFY(befehle.size() >= 3);
@@ -221,10 +221,10 @@ private slots:
 
         // With all three taken there is no fourth slot.
         QCOMPARE(a.app.WindowPosition(), 0);
-        QVERIFY(a.app.Slot1Used && a.app.Slot2Used && a.app.Slot3Used);
+        QVERIFY(a.app.Slots[0].belegt && a.app.Slots[1].belegt && a.app.Slots[2].belegt);
 
         a.app.Schliessen(Fenster::CalcTSR);
-        QVERIFY(!a.app.Slot2Used && !a.app.CalcTSROpened);
+        QVERIFY(!a.app.Slots[1].belegt && !a.app.CalcTSROpened);
         a.Klick("cmdTSR");
         QCOMPARE(tsr.links, 5100);
 
@@ -238,12 +238,12 @@ private slots:
         // A window opened while every slot is taken goes to left 0, takes no
         // slot and frees none when it closes.
         a.app.Schliessen(Fenster::CalcPerf);
-        a.app.Slot2Used = true;  // held by a window outside the three
+        a.app.Slots[1].belegt = true;  // held by a window outside the three
         a.Klick("cmdPerf");
         QCOMPARE(perf.links, 0);
         QCOMPARE(a.app.CalcPerfSlot, 0);
         a.app.Schliessen(Fenster::CalcPerf);
-        QVERIFY(a.app.Slot1Used && a.app.Slot2Used && a.app.Slot3Used);
+        QVERIFY(a.app.Slots[0].belegt && a.app.Slots[1].belegt && a.app.Slots[2].belegt);
     }
 
     void overflowMeldung_data() {
@@ -451,7 +451,7 @@ private slots:
         QCOMPARE(Finde<QComboBox*>(a.haupt, QStringLiteral("cmbZeitintervall"))->currentText(), intervall);
         QVERIFY(a.AlleFrei(false));
         QCOMPARE(a.haupt->focusWidget()->objectName(), QStringLiteral("txtInAnzahl"));
-        QVERIFY(!a.app.CalcPerfOpened && !a.app.Slot1Used);
+        QVERIFY(!a.app.CalcPerfOpened && !a.app.Slots[0].belegt);
 
         // Closings in their order, then the estimate's inputs, then each
         // calculation window writes its defaults, though closed.
@@ -535,7 +535,7 @@ private slots:
         QVERIFY(datafiles::SettingsSchreiben(s));
         Anwendung app;
         AlleAttrappen alle(app);
-        FrmHaupt& haupt = app.HauptErzeugen();
+        FrmHaupt& haupt = HauptErzeugen(app);
         QCOMPARE(Finde<QAction*>(&haupt, QStringLiteral("mnuEuro"))->isChecked(), euro);
         QCOMPARE(Finde<QAction*>(&haupt, QStringLiteral("mnuYen"))->isChecked(), yen);
         QCOMPARE(app.WaehrungsSymbol, symbol);
@@ -550,7 +550,7 @@ private slots:
         {
             Anwendung app;
             AlleAttrappen alle(app);
-            FrmHaupt& haupt = app.HauptErzeugen();
+            FrmHaupt& haupt = HauptErzeugen(app);
             QCOMPARE(Finde<QComboBox*>(&haupt, QStringLiteral("cmbZeitintervall"))->currentText(),
                      QStringLiteral("Stunde"));
             QCOMPARE(Finde<QLineEdit*>(&haupt, QStringLiteral("txtRetryProb"))->text(), QStringLiteral("30"));
@@ -560,7 +560,7 @@ private slots:
         QVERIFY(datafiles::GrundParSchreiben(t));
         Anwendung app;
         AlleAttrappen alle(app);
-        FrmHaupt& haupt = app.HauptErzeugen();
+        FrmHaupt& haupt = HauptErzeugen(app);
         QVERIFY(!Finde<QPushButton*>(&haupt, QStringLiteral("cmdPerf"))->isEnabled());
         QVERIFY(!Finde<QAction*>(&haupt, QStringLiteral("mnuGrafik"))->isEnabled());
     }

@@ -12,8 +12,8 @@
 #include "tests/gui/attrappe.h"
 #include "tools/telidor-help/chm_datei.h"
 #include "tools/telidor-help/hilfefenster.h"
+#include "ui/app/hilfethemen.h"
 #include "ui/main/frmhaupt.h"
-#include "ui/main/hilfethemen.h"
 
 using namespace telidor;
 using namespace telidor::testhilfe;
@@ -82,7 +82,7 @@ private slots:
         MeldungsRekorder meldungen;
         Anwendung app;
         AlleAttrappen alle(app);
-        ui::FrmHaupt& haupt = app.HauptErzeugen();
+        ui::FrmHaupt& haupt = HauptErzeugen(app);
         haupt.show();
         haupt.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&haupt));

@@ -48,7 +48,7 @@ struct Aufbau {
         app.ProgrammBeenden = [] {};
         ui::FensterAnschliessen(app);
         if (mitGrafik) grafik = std::make_unique<Attrappe>(app, Fenster::GrafikOpt, log);
-        haupt = &app.HauptErzeugen();
+        haupt = &HauptErzeugen(app);
         haupt->show();
         haupt->activateWindow();
         aktiv = QTest::qWaitForWindowActive(haupt);

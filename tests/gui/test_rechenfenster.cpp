@@ -423,12 +423,12 @@ private slots:
         QVERIFY(a.Oeffnen());
         QVERIFY(a.app.Geoeffnet(fenster->fenster));
         QCOMPARE(a.Slot(), std::int16_t{1});
-        QVERIFY(a.app.Slot1Used && !a.app.Slot2Used);
+        QVERIFY(a.app.Slots[0].belegt && !a.app.Slots[1].belegt);
         QCOMPARE(platform::FensterLinks(a.w), 300);
         QCOMPARE(platform::FensterOben(a.w), 4320);
         a.w->close();
         QVERIFY(a.Zu());
-        QVERIFY(!a.app.Slot1Used);
+        QVERIFY(!a.app.Slots[0].belegt);
 
         QMainWindow* anderes = a.BeispielAufbau::Oeffnen(daneben->knopf, daneben->name);
         QVERIFY(anderes);
@@ -438,13 +438,13 @@ private slots:
         QCOMPARE(a.Slot(), std::int16_t{2});
         a.w->close();
         QVERIFY(a.Zu());
-        QVERIFY(!a.app.Slot2Used && a.app.Slot1Used);
+        QVERIFY(!a.app.Slots[1].belegt && a.app.Slots[0].belegt);
         QVERIFY(a.Oeffnen());
         QCOMPARE(platform::FensterLinks(a.w), 5100);
         QCOMPARE(a.Slot(), std::int16_t{2});
         // The other window closed: this one keeps its slot.
         anderes->close();
-        QVERIFY(!a.app.Slot1Used && a.app.Slot2Used);
+        QVERIFY(!a.app.Slots[0].belegt && a.app.Slots[1].belegt);
         QCOMPARE(platform::FensterLinks(a.w), 5100);
     }
 
@@ -462,7 +462,7 @@ private slots:
         a.w->close();
         QCOMPARE(Dateiinhalt(fenster->datei), fenster->beispielDatei);
         QVERIFY(a.Zu());
-        QVERIFY(!a.app.Slot1Used);
+        QVERIFY(!a.app.Slots[0].belegt);
         QVERIFY(a.Oeffnen());
         QCOMPARE(a.Eingaben(), Texte(fenster->beispiel));
         QCOMPARE(a.Ergebnisse(), QStringList(fenster->ausgaben.size(), QString()));
@@ -523,7 +523,7 @@ private slots:
             a.w->close();
         }
         QVERIFY(a.Zu());
-        QVERIFY(!a.app.Slot1Used);
+        QVERIFY(!a.app.Slots[0].belegt);
         QCOMPARE(Dateiinhalt(fenster->datei), fenster->beispielDatei);
         QVERIFY(a.Oeffnen());
         QCOMPARE(platform::FensterLinks(a.w), 300);
@@ -555,7 +555,7 @@ private slots:
         a.Eingeben(fenster->beispiel);
         Finde<QAction*>(a.haupt, QStringLiteral("mnuReset"))->trigger();
         QVERIFY(a.Zu());
-        QVERIFY(!a.app.Slot1Used);
+        QVERIFY(!a.app.Slots[0].belegt);
         QCOMPARE(Dateiinhalt(fenster->datei), vorgabe);
 
         for (const auto& w : kBeispiel) Tippen(a.haupt, QLatin1String(w[0]), QLatin1String(w[1]));

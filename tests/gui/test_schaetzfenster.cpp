@@ -45,7 +45,7 @@ struct Aufbau {
     Aufbau() : log(std::make_shared<QStringList>()) {
         app.ProgrammBeenden = [this] { ++beendet; };
         ui::EstimateATAAnschliessen(app);  // in place of its stand-in
-        haupt = &app.HauptErzeugen();
+        haupt = &HauptErzeugen(app);
         haupt->show();
         aktiv = Aktivieren(haupt);
     }
@@ -72,7 +72,7 @@ struct Aufbau {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return haupt->findChild<FrmEstimateATA*>(QStringLiteral("frmEstimateATA"));
     }
-    QString Ata() const { return haupt->AtaEingabe()->text(); }
+    QString Ata() const { return haupt->findChild<QLineEdit*>(QStringLiteral("txtInATA"))->text(); }
 
     Anwendung app;
     std::shared_ptr<QStringList> log;
@@ -220,7 +220,7 @@ private slots:
         QVERIFY(!a.Offen());
         QCOMPARE(a.Ata(), schaetzung);
         QVERIFY(a.log->contains(QStringLiteral("CalcPerf.ErgebnisseLeeren")));
-        QCOMPARE(a.haupt->focusWidget(), static_cast<QWidget*>(a.haupt->AtaEingabe()));
+        QCOMPARE(a.haupt->focusWidget(), static_cast<QWidget*>(a.haupt->findChild<QLineEdit*>(QStringLiteral("txtInATA"))));
         // The main window comes to the front with its ATA input, "Schätzen" beside it.
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(a.haupt));
         QVERIFY(Finde<QPushButton*>(a.haupt, QStringLiteral("cmdEstimate"))->isVisible());
@@ -289,7 +289,7 @@ private slots:
         QVERIFY(!a.Offen());
         QCOMPARE(a.Ata(), QStringLiteral("60"));
         QVERIFY(a.log->isEmpty());  // no change of a base parameter
-        QCOMPARE(a.haupt->focusWidget(), static_cast<QWidget*>(a.haupt->AtaEingabe()));
+        QCOMPARE(a.haupt->focusWidget(), static_cast<QWidget*>(a.haupt->findChild<QLineEdit*>(QStringLiteral("txtInATA"))));
         QCOMPARE(Datei().txtLCMeasure, std::string("20"));
         QCOMPARE(Datei().txtATAMeasure, std::string("10"));
 
@@ -335,7 +335,7 @@ private slots:
         FrmEstimateATA* w = a.Oeffnen();
         QVERIFY(w);
         Schaetzen(w, QStringLiteral("20"), QStringLiteral("10"));
-        QSignalSpy ata(a.haupt->AtaEingabe(), &QLineEdit::textChanged);
+        QSignalSpy ata(a.haupt->findChild<QLineEdit*>(QStringLiteral("txtInATA")), &QLineEdit::textChanged);
         QVERIFY(Aktivieren(a.haupt));
         QTest::keySequence(a.haupt, QKeySequence(QStringLiteral("Ctrl+R")));
         QVERIFY(!a.Offen());

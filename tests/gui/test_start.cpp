@@ -57,7 +57,7 @@ private slots:
         QVERIFY(!app.Haupt());
 
         Ablaufen(timerHaupt);
-        FrmHaupt* haupt = app.Haupt();
+        FrmHaupt* haupt = Hauptfenster(app);
         QVERIFY(haupt && haupt->isVisible());
         QVERIFY(splash);
         auto* timerSplash = Finde<QTimer*>(haupt, QStringLiteral("TimerSplash"));
@@ -66,7 +66,7 @@ private slots:
 
         // Later ticks only bring the same main window to the front.
         Ablaufen(timerHaupt);
-        QCOMPARE(app.Haupt(), haupt);
+        QCOMPARE(Hauptfenster(app), haupt);
 
         Ablaufen(timerSplash);
         QTRY_VERIFY(!splash);  // closed and deleted, its timer with it
@@ -83,7 +83,7 @@ private slots:
         const auto alt = platform::SetzeWebseitenOeffner([&](const QUrl& u) { geoeffnet = u; });
         Anwendung app;
         ui::FensterAnschliessen(app);
-        FrmHaupt& haupt = app.HauptErzeugen();
+        FrmHaupt& haupt = HauptErzeugen(app);
         haupt.show();
         haupt.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&haupt));

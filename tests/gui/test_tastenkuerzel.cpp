@@ -187,7 +187,7 @@ private slots:
         app.ProgrammBeenden = [] {};
         auto log = std::make_shared<QStringList>();
         AlleAttrappen alle(app, log);
-        ui::FrmHaupt& haupt = app.HauptErzeugen();
+        ui::FrmHaupt& haupt = HauptErzeugen(app);
         const QStringList werte = {"100", "180", "0", "20", "0", "60", "0"};
         const QStringList eingaben = {"txtInAnzahl",         "txtInTalktime", "txtInWrapup", "txtInSLO",
                                       "txtInSofortaufleger", "txtInATA",      "txtRetryProb"};

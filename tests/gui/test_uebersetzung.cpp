@@ -43,7 +43,7 @@ private slots:
         FrischesVerzeichnis dir;
         Anwendung app;
         AlleAttrappen alle(app);
-        ui::FrmHaupt& haupt = app.HauptErzeugen();
+        ui::FrmHaupt& haupt = HauptErzeugen(app);
         const struct {
             const char* name;
             const char* text;

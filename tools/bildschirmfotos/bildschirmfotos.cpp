@@ -30,6 +30,7 @@
 #include "tools/bildschirmfotos/lauf.h"
 #include "tools/telidor-help/hilfefenster.h"
 #include "ui/app/anwendung.h"
+#include "ui/app/hilfethemen.h"
 #include "ui/estimate/frmestimateata.h"
 #include "ui/main/frmabout.h"
 #include "ui/main/frmhaupt.h"
@@ -78,7 +79,7 @@ void Hauptfenster(Lauf& l) {
     l.Foto(splash, "frmSplash.png");
 
     splash->TimerHaupt_Timer();
-    l.haupt = l.app.Haupt();
+    l.haupt = ui::Hauptfenster(l.app);
     ui::FrmHaupt* haupt = l.haupt;
     l.Foto(haupt, "frmHaupt.png");
 
@@ -88,7 +89,7 @@ void Hauptfenster(Lauf& l) {
     for (const auto& w : werte) l.Eingabe(w[0])->setText(QString::fromUtf8(w[1]));
     haupt->activateWindow();
     (void)QTest::qWaitForWindowActive(haupt);
-    haupt->AtaEingabe()->setFocus(Qt::TabFocusReason);
+    haupt->findChild<QLineEdit*>(QStringLiteral("txtInATA"))->setFocus(Qt::TabFocusReason);
     l.Foto(haupt, "frmHaupt_Schaetzen.png");
 
     if (auto* exe = haupt->findChild<QMenu*>(QStringLiteral("mnuExe"))) {
@@ -96,7 +97,7 @@ void Hauptfenster(Lauf& l) {
         l.Foto(exe, "frmHaupt_mnuExe.png");
         exe->hide();
     }
-    std::unique_ptr<QMenu> kontext(haupt->AtaEingabe()->createStandardContextMenu());
+    std::unique_ptr<QMenu> kontext(haupt->findChild<QLineEdit*>(QStringLiteral("txtInATA"))->createStandardContextMenu());
     kontext->popup(haupt->mapToGlobal(QPoint(0, 0)));
     l.Foto(kontext.get(), "frmHaupt_Kontextmenue.png");
 }

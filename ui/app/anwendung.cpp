@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QWidget>
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -12,7 +13,6 @@
 #include "platform/hilfe.h"
 #include "platform/meldung.h"
 #include "ui/app/fenster_haken.h"
-#include "ui/main/frmhaupt.h"
 
 namespace telidor::ui {
 
@@ -31,7 +31,10 @@ Anwendung::Anwendung() : ProgrammBeenden([] { QCoreApplication::exit(0); }) {
 }
 
 Anwendung::~Anwendung() {
+    // The main window and every window it parents go while the application
+    // object and the group objects are still there for their closing.
     m_haupt.reset();
+    m_hauptrolle = nullptr;
     g_instanz = nullptr;
 }
 
@@ -135,7 +138,7 @@ void Anwendung::NichtGespeichert(const QString& datei, QWidget* ueber) {
         return;
     }
     if (!m_schonGemeldet.insert(datei).second) return;
-    platform::Fehlermeldung(ueber ? ueber : static_cast<QWidget*>(Haupt()), QStringLiteral("Speichern"),
+    platform::Fehlermeldung(ueber ? ueber : HauptWidget(), QStringLiteral("Speichern"),
                             NichtGespeichertText({datei}));
 }
 
@@ -158,35 +161,25 @@ QString NichtGespeichertText(const QStringList& dateien) {
                .arg(QDir::toNativeSeparators(QDir::currentPath()));
 }
 
-FrmHaupt& Anwendung::HauptErzeugen() {
-    if (!m_haupt) m_haupt = std::make_unique<FrmHaupt>(*this);
-    return *m_haupt;
-}
-
 std::int16_t Anwendung::WindowPosition() {
-    bool* belegt[] = {&Slot1Used, &Slot2Used, &Slot3Used};
-    for (std::size_t i = 0; i < kSlotLinks.size(); ++i) {
-        if (!*belegt[i]) {
-            *belegt[i] = true;
-            return static_cast<std::int16_t>(kSlotLinks[i]);
+    for (SlotLage& s : Slots) {
+        if (!s.belegt) {
+            s.belegt = true;
+            return static_cast<std::int16_t>(s.links);
         }
     }
     return 0;
 }
 
-std::int16_t Anwendung::SlotNummer(int links) {
-    for (std::size_t i = 0; i < kSlotLinks.size(); ++i)
-        if (kSlotLinks[i] == links) return static_cast<std::int16_t>(i + 1);
+std::int16_t Anwendung::SlotNummer(int links) const {
+    for (std::size_t i = 0; i < Slots.size(); ++i)
+        if (Slots[i].links == links) return static_cast<std::int16_t>(i + 1);
     return 0;
 }
 
 void Anwendung::SlotFreigeben(std::int16_t slot) {
-    switch (slot) {
-        case 1: Slot1Used = false; break;
-        case 2: Slot2Used = false; break;
-        case 3: Slot3Used = false; break;
-        default: break;
-    }
+    if (slot >= 1 && static_cast<std::size_t>(slot) <= Slots.size())
+        Slots[static_cast<std::size_t>(slot - 1)].belegt = false;
 }
 
 bool Anwendung::Geoeffnet(Fenster fenster) const {

@@ -1,6 +1,7 @@
 // The application object: owns the main window, the application-wide
 // variables every window reads and writes, and the windows that the main
-// window opens, clears, resets and closes.
+// window opens, clears, resets and closes. It knows the main window only by
+// its role (rollen.h); the window itself is made by its group (ui/main).
 //
 // A window plugs in by registering itself under its name with the role the
 // name asks for (rollen.h): Anschliessen<Fenster::CalcPerf>(fenster); a window
@@ -24,14 +25,16 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
+#include <typeindex>
+#include <typeinfo>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "model/grundparameter.h"
-#include "ui/app/farbanfrage.h"
 #include "ui/app/fenster.h"
 #include "ui/app/rollen.h"
 
@@ -39,7 +42,6 @@ class QWidget;
 
 namespace telidor::ui {
 
-class FrmHaupt;
 struct Schritt;
 
 class Anwendung {
@@ -117,9 +119,33 @@ public:
     // Reset and shut-down, fenster_haken.h).
     void Ablauf(std::span<const Schritt> schritte) const;
 
-    // The main window; created by the start-up window's first tick.
-    FrmHaupt* Haupt() const { return m_haupt.get(); }
-    FrmHaupt& HauptErzeugen();
+    // The main window as the other windows ask it; null until the start-up
+    // window's first tick has created it.
+    HauptRolle* Haupt() const { return m_hauptrolle; }
+    // The main window as the parent of the windows it opens; null until then.
+    QWidget* HauptWidget() const { return m_haupt.get(); }
+    // Takes over the main window its group has made (ui/main): a widget that
+    // fills the main window's role. It lives until the application object
+    // goes, and goes first.
+    template <typename T>
+    T& HauptEinsetzen(std::unique_ptr<T> fenster) {
+        static_assert(std::is_base_of_v<HauptRolle, T>, "the main window fills the role HauptRolle");
+        T& f = *fenster;
+        m_hauptrolle = &f;
+        m_haupt = std::move(fenster);
+        return f;
+    }
+
+    // A window group's own object for the whole application (such as the
+    // colour picker's requests of the graph windows): made from the
+    // application object on first use, kept until the application object
+    // goes. Only the group knows its type.
+    template <typename T>
+    T& Gruppenobjekt() {
+        std::shared_ptr<void>& p = m_gruppenobjekte[std::type_index(typeid(T))];
+        if (!p) p = std::make_shared<T>(*this);
+        return *static_cast<T*>(p.get());
+    }
 
     // The start-up window while it exists.
     QPointer<QWidget> Splash;
@@ -147,34 +173,33 @@ public:
     bool CalcPerfOpened = false;
     bool CalcTSROpened = false;
     bool OptimizeOpened = false;
-    bool Slot1Used = false;
-    bool Slot2Used = false;
-    bool Slot3Used = false;
+    // The slot (1..3) each calculation window holds; 0 for none.
     std::int16_t CalcPerfSlot = 0;
     std::int16_t CalcTSRSlot = 0;
     std::int16_t OptimizeSlot = 0;
     // Which window filled the Erlang C results last.
     ErlangQuelle ErgebnisseErlangQuelle = ErlangQuelle::Keine;
-    // Colour picker protocol between a graph window and the picker.
-    Farbanfrage ColorRequest = Farbanfrage::Keine;
-    std::int32_t ChosenColor = 0;  // red in the lowest byte, then green, blue
-    bool ColorPickerDone = false;
-    bool ColorPickerCancelled = false;
 
     // The help file, fixed once at start-up: the program's folder +
     // "telidor01help.chm".
     QString HilfeDatei;
 
     // --- Window slots below the main window -----------------------------
-    // Left edges in twips of the three slots, and their top.
-    static constexpr std::array<int, 3> kSlotLinks{300, 5100, 9900};
+    // The three places side by side below the main window where the
+    // calculation windows open, left to right: the left edge in twips, and
+    // whether a window holds the place. All three share one top.
+    struct SlotLage {
+        const int links;
+        bool belegt = false;
+    };
+    std::array<SlotLage, 3> Slots{{{300, false}, {5100, false}, {9900, false}}};
     static constexpr int kSlotOben = 4320;
 
     // Takes the lowest free slot and returns its left edge; 0 when all three
     // are taken (no slot is taken then).
     std::int16_t WindowPosition();
     // The slot number (1..3) of a left edge WindowPosition returned; 0 for none.
-    static std::int16_t SlotNummer(int links);
+    std::int16_t SlotNummer(int links) const;
     // Frees slot 1..3; other numbers free nothing.
     void SlotFreigeben(std::int16_t slot);
 
@@ -226,7 +251,10 @@ private:
     Leistungsgrafik* m_leistungsgrafik = nullptr;
     Kostengrafik* m_kostengrafik = nullptr;
     ErlangErgebnisse* m_erlang = nullptr;
-    std::unique_ptr<FrmHaupt> m_haupt;
+    std::map<std::type_index, std::shared_ptr<void>> m_gruppenobjekte;
+    // The main window after the group objects, so that it goes first.
+    std::unique_ptr<QWidget> m_haupt;
+    HauptRolle* m_hauptrolle = nullptr;
     std::set<QString> m_schonGemeldet;  // files told about in this session
     bool m_sammeln = false;
     QStringList m_gesammelt;

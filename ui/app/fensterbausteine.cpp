@@ -7,8 +7,7 @@
 
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
-#include "ui/main/frmabout.h"
-#include "ui/main/hilfethemen.h"
+#include "ui/app/hilfethemen.h"
 
 namespace telidor::ui {
 

@@ -8,10 +8,13 @@
 #pragma once
 
 #include <QKeyCombination>
+#include <QString>
 #include <cstdint>
+#include <optional>
 #include <type_traits>
 
 #include "calc/geld.h"
+#include "params/grundparameter_texte.h"
 #include "ui/app/fenster.h"
 
 class QWidget;
@@ -110,6 +113,34 @@ public:
 
 protected:
     ~Rechenfenster() = default;
+};
+
+// --- The main window -------------------------------------------------------------
+
+// The main window, "Eingabe Grundparameter", as the other windows ask it: the
+// base parameters of the interval as typed, their check before a calculation,
+// the option to show default inputs, and the estimate of the callers'
+// patience handed back to it. The windows reach it only through this role.
+class HauptRolle {
+public:
+    // The seven inputs and the interval, as typed.
+    virtual GrundparameterTexte Texte() const = 0;
+    // The first steps of every calculation command: read the inputs into the
+    // application's record, check them and report a rejected record (the
+    // main window comes to the front with the input to correct). True when
+    // the record is usable.
+    virtual bool Prolog() = 0;
+    // The check mark of "Standard Eingabewerte anzeigen", which the other
+    // windows' InitializeData follows.
+    virtual bool StandardEingabewerteAnzeigen() const = 0;
+    // The estimate window has closed: `ata`, when the user took the estimate
+    // over, goes into the ATA input as a change of a base parameter would
+    // (commands enabled, results emptied); either way the main window comes
+    // to the front with the focus in that input.
+    virtual void SchaetzungUebernehmen(const std::optional<QString>& ata) = 0;
+
+protected:
+    ~HauptRolle() = default;
 };
 
 // --- Services one window offers the others -------------------------------------

@@ -1,14 +1,13 @@
 #include "ui/estimate/estimateata.h"
 
 #include <memory>
+#include <optional>
 
 #include "calc/schaetzung.h"
 #include "platform/qtext.h"
 #include "platform/regional.h"
-#include "platform/textfeld.h"
 #include "ui/app/anwendung.h"
 #include "ui/estimate/frmestimateata.h"
-#include "ui/main/frmhaupt.h"
 
 namespace telidor::ui {
 
@@ -36,9 +35,9 @@ void EstimateATA::Laden() {
 void EstimateATA::Anzeigen() {
     Laden();
     if (!m_widget) {
-        m_widget = new FrmEstimateATA(m_app.Haupt());
+        m_widget = new FrmEstimateATA(m_app.HauptWidget());
         // Beside the main window, over its right half.
-        m_widget->Platzieren(m_app.Haupt());
+        m_widget->Platzieren(m_app.HauptWidget());
         m_widget->SetzeTexte(m_texte);
         QObject::connect(m_widget, &FrmEstimateATA::gemessen, m_widget, [this](double lc, double ata) {
             LCMeasure = lc;
@@ -67,12 +66,10 @@ void EstimateATA::Geschlossen() {
     m_schliesst = true;
     // The hand-over. Setting the text is a change of a base parameter: the
     // main window's change handling runs (commands enabled, results emptied).
-    if (FrmHaupt* haupt = m_app.Haupt()) {
-        platform::TextFeld* ata = haupt->AtaEingabe();
-        if (TakeOver) ata->setText(Q(calc::SchaetzungText(ATAEstimate, platform::Zahlformat())));
-        haupt->activateWindow();
-        ata->setFocus(Qt::OtherFocusReason);
-    }
+    if (HauptRolle* haupt = m_app.Haupt())
+        haupt->SchaetzungUebernehmen(TakeOver ? std::optional<QString>(Q(calc::SchaetzungText(
+                                                    ATAEstimate, platform::Zahlformat())))
+                                              : std::nullopt);
     DateiSchreiben();
     m_widget = nullptr;
     m_geladen = false;

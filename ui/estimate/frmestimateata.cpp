@@ -15,8 +15,8 @@
 #include "platform/textfeld.h"
 #include "platform/twips.h"
 #include "ui/app/fensterbausteine.h"
+#include "ui/app/hilfethemen.h"
 #include "ui/estimate/estimateata.h"
-#include "ui/main/hilfethemen.h"
 
 namespace telidor::ui {
 

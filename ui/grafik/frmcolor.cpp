@@ -14,7 +14,6 @@
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
 #include "ui/app/fensterbausteine.h"
-#include "ui/main/frmhaupt.h"
 
 namespace telidor::graph {
 
@@ -29,14 +28,6 @@ const std::array<std::int32_t, 48> kFarbtafel = {
 
 namespace {
 
-QPointer<FrmColor> g_waehler;
-// The requests waiting for the pick to end, innermost last.
-std::vector<QEventLoop*> g_wartende;
-
-void WartendeBeenden() {
-    for (QEventLoop* schleife : g_wartende) schleife->quit();
-}
-
 // The face of a colour button; the button clicked last carries a frame in
 // black or white, whichever stands out on its colour.
 QString Flaeche(std::int32_t wert, bool markiert) {
@@ -49,7 +40,7 @@ QString Flaeche(std::int32_t wert, bool markiert) {
 
 }  // namespace
 
-FrmColor::FrmColor(QWidget* parent) : QDialog(parent) {
+FrmColor::FrmColor(Farbwahl& protokoll, QWidget* parent) : QDialog(parent), m_protokoll(protokoll) {
     setObjectName(QStringLiteral("frmColor"));
     setWindowTitle(QStringLiteral("Farbe"));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
@@ -81,17 +72,13 @@ FrmColor::FrmColor(QWidget* parent) : QDialog(parent) {
 FrmColor::~FrmColor() {
     // Destroyed with its parent while a pick is open: the pick ends as
     // cancelled, so that no request waits for ever.
-    PickEnde(true);
+    PickEnde(std::nullopt);
 }
 
-void FrmColor::PickEnde(bool abgebrochen) {
+void FrmColor::PickEnde(std::optional<std::int32_t> farbe) {
     if (m_beendet) return;
     m_beendet = true;
-    if (g_waehler == this) g_waehler = nullptr;
-    ui::Anwendung& app = ui::Anwendung::Instanz();
-    app.ColorPickerDone = true;
-    app.ColorPickerCancelled = abgebrochen;
-    WartendeBeenden();
+    m_protokoll.PickEnde(this, farbe);
 }
 
 void FrmColor::FarbeGeklickt(int nummer) {
@@ -104,62 +91,82 @@ void FrmColor::FarbeGeklickt(int nummer) {
     m_cmdOK->setEnabled(true);
 }
 
-void FrmColor::cmdOK_Click() {
-    ui::Anwendung::Instanz().ChosenColor = CurrentColor;
-    Beenden(false);
-}
+void FrmColor::cmdOK_Click() { Beenden(CurrentColor); }
 
-void FrmColor::cmdCancel_Click() { Beenden(true); }
+void FrmColor::cmdCancel_Click() { Beenden(std::nullopt); }
 
-void FrmColor::Beenden(bool abgebrochen) {
-    PickEnde(abgebrochen);
+void FrmColor::Beenden(std::optional<std::int32_t> farbe) {
+    PickEnde(farbe);
     close();
 }
 
 void FrmColor::closeEvent(QCloseEvent* event) {
     // The close box ends the pick like "Abbrechen".
-    PickEnde(true);
+    PickEnde(std::nullopt);
     QDialog::closeEvent(event);
 }
 
 void FrmColor::reject() {
-    PickEnde(true);
+    PickEnde(std::nullopt);
     QDialog::reject();
 }
 
-std::optional<std::int32_t> FarbeAnfordern(ui::Farbanfrage code, int links, int oben) {
-    ui::Anwendung& app = ui::Anwendung::Instanz();
-    app.ColorRequest = code;
-    if (!g_waehler) g_waehler = new FrmColor(app.Haupt());
-    platform::PlatziereFenster(g_waehler, links, oben);
-    g_waehler->show();
-    g_waehler->raise();
-    g_waehler->activateWindow();
-    app.ColorPickerDone = false;
+Farbwahl::Farbwahl(ui::Anwendung& app) : m_app(app) {}
+
+Farbwahl::~Farbwahl() { delete m_waehler.data(); }
+
+Farbwahl& Farbwahl::Von(ui::Anwendung& app) { return app.Gruppenobjekt<Farbwahl>(); }
+
+void Farbwahl::WartendeBeenden() {
+    for (QEventLoop* schleife : m_wartende) schleife->quit();
+}
+
+void Farbwahl::PickEnde(const FrmColor* waehler, std::optional<std::int32_t> farbe) {
+    if (m_waehler == waehler) m_waehler = nullptr;
+    // OK keeps its colour; a cancelled pick leaves the last one as it was.
+    if (farbe) ChosenColor = *farbe;
+    ColorPickerDone = true;
+    ColorPickerCancelled = !farbe;
+    WartendeBeenden();
+}
+
+std::optional<std::int32_t> Farbwahl::Anfordern(ui::Farbanfrage code, int links, int oben) {
+    ColorRequest = code;
+    if (!m_waehler) m_waehler = new FrmColor(*this, m_app.HauptWidget());
+    platform::PlatziereFenster(m_waehler, links, oben);
+    m_waehler->show();
+    m_waehler->raise();
+    m_waehler->activateWindow();
+    ColorPickerDone = false;
 
     QEventLoop schleife;
-    g_wartende.push_back(&schleife);
+    m_wartende.push_back(&schleife);
     // Ends when a pick ends, or when the program ends.
-    if (!app.ColorPickerDone) schleife.exec();
-    g_wartende.erase(std::find(g_wartende.begin(), g_wartende.end(), &schleife));
+    if (!ColorPickerDone) schleife.exec();
+    m_wartende.erase(std::find(m_wartende.begin(), m_wartende.end(), &schleife));
 
-    if (app.ColorPickerDone && !app.ColorPickerCancelled && app.ColorRequest == code) return app.ChosenColor;
+    if (ColorPickerDone && !ColorPickerCancelled && ColorRequest == code) return ChosenColor;
     return std::nullopt;
 }
 
-FrmColor* OffenerFarbwaehler() { return g_waehler; }
-
-void FarbwahlAbbrechen() {
-    if (g_waehler) {
-        g_waehler->cmdCancel_Click();
+void Farbwahl::Abbrechen() {
+    if (m_waehler) {
+        m_waehler->cmdCancel_Click();
         return;
     }
-    if (!g_wartende.empty()) {
-        ui::Anwendung& app = ui::Anwendung::Instanz();
-        app.ColorPickerDone = true;
-        app.ColorPickerCancelled = true;
+    if (!m_wartende.empty()) {
+        ColorPickerDone = true;
+        ColorPickerCancelled = true;
         WartendeBeenden();
     }
 }
+
+std::optional<std::int32_t> FarbeAnfordern(ui::Farbanfrage code, int links, int oben) {
+    return Farbwahl::Von(ui::Anwendung::Instanz()).Anfordern(code, links, oben);
+}
+
+FrmColor* OffenerFarbwaehler() { return Farbwahl::Von(ui::Anwendung::Instanz()).Offen(); }
+
+void FarbwahlAbbrechen() { Farbwahl::Von(ui::Anwendung::Instanz()).Abbrechen(); }
 
 }  // namespace telidor::graph

@@ -3,22 +3,79 @@
 // magentas, light to dark going down).
 //
 // The picker is modeless. A graph window asks for a colour through the
-// application object's four protocol variables and waits, processing window
+// application's colour protocol (Farbwahl) and waits, processing window
 // events, until the pick ends; the windows stay usable meanwhile, and a
 // second request may start while the first one waits. Whichever request set
 // ColorRequest last receives the colour.
 #pragma once
 
 #include <QDialog>
+#include <QPointer>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
-#include "ui/app/farbanfrage.h"
+#include "ui/grafik/farbanfrage.h"
 
+class QEventLoop;
 class QPushButton;
 
+namespace telidor::ui {
+class Anwendung;
+}
+
 namespace telidor::graph {
+
+class FrmColor;
+
+// The protocol between the graph windows and the colour picker, one per
+// application object: the open picker, the requests waiting for the pick to
+// end, and the state the picker leaves behind.
+class Farbwahl {
+public:
+    explicit Farbwahl(ui::Anwendung& app);
+    // A picker still open without a parent window (no main window yet) goes
+    // with the protocol; one with a parent has gone with the main window.
+    ~Farbwahl();
+    Farbwahl(const Farbwahl&) = delete;
+    Farbwahl& operator=(const Farbwahl&) = delete;
+
+    // The protocol of the application object, made on first use.
+    static Farbwahl& Von(ui::Anwendung& app);
+
+    // A request with its code: the picker opens with its top-left corner at
+    // (links, oben) in twips, or, when already open, only moves there; then
+    // the caller waits, processing events, until OK, "Abbrechen" or the
+    // picker's close box ends the pick. Returns the chosen colour when the
+    // pick ended with OK while ColorRequest still held this code.
+    std::optional<std::int32_t> Anfordern(ui::Farbanfrage code, int links, int oben);
+    // The open picker, or nullptr.
+    FrmColor* Offen() const { return m_waehler; }
+    // Ends an open pick as cancelled, so that every waiting request returns.
+    void Abbrechen();
+
+    // The request the picker serves: the one made last.
+    ui::Farbanfrage ColorRequest = ui::Farbanfrage::Keine;
+    // The colour of the last pick ended with OK, red in the lowest byte, then
+    // green, blue.
+    std::int32_t ChosenColor = 0;
+    // Whether the last pick has ended, and whether without a colour.
+    bool ColorPickerDone = false;
+    bool ColorPickerCancelled = false;
+
+private:
+    friend class FrmColor;
+    // The pick of `waehler` is over, with OK (`farbe`) or not: the next
+    // request opens a new picker; every waiting request returns.
+    void PickEnde(const FrmColor* waehler, std::optional<std::int32_t> farbe);
+    void WartendeBeenden();
+
+    ui::Anwendung& m_app;
+    QPointer<FrmColor> m_waehler;
+    // The requests waiting for the pick to end, innermost last.
+    std::vector<QEventLoop*> m_wartende;
+};
 
 // The colours of the buttons cmdColor01 to cmdColor48, red in the lowest byte.
 extern const std::array<std::int32_t, 48> kFarbtafel;
@@ -26,7 +83,7 @@ extern const std::array<std::int32_t, 48> kFarbtafel;
 class FrmColor : public QDialog {
     Q_OBJECT
 public:
-    explicit FrmColor(QWidget* parent = nullptr);
+    FrmColor(Farbwahl& protokoll, QWidget* parent);
     ~FrmColor() override;
 
     // The colour of the button clicked last.
@@ -43,32 +100,24 @@ protected:
 private:
     void FarbeGeklickt(int nummer);
     void cmdOK_Click();
-    // Marks the pick done (and cancelled or not), closes the picker and ends
-    // every wait.
-    void Beenden(bool abgebrochen);
-    // The pick is over: done, cancelled or not, the next request opens a new
-    // picker; every waiting request returns.
-    void PickEnde(bool abgebrochen);
+    // Marks the pick done (with the colour, or cancelled), closes the picker
+    // and ends every wait.
+    void Beenden(std::optional<std::int32_t> farbe);
+    // The pick is over, once: the protocol is told.
+    void PickEnde(std::optional<std::int32_t> farbe);
 
+    Farbwahl& m_protokoll;
     std::array<QPushButton*, 48> m_knoepfe{};
     QPushButton* m_cmdOK = nullptr;
     int m_markiert = -1;
     bool m_beendet = false;
 };
 
-// A graph window's colour request with its request code: the picker
-// opens with its top-left corner at (links, oben) in twips, or, when already
-// open, only moves there; then the caller waits, processing events, until
-// OK, "Abbrechen" or the picker's close box ends the pick. Returns the chosen
-// colour when the pick ended with OK while ColorRequest still held this
-// code; nothing otherwise.
+// The same for the one application object (Farbwahl::Von(Instanz())): a
+// graph window's colour request, the open picker, and the end of an open
+// pick as cancelled (a graph window closing while its request waits).
 std::optional<std::int32_t> FarbeAnfordern(ui::Farbanfrage code, int links, int oben);
-
-// The open picker, or nullptr.
 FrmColor* OffenerFarbwaehler();
-
-// Ends an open pick as cancelled, so that every waiting request returns (a
-// graph window closing while its request waits).
 void FarbwahlAbbrechen();
 
 }  // namespace telidor::graph

@@ -6,10 +6,9 @@
 
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
+#include "ui/app/hilfethemen.h"
 #include "ui/grafik/kurvenzeile.h"
 #include "ui/grafik/zeichenflaeche.h"
-#include "ui/main/frmhaupt.h"
-#include "ui/main/hilfethemen.h"
 
 namespace telidor::graph {
 
@@ -57,7 +56,7 @@ void Grafik::DateiLesen() {
 
 void Grafik::Oeffnen(std::int32_t tsrPunkt) {
     const bool neu = !Fenster();
-    if (neu) FensterMerken(new FrmGrafik(*this, App().Haupt()));
+    if (neu) FensterMerken(new FrmGrafik(*this, App().HauptWidget()));
     FrmGrafik* f = Fenster();
     TSRPunkt = tsrPunkt;
     DateiLesen();

@@ -4,10 +4,9 @@
 
 #include "graph/leistungskurven.h"
 #include "ui/app/anwendung.h"
+#include "ui/app/hilfethemen.h"
 #include "ui/grafik/kurvenzeile.h"
 #include "ui/grafik/zeichenflaeche.h"
-#include "ui/main/frmhaupt.h"
-#include "ui/main/hilfethemen.h"
 
 namespace telidor::graph {
 
@@ -62,7 +61,7 @@ void GrafikOpt::Oeffnen(const ui::OptimumStand& optimum) {
     // Loading: drawing mode 13 (the window's Load),
     // the settings file, the check boxes (each change redraws), the drawing.
     Optimum = optimum;
-    auto* f = new FrmGrafikOpt(*this, App().Haupt());
+    auto* f = new FrmGrafikOpt(*this, App().HauptWidget());
     FensterMerken(f);
     DateiLesen();
     f->KontrollkaestchenSetzen();

@@ -16,11 +16,10 @@
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
 #include "ui/app/fensterbausteine.h"
+#include "ui/app/hilfethemen.h"
 #include "ui/grafik/bildausgabe.h"
 #include "ui/grafik/frmcolor.h"
 #include "ui/grafik/zeichenflaeche.h"
-#include "ui/main/frmabout.h"
-#include "ui/main/hilfethemen.h"
 
 namespace telidor::graph {
 
@@ -277,7 +276,7 @@ void GrafikFenster::closeEvent(QCloseEvent* event) {
         // A colour request of this window still waits: it ends as cancelled,
         // unless the picker has meanwhile taken a request of another window.
         // The window is destroyed once the request has returned.
-        if (EigeneAnfrage(ui::Anwendung::Instanz().ColorRequest)) FarbwahlAbbrechen();
+        if (EigeneAnfrage(Farbwahl::Von(ui::Anwendung::Instanz()).ColorRequest)) FarbwahlAbbrechen();
         hide();
         return;
     }

@@ -29,8 +29,8 @@
 #include "model/grundparameter.h"
 #include "params/grafik_darstellung.h"
 #include "ui/app/anwendung.h"
-#include "ui/app/farbanfrage.h"
 #include "ui/app/rollen.h"
+#include "ui/grafik/farbanfrage.h"
 #include "ui/grafik/grafikmenues.h"
 #include "ui/grafik/kurvenzeile.h"
 

@@ -10,12 +10,11 @@
 #include <memory>
 
 #include "platform/schrift.h"
-#include "telidor_version.h"
 #include "platform/twips.h"
 #include "platform/weblink.h"
+#include "telidor_version.h"
 #include "ui/app/anwendung.h"
 #include "ui/app/fensterbausteine.h"
-#include "ui/main/frmhaupt.h"
 
 namespace telidor::ui {
 
@@ -123,8 +122,8 @@ public:
 
     void Anzeigen() override {
         if (!m_box) {
-            m_box = new FrmAbout(m_app.Haupt());
-            if (QWidget* haupt = m_app.Haupt()) NebenHauptfenster(m_box, haupt);
+            m_box = new FrmAbout(m_app.HauptWidget());
+            if (QWidget* haupt = m_app.HauptWidget()) NebenHauptfenster(m_box, haupt);
         }
         m_box->show();
         m_box->raise();
@@ -145,7 +144,5 @@ void AboutAnschliessen(Anwendung& app) {
     auto a = std::make_shared<AboutFenster>(app);
     app.Anschliessen<Fenster::About>(*a, a);
 }
-
-void UeberTelidorZeigen() { Anwendung::Instanz().Anzeigen(Fenster::About); }
 
 }  // namespace telidor::ui

@@ -21,7 +21,4 @@ QString Homepage();
 // Registers the about box with the application object.
 void AboutAnschliessen(Anwendung& app);
 
-// Shows the about box without blocking; an open one comes to the front.
-void UeberTelidorZeigen();
-
 }  // namespace telidor::ui

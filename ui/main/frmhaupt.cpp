@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <memory>
 #include <vector>
 
 #include "params/grundpar_file.h"
@@ -24,8 +25,8 @@
 #include "platform/textfeld.h"
 #include "platform/twips.h"
 #include "ui/app/fenster_haken.h"
+#include "ui/app/hilfethemen.h"
 #include "ui/main/frmabout.h"
-#include "ui/main/hilfethemen.h"
 
 namespace telidor::ui {
 
@@ -312,6 +313,12 @@ void FrmHaupt::CheckNumericHaupt() {
     for (Fenster f : kRechenfenster) m_app.Rechnend(f).RechnenFreigeben(numerisch);
 }
 
+void FrmHaupt::SchaetzungUebernehmen(const std::optional<QString>& ata) {
+    if (ata) m_txtInATA->setText(*ata);
+    activateWindow();
+    m_txtInATA->setFocus(Qt::OtherFocusReason);
+}
+
 bool FrmHaupt::Prolog() {
     GrundparameterEinlesen();
     const std::int16_t code = OverflowIndex(m_app.Grundparameter);
@@ -490,5 +497,12 @@ void FrmHaupt::closeEvent(QCloseEvent* event) {
     Beenden();
     m_app.ProgrammBeenden();
 }
+
+FrmHaupt& HauptErzeugen(Anwendung& app) {
+    if (FrmHaupt* haupt = Hauptfenster(app)) return *haupt;
+    return app.HauptEinsetzen(std::make_unique<FrmHaupt>(app));
+}
+
+FrmHaupt* Hauptfenster(const Anwendung& app) { return qobject_cast<FrmHaupt*>(app.HauptWidget()); }
 
 }  // namespace telidor::ui

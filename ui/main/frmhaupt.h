@@ -3,14 +3,17 @@
 // the calculation windows, which the window places side by side below itself.
 // Every change of a base parameter empties the results shown elsewhere. The
 // window holds the program's options and the currency, resets everything on
-// request and, when closed, saves and ends the program.
+// request and, when closed, saves and ends the program. The other windows
+// reach it through its role (HauptRolle, ui/app/rollen.h) only.
 #pragma once
 
 #include <QMainWindow>
 #include <cstdint>
+#include <optional>
 
 #include "params/grundparameter_texte.h"
 #include "ui/app/anwendung.h"
+#include "ui/app/rollen.h"
 
 class QAction;
 class QComboBox;
@@ -26,7 +29,7 @@ class TextFeld;
 
 namespace telidor::ui {
 
-class FrmHaupt : public QMainWindow {
+class FrmHaupt : public QMainWindow, public HauptRolle {
     Q_OBJECT
 public:
     // Loading the window: options and currency from Settings.dat, calculation
@@ -35,7 +38,7 @@ public:
     ~FrmHaupt() override;
 
     // --- Base parameters -------------------------------------------------
-    GrundparameterTexte Texte() const;
+    GrundparameterTexte Texte() const override;
     // Reads the inputs into the application's record.
     void GrundparameterEinlesen();
     // Shows the message of a code 1..11, brings the main window to the front
@@ -46,7 +49,9 @@ public:
     void CheckNumericHaupt();
     // The first steps of every calculation command: read the inputs, check
     // them and report a rejected record. True when the record is usable.
-    bool Prolog();
+    bool Prolog() override;
+    // The estimate of the patience handed back by its window (HauptRolle).
+    void SchaetzungUebernehmen(const std::optional<QString>& ata) override;
 
     // --- Commands ----------------------------------------------------------
     void cmdPerf_Click();
@@ -71,11 +76,7 @@ public:
 
     // The check mark of "Standard Eingabewerte anzeigen", which the other
     // windows' InitializeData follows.
-    bool StandardEingabewerteAnzeigen() const;
-
-    // The ATA input, into which the estimate of the mean time to abandon is
-    // written.
-    platform::TextFeld* AtaEingabe() const { return m_txtInATA; }
+    bool StandardEingabewerteAnzeigen() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -126,5 +127,12 @@ private:
     QAction* m_mnuHelpTopics = nullptr;
     QAction* m_mnuAbout = nullptr;
 };
+
+// The main window of the application object, made on the first call (the
+// start-up window's first tick, or a test) and handed to the application
+// object, which keeps it.
+FrmHaupt& HauptErzeugen(Anwendung& app);
+// The main window once made; null before.
+FrmHaupt* Hauptfenster(const Anwendung& app);
 
 }  // namespace telidor::ui

@@ -62,7 +62,7 @@ FrmSplash::FrmSplash(Anwendung& app) : QWidget(nullptr), m_app(app) {
 
 void FrmSplash::TimerHaupt_Timer() {
     // The first tick loads the main window; later ticks bring it to the front.
-    FrmHaupt& haupt = m_app.HauptErzeugen();
+    FrmHaupt& haupt = HauptErzeugen(m_app);
     haupt.show();
     haupt.raise();
     haupt.activateWindow();

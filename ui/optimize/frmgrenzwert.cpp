@@ -11,7 +11,7 @@
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
 #include "ui/app/fensterbausteine.h"
-#include "ui/main/hilfethemen.h"
+#include "ui/app/hilfethemen.h"
 
 namespace telidor::ui {
 

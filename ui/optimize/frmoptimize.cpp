@@ -15,7 +15,7 @@
 #include "platform/textfeld.h"
 #include "platform/twips.h"
 #include "ui/app/fensterbausteine.h"
-#include "ui/main/hilfethemen.h"
+#include "ui/app/hilfethemen.h"
 
 namespace telidor::ui {
 

@@ -8,7 +8,6 @@
 #include "platform/regional.h"
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
-#include "ui/main/frmhaupt.h"
 #include "ui/optimize/frmgrenzwert.h"
 #include "ui/optimize/frmoptimize.h"
 
@@ -75,7 +74,7 @@ void Optimierung::Grenzwert::Schliessen() {
 
 FrmOptimize& Optimierung::Widget() {
     if (m_optimize) return *m_optimize;
-    auto* w = new FrmOptimize(m_app.Haupt(), m_waehrung);
+    auto* w = new FrmOptimize(m_app.HauptWidget(), m_waehrung);
     m_optimize = w;
     w->TexteSetzen(m_texte);
     QObject::connect(w, &FrmOptimize::tasteLosgelassen, w, [this] { TasteLosgelassen(); });
@@ -88,7 +87,7 @@ FrmOptimize& Optimierung::Widget() {
 
 FrmGrenzwert& Optimierung::GrenzwertWidget() {
     if (m_grenzwert) return *m_grenzwert;
-    auto* w = new FrmGrenzwert(m_app.Haupt());
+    auto* w = new FrmGrenzwert(m_app.HauptWidget());
     m_grenzwert = w;
     // A closed window is gone for the role, though deleted only once its
     // closing event has been handled.
@@ -126,7 +125,7 @@ void Optimierung::TasteLosgelassen() {
 // "Berechne": the search for the optimal staff and its metrics.
 void Optimierung::Berechne() {
     QPointer<FrmOptimize> w = m_optimize;
-    FrmHaupt* haupt = m_app.Haupt();
+    HauptRolle* haupt = m_app.Haupt();
     if (!w || !haupt) return;
     // The base parameters can enable the command while a money text is no
     // number (emptied, or pasted without a key). It then does nothing, as a

@@ -4,12 +4,11 @@
 #include "params/calcperfpar_file.h"
 #include "platform/regional.h"
 #include "platform/textfeld.h"
-#include "ui/main/frmhaupt.h"
 
 namespace telidor::ui {
 
 FrmCalcPerf* CalcPerf::Erzeugen() {
-    auto* fenster = new FrmCalcPerf(*this, m_app.Haupt());
+    auto* fenster = new FrmCalcPerf(*this, m_app.HauptWidget());
     fenster->txtInTSR()->setText(m_eingabe);
     return fenster;
 }
@@ -19,12 +18,12 @@ void CalcPerf::DateiLesen() { SetzeEingabe(QString::fromStdString(datafiles::Cal
 bool CalcPerf::DateiSpeichern() { return datafiles::CalcPerfParSchreiben({Eingabe().toStdString()}); }
 
 void CalcPerf::InitializeData() {
-    const FrmHaupt* haupt = m_app.Haupt();
+    const HauptRolle* haupt = m_app.Haupt();
     SetzeEingabe(haupt && haupt->StandardEingabewerteAnzeigen() ? QStringLiteral("beliebig") : QString());
 }
 
 void CalcPerf::GrafikZeichnen() {
-    FrmHaupt* haupt = m_app.Haupt();
+    HauptRolle* haupt = m_app.Haupt();
     if (!haupt || !haupt->Prolog()) return;
     const std::int32_t punkt = calc::TSRPunktAus(platform::LiesZahl(Eingabe().toStdString()));
     m_app.LeistungsGrafik().GrafikOeffnen(punkt);

@@ -13,8 +13,7 @@
 #include "platform/textfeld.h"
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
-#include "ui/main/frmhaupt.h"
-#include "ui/main/hilfethemen.h"
+#include "ui/app/hilfethemen.h"
 #include "ui/perf/calcperf.h"
 #include "ui/perf/frmergebnisliste.h"
 
@@ -85,7 +84,7 @@ void FrmCalcPerf::Aufbauen() {
 
 void FrmCalcPerf::Berechnen() {
     Anwendung& app = m_stand.App();
-    FrmHaupt* haupt = app.Haupt();
+    HauptRolle* haupt = app.Haupt();
     if (!haupt || !haupt->Prolog()) return;
     const calc::ZahlFormat format = platform::Zahlformat();
     const calc::LeistungsBefehl r =
@@ -123,7 +122,7 @@ void FrmCalcPerf::Berechnen() {
 
 void FrmCalcPerf::Vergleichen() {
     Anwendung& app = m_stand.App();
-    FrmHaupt* haupt = app.Haupt();
+    HauptRolle* haupt = app.Haupt();
     if (!haupt || !haupt->Prolog()) return;
     m_stand.Lost = 0;
     if (platform::LiesZahl(m_txtInTSR->text().toStdString())) {

@@ -10,8 +10,7 @@
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
 #include "ui/app/fensterbausteine.h"
-#include "ui/main/frmhaupt.h"
-#include "ui/main/hilfethemen.h"
+#include "ui/app/hilfethemen.h"
 
 namespace telidor::ui {
 
@@ -146,7 +145,7 @@ void FrmErgebnisListe::Anordnen() {
 
 void ErgebnisListeFenster::Zeigen(const std::string& kopf, const std::string& zeilen) {
     if (!m_fenster) {
-        m_fenster = new FrmErgebnisListe(m_art, m_app.Haupt());
+        m_fenster = new FrmErgebnisListe(m_art, m_app.HauptWidget());
         // A closed window counts as closed, though deleted only once its
         // closing event has been handled.
         QObject::connect(m_fenster, &FrmErgebnisListe::geschlossen, m_fenster, [this] { m_fenster = nullptr; });

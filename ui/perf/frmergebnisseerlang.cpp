@@ -10,8 +10,7 @@
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
 #include "ui/app/fensterbausteine.h"
-#include "ui/main/frmhaupt.h"
-#include "ui/main/hilfethemen.h"
+#include "ui/app/hilfethemen.h"
 
 namespace telidor::ui {
 
@@ -82,7 +81,7 @@ void FrmErgebnisseErlang::closeEvent(QCloseEvent* event) {
 
 void ErgebnisseErlangFenster::ErgebnisseErlangZeigen(std::int32_t N, const QWidget* aufrufer, ErlangQuelle quelle) {
     if (!m_fenster) {
-        m_fenster = new FrmErgebnisseErlang(m_app.Haupt());
+        m_fenster = new FrmErgebnisseErlang(m_app.HauptWidget());
         // A closed window counts as closed, though deleted only once its
         // closing event has been handled.
         QObject::connect(m_fenster, &FrmErgebnisseErlang::geschlossen, m_fenster, [this] { m_fenster = nullptr; });

@@ -3,7 +3,6 @@
 #include "params/calctsrpar_file.h"
 #include "platform/regional.h"
 #include "platform/textfeld.h"
-#include "ui/main/frmhaupt.h"
 
 namespace telidor::ui {
 
@@ -15,13 +14,13 @@ QString ServiceLevel() {
 }
 
 bool StandardWerte(const Anwendung& app) {
-    const FrmHaupt* haupt = app.Haupt();
+    const HauptRolle* haupt = app.Haupt();
     return haupt && haupt->StandardEingabewerteAnzeigen();
 }
 
 }  // namespace
 
-FrmCalcTSR* CalcTSR::Erzeugen() { return new FrmCalcTSR(*this, m_app.Haupt()); }
+FrmCalcTSR* CalcTSR::Erzeugen() { return new FrmCalcTSR(*this, m_app.HauptWidget()); }
 
 void CalcTSR::VorAnzeigen(FrmCalcTSR& fenster) {
     fenster.BerechnenFreigeben(platform::LiesZahl(Ziel().toStdString()).has_value());

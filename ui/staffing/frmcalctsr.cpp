@@ -12,8 +12,7 @@
 #include "platform/textfeld.h"
 #include "platform/twips.h"
 #include "ui/app/anwendung.h"
-#include "ui/main/frmhaupt.h"
-#include "ui/main/hilfethemen.h"
+#include "ui/app/hilfethemen.h"
 #include "ui/staffing/calctsr.h"
 
 namespace telidor::ui {
@@ -54,7 +53,7 @@ FrmCalcTSR::FrmCalcTSR(CalcTSR& stand, QWidget* parent)
     RechnenFreigeben(m_stand.App().RechnenFreigegeben);
 
     // Loading.
-    const FrmHaupt* haupt = m_stand.App().Haupt();
+    const HauptRolle* haupt = m_stand.App().Haupt();
     if (haupt && haupt->StandardEingabewerteAnzeigen()) {
         ZielArtWaehlen(Q(telidor::ZielArtText(ZielArt::ServiceLevel)));
         m_txtInZielSLLC->setText(QStringLiteral("80"));
@@ -162,7 +161,7 @@ void FrmCalcTSR::Berechnen() {
     const std::optional<double> ziel = platform::LiesZahl(m_txtInZielSLLC->text().toStdString());
     if (!ziel) return;
     Anwendung& app = m_stand.App();
-    FrmHaupt* haupt = app.Haupt();
+    HauptRolle* haupt = app.Haupt();
     if (!haupt || !haupt->Prolog()) return;
 
     const calc::Personalbedarf r =
@@ -187,7 +186,7 @@ void FrmCalcTSR::Berechnen() {
 
 void FrmCalcTSR::Vergleichen() {
     Anwendung& app = m_stand.App();
-    FrmHaupt* haupt = app.Haupt();
+    HauptRolle* haupt = app.Haupt();
     if (!haupt || !haupt->Prolog()) return;
     m_stand.Lost = 0;
     // The bounds of the last search; the talk share of the base parameters
@@ -202,7 +201,7 @@ void FrmCalcTSR::Vergleichen() {
 
 void FrmCalcTSR::GrafikZeigen() {
     Anwendung& app = m_stand.App();
-    FrmHaupt* haupt = app.Haupt();
+    HauptRolle* haupt = app.Haupt();
     if (!haupt || !haupt->Prolog()) return;
     // The count found by the last search; none once the results are empty.
     const std::int32_t punkt = calc::TSRPunktAus(platform::LiesZahl(m_lblOutTSRKap->text().toStdString()));

@@ -28,7 +28,7 @@
 #include "platform/steuerelemente.h"
 #include "platform/textfeld.h"
 #include "ui/app/fensterbausteine.h"
-#include "ui/main/hilfethemen.h"
+#include "ui/app/hilfethemen.h"
 #include "ui/tagesplanung/planeingabe.h"
 #include "ui/tagesplanung/schichtenseite.h"
 #include "ui/tagesplanung/zielliste.h"

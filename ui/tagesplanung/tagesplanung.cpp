@@ -17,7 +17,6 @@
 #include "platform/qtext.h"
 #include "platform/regional.h"
 #include "ui/app/anwendung.h"
-#include "ui/main/frmhaupt.h"
 #include "ui/tagesplanung/frmtagesplanung.h"
 #include "ui/tagesplanung/tagesplandiagramm.h"
 #include "ui/tagesplanung/tagesplandruck.h"
@@ -91,7 +90,7 @@ datafiles::TagesplanungParDaten& Tagesplanung::Einstellungen() {
 void Tagesplanung::Anzeigen() {
     if (!m_fenster) {
         const datafiles::TagesplanungParDaten d = Einstellungen();
-        FrmHaupt* haupt = m_app.Haupt();
+        QWidget* haupt = m_app.HauptWidget();
         m_fenster = new FrmTagesplanung(&m_modell, haupt);
         Verbinden();
         m_fenster->SetzeEinstellungen(d);
@@ -106,7 +105,7 @@ void Tagesplanung::Anzeigen() {
                                   std::min(m_fenster->height(), frei.bottom() - h.top() - 48));
             }
         }
-        if (haupt) m_modell.SetzeVorgabe(haupt->Texte());
+        if (const HauptRolle* rolle = m_app.Haupt()) m_modell.SetzeVorgabe(rolle->Texte());
         m_fenster->SetzeGespeichertFreigabe(m_modell.HatPlan());
         m_fenster->SetzeDiagramm(PlanPunkte(m_modell.Planzeilen()));
         m_fenster->SetzeBedarf(m_modell.Planzeilen());
@@ -298,7 +297,7 @@ void Tagesplanung::EingabeGeaendert() {
 }
 
 void Tagesplanung::ErgebnisseLeeren() {
-    if (FrmHaupt* haupt = m_app.Haupt()) m_modell.SetzeVorgabe(haupt->Texte());
+    if (const HauptRolle* haupt = m_app.Haupt()) m_modell.SetzeVorgabe(haupt->Texte());
     EingabeGeaendert();
 }
 
@@ -306,7 +305,7 @@ void Tagesplanung::ErgebnisseLeeren() {
 
 void Tagesplanung::Planen() {
     if (!m_fenster || m_laeuft) return;
-    FrmHaupt* haupt = m_app.Haupt();
+    const HauptRolle* haupt = m_app.Haupt();
     const datafiles::TagesplanungParDaten d = Einstellungen();
     const auto fehler = [this](const char* titel, const QString& text) {
         platform::Fehlermeldung(m_fenster, QString::fromUtf8(titel), text);
@@ -504,7 +503,7 @@ TagesplanDruck Tagesplanung::DruckDaten() {
         d.titel += QStringLiteral(" (veraltet)");
         d.hinweis = kVeraltet;
     }
-    if (const FrmHaupt* haupt = m_app.Haupt()) {
+    if (const HauptRolle* haupt = m_app.Haupt()) {
         // The main window's inputs the plan takes where a row leaves a cell
         // empty; not its number of calls, which every row gives itself.
         const GrundparameterTexte t = haupt->Texte();
@@ -600,7 +599,7 @@ void Tagesplanung::InitializeData() {
     d.Datei.clear();
     d.Ziel = standard.Ziel;
     d.WeitereZiele.clear();
-    const FrmHaupt* haupt = m_app.Haupt();
+    const HauptRolle* haupt = m_app.Haupt();
     d.Zielwert = haupt && haupt->StandardEingabewerteAnzeigen() ? "80" : "";
     d.Deckungsbeitrag.clear();
     d.KostenTSR.clear();

@@ -1,5 +1,6 @@
 // The help topics of the windows, one page per window inside the help file,
-// and the command that opens one.
+// the command that opens one, and the about box that every window's menu
+// "Hilfe" shows.
 #pragma once
 
 #include <QString>
@@ -26,5 +27,8 @@ inline constexpr char Tagesplanung[] = "::fenster\\Tagesplanung.htm";
 // Opens the help file at the topic (empty: at its start page) in the help
 // viewer and returns at once.
 void ShowHelp(QWidget* eltern, const QString& thema = QString());
+
+// Shows the about box without blocking; an open one comes to the front.
+void UeberTelidorZeigen();
 
 }  // namespace telidor::ui

@@ -1,4 +1,4 @@
-#include "ui/main/hilfethemen.h"
+#include "ui/app/hilfethemen.h"
 
 #include "platform/hilfe.h"
 #include "ui/app/anwendung.h"
@@ -8,5 +8,7 @@ namespace telidor::ui {
 void ShowHelp(QWidget* eltern, const QString& thema) {
     platform::HilfeOeffnen(eltern, Anwendung::Instanz().HilfeDatei, thema);
 }
+
+void UeberTelidorZeigen() { Anwendung::Instanz().Anzeigen(Fenster::About); }
 
 }  // namespace telidor::ui
