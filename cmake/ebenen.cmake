@@ -13,7 +13,7 @@ set(ERLAUBT_platform  platform calc params model)
 set(ERLAUBT_plan      plan platform calc params model)
 set(ERLAUBT_graph     graph calc params model)
 set(ERLAUBT_tools     tools graph plan schichten skills dienstplan platform calc params model)
-set(ERLAUBT_ui        ui graph plan schichten platform calc params model)
+set(ERLAUBT_ui        ui graph plan schichten dienstplan platform calc params model)
 # The picture program drives the whole desktop program.
 set(ERLAUBT_tools_bildschirmfotos tools ui graph plan schichten skills dienstplan platform calc params model)
 set(ORDNER model params calc schichten skills dienstplan platform plan graph tools ui)

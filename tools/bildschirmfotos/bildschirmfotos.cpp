@@ -8,6 +8,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QSpinBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -27,6 +30,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <deque>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -52,6 +56,7 @@
 #include "ui/main/frmsplash.h"
 #include "ui/optimize/frmgrenzwert.h"
 #include "ui/optimize/frmoptimize.h"
+#include "ui/dienstplan/dienstplanung.h"
 #include "ui/tagesplanung/schichtenseite.h"
 #include "ui/tagesplanung/tagesplandiagramm.h"
 #include "ui/tagesplanung/tagesplandruck.h"
@@ -666,6 +671,60 @@ int main(int argc, char** argv) {
         tabelle->setCurrentIndex(tabelle->model()->index(1, 1));
         Foto(plan, "frmTagesplanung_Fehler.png");
         plan->close();
+    }
+
+    // The roster window with the example's week: each tab, a pinned cell,
+    // and the printout's pages.
+    {
+        std::deque<QString> antworten;
+        ui::dienstplanung::Dienstplanung::SetzeDateiWahl([&](QWidget*, const QString&, const QString&, bool) {
+            QString a;
+            if (!antworten.empty()) {
+                a = antworten.front();
+                antworten.pop_front();
+            }
+            return a;
+        });
+        haupt->activateWindow();
+        haupt->findChild<QAction*>(QStringLiteral("mnuDienstplan"))->trigger();
+        QWidget* dp = OffenesFenster("frmDienstplan");
+        auto* seiten = dp->findChild<QTabWidget*>(QStringLiteral("tabSeiten"));
+        const auto laden = [&](const char* knopf, const char* datei) {
+            antworten.push_back(QStringLiteral(TELIDOR_QUELLEN "/examples/") + QLatin1String(datei));
+            QTest::mouseClick(Knopf(dp, knopf), Qt::LeftButton);
+        };
+        laden("cmdArtenLaden", "schichtarten.csv");
+        laden("cmdBedarfLaden", "dienstplan_bedarf.csv");
+        laden("cmdPersonalImport", "personal.csv");
+        auto* personal = dp->findChild<QTableView*>(QStringLiteral("tblPersonal"));
+        (void)QTest::qWaitFor([&] { return personal->model()->rowCount() > 0; }, 10000);
+        laden("cmdWuenscheImport", "wuensche.csv");
+        QTest::qWait(500);
+        dp->findChild<QDateEdit*>(QStringLiteral("dtBeginn"))->setDate(QDate(2027, 1, 4));
+        dp->findChild<QSpinBox*>(QStringLiteral("spnWochen"))->setValue(1);
+        dp->findChild<QSpinBox*>(QStringLiteral("spnZeitlimit"))->setValue(20);
+        for (int i = 0; i < 3; ++i) {
+            seiten->setCurrentIndex(i);
+            static const char* kNamen[] = {"frmDienstplan_Personal.png", "frmDienstplan_Wuensche.png", "frmDienstplan_Bedarf.png"};
+            Foto(dp, kNamen[i]);
+        }
+        seiten->setCurrentIndex(3);
+        QTest::mouseClick(Knopf(dp, "cmdPlanen"), Qt::LeftButton);
+        (void)QTest::qWaitFor([&] { return Knopf(dp, "cmdPlanen")->isEnabled(); }, 60000);
+        auto* raster = dp->findChild<QTableView*>(QStringLiteral("tblPlan"));
+        raster->setFocus();
+        raster->setCurrentIndex(raster->model()->index(1, 2));
+        QTest::keyClick(raster, Qt::Key_Space);
+        Foto(dp, "frmDienstplan_Dienstplan.png");
+        const QString pdf = ziel + QStringLiteral("/frmDienstplan_Druck.pdf");
+        antworten.push_back(pdf);
+        dp->findChild<QAction*>(QStringLiteral("mnuPdfExport"))->trigger();
+        (void)QTest::qWaitFor([&] { return QFile::exists(pdf); }, 20000);
+        QTest::qWait(200);
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"), pdf,
+                                                       ziel + QStringLiteral("/frmDienstplan_Druck")});
+        dp->close();
+        ui::dienstplanung::Dienstplanung::SetzeDateiWahl({});
     }
 
     hilfe::HilfeFenster viewer;

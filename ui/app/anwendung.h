@@ -92,6 +92,7 @@ public:
         if constexpr (std::is_base_of_v<MitEingaben, T>) e.eingaben = &f;
         if constexpr (std::is_base_of_v<MitAussehen, T>) e.aussehen = &f;
         if constexpr (std::is_base_of_v<MitErgebnissen, T>) e.ergebnisse = &f;
+        if constexpr (std::is_base_of_v<Schichtplanquelle, T>) m_schichtplan = &f;
         WeiteresEintragen(befehl, std::move(e));
     }
     // The menu commands of the further windows, in the order they were added.
@@ -112,6 +113,8 @@ public:
     Leistungsgrafik& LeistungsGrafik() const;
     Kostengrafik& KostenGrafik() const;
     ErlangErgebnisse& ErgebnisseErlang() const;
+    // The day plan's current shift plan; null when no window offers one.
+    const Schichtplanquelle* Schichtplan() const { return m_schichtplan; }
 
     // Runs the steps of a sequence in order (the main window's clearing,
     // Reset and shut-down, fenster_haken.h).
@@ -226,6 +229,7 @@ private:
     Leistungsgrafik* m_leistungsgrafik = nullptr;
     Kostengrafik* m_kostengrafik = nullptr;
     ErlangErgebnisse* m_erlang = nullptr;
+    Schichtplanquelle* m_schichtplan = nullptr;
     std::unique_ptr<FrmHaupt> m_haupt;
     std::set<QString> m_schonGemeldet;  // files told about in this session
     bool m_sammeln = false;

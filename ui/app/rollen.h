@@ -10,8 +10,10 @@
 #include <QKeyCombination>
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "calc/geld.h"
+#include "dienstplan/eingabe.h"
 #include "ui/app/fenster.h"
 
 class QWidget;
@@ -155,6 +157,18 @@ public:
 
 protected:
     ~ErlangErgebnisse() = default;
+};
+
+// The day plan's current shift plan (the day-planning window's tab
+// "Schichten"): its shifts by weekday (-1 for a plan of one day), start,
+// length and count, as the roster takes them for its cover. Empty when no
+// plan is shown or the one shown no longer fits its inputs.
+class Schichtplanquelle {
+public:
+    virtual std::vector<dienstplan::GeplanteSchicht> AktuellerSchichtplan() const = 0;
+
+protected:
+    ~Schichtplanquelle() = default;
 };
 
 // --- Further windows -----------------------------------------------------------
