@@ -14,6 +14,7 @@ PACKAGES=(
   qt6-translations-l10n  # Qt's own texts in German when the program runs
   libchm-dev fp-utils libcsv-dev
   coinor-libcbc-dev  # the integer programs of shift planning
+  libqt6sql6-sqlite  # Qt SQL's SQLite driver: the staff register Telidor.sqlite
   fonts-liberation2 fonts-dejavu-core
 )
 # The unit, GUI and fuzz tests, the benchmarks, and the X server for trying

@@ -1,14 +1,11 @@
 #include "dienstplanbefehl.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <sys/stat.h>
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
 #include <csignal>
 
 #include "calc/zahlformat.h"
@@ -16,6 +13,7 @@
 #include "dienstplan/planung.h"
 #include "json.h"
 #include "params/datei_ersetzen.h"
+#include "personal/dienstplandateien.h"
 #include "plan/csv_leser.h"
 
 namespace telidor::tool {
@@ -26,39 +24,6 @@ namespace dp = dienstplan;
 
 Abgelehnt Fehler(const std::string& text) { return {"dienstplan", text}; }
 
-struct Datei {
-    std::vector<dp::Datensatz> zeilen;
-    bool bom = false;
-};
-
-Datei LiesCsv(const std::string& pfad) {
-    const QString name = QString::fromStdString(pfad);
-    if (QFileInfo(name).isDir()) throw Fehler("\"" + pfad + "\" ist ein Verzeichnis, keine CSV-Datei");
-    QFile f(name);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Fehler("\"" + pfad + "\" lässt sich nicht lesen: " + f.errorString().toStdString());
-    plan::CsvLeser csv(f, ';');
-    Datei d;
-    try {
-        for (plan::CsvDatensatz z; csv.naechster(z);) d.zeilen.push_back({std::move(z.felder), z.zeile});
-    } catch (const plan::CsvFehler& e) {
-        throw Fehler(pfad + ": Zeile " + std::to_string(e.zeile) + ": " + e.text);
-    }
-    d.bom = csv.bom();
-    return d;
-}
-
-// Reads one file with `lies`, naming the file in a refusal.
-template <typename F>
-auto Lies(const std::string& pfad, F lies) {
-    const Datei d = LiesCsv(pfad);
-    try {
-        return lies(d.zeilen);
-    } catch (const dp::Eingabefehler& f) {
-        throw Fehler(pfad + ": " + f.text);
-    }
-}
-
 int GanzeZahl(const Aufruf& a, const std::string& option, int min, int max) {
     const std::string t = a.wert(option);
     const bool ziffern = !t.empty() && t.size() <= 9 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -66,60 +31,6 @@ int GanzeZahl(const Aufruf& a, const std::string& option, int min, int max) {
     if (n < min || n > max)
         throw Nutzungsfehler{option + " ist eine ganze Zahl von " + std::to_string(min) + " bis " + std::to_string(max)};
     return n;
-}
-
-// The shifts of a plan written by `telidor-calc --json schichten`, for a day or a week.
-std::vector<dp::GeplanteSchicht> LiesSchichtplan(const std::string& pfad) {
-    QFile f(QString::fromStdString(pfad));
-    if (QFileInfo(f.fileName()).isDir() || !f.open(QIODevice::ReadOnly))
-        throw Fehler("\"" + pfad + "\" lässt sich nicht lesen: " + f.errorString().toStdString());
-    QJsonParseError fehler;
-    const QJsonDocument d = QJsonDocument::fromJson(f.readAll(), &fehler);
-    const auto falsch = [&](const std::string& was) {
-        return Fehler(pfad + ": " + was + " (erwartet: die Ausgabe von telidor-calc --json schichten für einen Bedarf)");
-    };
-    if (fehler.error != QJsonParseError::NoError)
-        throw falsch("kein JSON, Byte " + std::to_string(fehler.offset) + ": " + fehler.errorString().toStdString());
-    if (!d.isObject() || !d.object().value(QStringLiteral("schichten")).isArray()) throw falsch("kein Objekt mit \"schichten\"");
-    static const char* kTage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
-    // "Mo hh:mm" as the weekday and minute, "hh:mm" as -1 and the minute.
-    const auto zeit = [&](const QJsonValue& v, int nr, int& tag) {
-        const std::string t = v.toString().toStdString();
-        std::string uhr = t;
-        tag = -1;
-        if (const auto blank = t.find(' '); blank != std::string::npos) {
-            for (int i = 0; i < 7; ++i)
-                if (t.substr(0, blank) == kTage[i]) tag = i;
-            uhr = t.substr(blank + 1);
-            if (tag < 0) uhr.clear();
-        }
-        const auto m = dp::LiesUhrzeit(uhr, true);
-        if (!m) throw falsch("Schicht " + std::to_string(nr) + ": \"" + dp::Echo(t) + "\" ist keine Zeit");
-        return *m;
-    };
-    std::vector<dp::GeplanteSchicht> plan;
-    int nr = 0;
-    for (const auto& v : d.object().value(QStringLiteral("schichten")).toArray()) {
-        ++nr;
-        const QJsonObject o = v.toObject();
-        int tagBeginn = -1, tagEnde = -1;
-        dp::GeplanteSchicht g;
-        g.beginn = zeit(o.value(QStringLiteral("beginn")), nr, tagBeginn);
-        const int ende = zeit(o.value(QStringLiteral("ende")), nr, tagEnde);
-        const double anzahl = o.value(QStringLiteral("anzahl")).toDouble(-1);
-        if (anzahl < 0 || anzahl > 1e6 || anzahl != std::floor(anzahl)) throw falsch("Schicht " + std::to_string(nr) + ": keine Anzahl");
-        if ((tagBeginn < 0) != (tagEnde < 0)) throw falsch("Schicht " + std::to_string(nr) + ": Tag und Uhrzeit gemischt");
-        g.wochentag = tagBeginn;
-        const int periode = tagBeginn < 0 ? dp::kMinutenTag : 7 * dp::kMinutenTag;
-        const int von = std::max(tagBeginn, 0) * dp::kMinutenTag + g.beginn, bis = std::max(tagEnde, 0) * dp::kMinutenTag + ende;
-        g.dauer = ((bis - von) % periode + periode) % periode;
-        if (g.dauer == 0) g.dauer = dp::kMinutenTag;
-        if (g.dauer > dp::kMinutenTag) throw falsch("Schicht " + std::to_string(nr) + ": länger als 24 Stunden");
-        g.anzahl = static_cast<int>(anzahl);
-        if (!plan.empty() && (plan.front().wochentag < 0) != (g.wochentag < 0)) throw falsch("Tage und Wochen gemischt");
-        plan.push_back(g);
-    }
-    return plan;
 }
 
 // Ctrl+C ends the search with the best roster found so far.
@@ -251,17 +162,7 @@ public:
     }
 
     // The grid as CSV, the shape --vorher reads.
-    std::string csv(bool bom) const {
-        std::string s = bom ? "\xEF\xBB\xBFMitarbeiter" : "Mitarbeiter";
-        for (int d = 0; d < p().tage; ++d) s += ";" + tag(d);
-        s += "\n";
-        for (std::size_t q = 0; q < p().personal.size(); ++q) {
-            s += plan::CsvFeld(p().personal[q].name, ';');
-            for (int d = 0; d < p().tage; ++d) s += ";" + plan::CsvFeld(art(m_d.zuteilung[q][static_cast<std::size_t>(d)]), ';');
-            s += "\n";
-        }
-        return s;
-    }
+    std::string csv(bool bom) const { return personal::DienstplanCsv(p(), m_d.zuteilung, bom); }
 
 private:
     static std::string Rechts(std::string s) {
@@ -311,15 +212,15 @@ dp::Problem LiesProblem(const Aufruf& a, bool& bom) {
     }
 
     if (a.hat("--schichtplan")) {
-        const auto plan = LiesSchichtplan(a.wert("--schichtplan"));
+        const auto plan = personal::LiesSchichtplan(a.wert("--schichtplan"));
         p.beginn = *beginn;
         p.tage = tage.value_or(!plan.empty() && plan.front().wochentag < 0 ? 1 : 7);
         const long long unter = a.hat("--gewicht-unter") ? GanzeZahl(a, "--gewicht-unter", 0, dp::kGroesstesGewicht) : 100;
         const long long ueber = a.hat("--gewicht-ueber") ? GanzeZahl(a, "--gewicht-ueber", 0, dp::kGroesstesGewicht) : 1;
         dp::AusSchichtplan(plan, p.beginn, p.tage, unter, ueber, p.arten, p.bedarf);
     } else {
-        p.arten = Lies(a.wert("--schichtarten"), [](const auto& z) { return dp::LiesSchichtarten(z); });
-        p.bedarf = Lies(a.wert("--bedarf"), [&](const auto& z) { return dp::LiesBedarf(z, p.arten); });
+        p.arten = personal::LiesSchichtarten(a.wert("--schichtarten"));
+        p.bedarf = personal::LiesBedarf(a.wert("--bedarf"), p.arten);
         int erster = p.bedarf.front().tag, letzter = erster;
         for (const auto& b : p.bedarf) erster = std::min(erster, b.tag), letzter = std::max(letzter, b.tag);
         p.beginn = beginn.value_or(erster);
@@ -327,18 +228,21 @@ dp::Problem LiesProblem(const Aufruf& a, bool& bom) {
             throw Fehler(a.wert("--bedarf") + ": der Bedarf nennt keinen Tag ab " + dp::DatumText(p.beginn) + " (--tage fehlt)");
         p.tage = tage.value_or(letzter - p.beginn + 1);
     }
-    const Datei personal = LiesCsv(a.wert("--personal"));
-    bom = personal.bom;
-    try {
-        p.personal = dp::LiesPersonal(personal.zeilen, p.arten);
-    } catch (const dp::Eingabefehler& f) {
-        throw Fehler(a.wert("--personal") + ": " + f.text);
-    }
-    if (a.hat("--wuensche"))
-        p.wuensche = Lies(a.wert("--wuensche"), [&](const auto& z) { return dp::LiesWuensche(z, p.personal, p.arten); });
-    if (a.hat("--vorher"))
-        p.vorher = Lies(a.wert("--vorher"), [&](const auto& z) { return dp::LiesVorher(z, p.personal, p.arten, p.beginn); });
+    p.personal = personal::LiesPersonal(a.wert("--personal"), p.arten, &bom);
+    if (a.hat("--wuensche")) p.wuensche = personal::LiesWuensche(a.wert("--wuensche"), p.personal, p.arten);
+    if (a.hat("--vorher")) p.vorher = personal::LiesVorher(a.wert("--vorher"), p.personal, p.arten, p.beginn);
     return p;
+}
+
+// A file read by one of dienstplan's readers, a refusal naming the file.
+template <typename F>
+auto AusDatei(const std::string& pfad, F lies) {
+    const personal::CsvInhalt c = personal::LiesDienstplanCsv(pfad);
+    try {
+        return lies(c.zeilen);
+    } catch (const dp::Eingabefehler& f) {
+        throw Fehler(pfad + ": " + f.text);
+    }
 }
 
 // The pins and the roster to stay close to, with the weight of a change.
@@ -346,9 +250,9 @@ void LiesAnpassungen(const Aufruf& a, dp::Problem& p) {
     if (a.hat("--aenderungsgewicht") && !a.hat("--vorlage"))
         throw Nutzungsfehler{"--aenderungsgewicht gilt nur mit --vorlage"};
     if (a.hat("--fest"))
-        p.fest = Lies(a.wert("--fest"), [&](const auto& z) { return dp::LiesFestlegungen(z, p.personal, p.arten); });
+        p.fest = AusDatei(a.wert("--fest"), [&](const auto& z) { return dp::LiesFestlegungen(z, p.personal, p.arten); });
     if (a.hat("--vorlage"))
-        p.vorlage = Lies(a.wert("--vorlage"), [&](const auto& z) { return dp::LiesVorlage(z, p.personal, p.arten, p.beginn, p.tage); });
+        p.vorlage = AusDatei(a.wert("--vorlage"), [&](const auto& z) { return dp::LiesVorlage(z, p.personal, p.arten, p.beginn, p.tage); });
     if (a.hat("--aenderungsgewicht")) p.aenderungsgewicht = GanzeZahl(a, "--aenderungsgewicht", 0, dp::kGroesstesGewicht);
 }
 
@@ -356,8 +260,13 @@ void LiesAnpassungen(const Aufruf& a, dp::Problem& p) {
 
 int Dienstplan(const Aufruf& a, Umgebung& u) {
     bool bom = false;
-    dp::Problem p = LiesProblem(a, bom);
-    LiesAnpassungen(a, p);
+    dp::Problem p;
+    try {
+        p = LiesProblem(a, bom);
+        LiesAnpassungen(a, p);
+    } catch (const personal::Dateifehler& f) {
+        throw Fehler(f.text);
+    }
     dp::Einstellungen e;
     e.zeitlimit = a.hat("--zeitlimit") ? NichtNegativ(a, "--zeitlimit") : 30.0;
     if (a.hat("--threads")) e.threads = GanzeZahl(a, "--threads", 1, 256);

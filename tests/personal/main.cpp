@@ -1,0 +1,11 @@
+// GoogleTest main for the register's tests: Qt loads its SQLite driver as a
+// plugin, which needs an application object.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
