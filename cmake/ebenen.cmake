@@ -12,7 +12,7 @@ set(ERLAUBT_dienstplan dienstplan)
 set(ERLAUBT_platform  platform calc params model)
 set(ERLAUBT_plan      plan platform calc params model)
 set(ERLAUBT_personal personal dienstplan plan platform calc params model)
-set(ERLAUBT_graph     graph calc params model)
+set(ERLAUBT_graph     graph dienstplan calc params model)
 set(ERLAUBT_tools     tools graph personal plan schichten skills dienstplan platform calc params model)
 set(ERLAUBT_ui        ui graph personal plan schichten dienstplan platform calc params model)
 # The picture program drives the whole desktop program.

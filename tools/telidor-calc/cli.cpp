@@ -16,6 +16,7 @@
 #include "params/windows1252.h"
 #include "bildprogramm.h"
 #include "dienstplanbefehl.h"
+#include "dienstplanbildbefehl.h"
 #include "plan.h"
 #include "raster.h"
 #include "schichtbefehl.h"
@@ -87,6 +88,18 @@ int Bild(const Aufruf& a, Umgebung& u) {
     return StarteBildprogramm(gArgs, u);
 }
 #endif
+
+// A roster with a picture is planned in the picture program, which draws it
+// once the search ends.
+int DienstplanBefehl(const Aufruf& a, Umgebung& u) {
+    PruefeDienstplanBild(a);
+    if (!a.hat("--bild") || gBilder) return Dienstplan(a, u);
+#ifdef TELIDOR_CALC_GRAFIK
+    return StarteBildprogramm(gArgs, u);
+#else
+    throw Nutzungsfehler{"--bild braucht die Grafik des Desktop-Programms, die dieses telidor-calc nicht hat"};
+#endif
+}
 
 // The commands in the order of the help text. A new command is one more row.
 const std::vector<Befehl>& Befehle() {
@@ -187,8 +200,11 @@ const std::vector<Befehl>& Befehle() {
           {"ruhezeit", "hh:mm", "kürzeste Ruhe zwischen zwei Schichten (Vorgabe 11:00, 0: keine)"},
           {"zeitlimit", "S", "Sekunden für die Suche (Vorgabe 30); der beste gefundene Plan wird ausgegeben"},
           {"threads", "N", "Threads der Suche (Vorgabe 2)"},
-          {"out", "DATEI", "den Dienstplan zusätzlich als CSV in DATEI schreiben"}},
-         Dienstplan},
+          {"out", "DATEI", "den Dienstplan zusätzlich als CSV in DATEI schreiben"},
+          {"bild", "DATEI", "den Dienstplan zusätzlich als Bild schreiben, nach der Endung: .png oder .svg (das "
+                            "ganze Raster auf einem Blatt) oder .pdf (Seiten A4 quer)"},
+          {"seiten", "TAGE", "mit --bild DATEI.pdf: woche (Vorgabe, 7 Tage je Seite) oder 31 (31 Tage je Seite)"}},
+         DienstplanBefehl},
 #ifdef TELIDOR_CALC_GRAFIK
         {"grafik", "Die Leistungsgrafik als PNG-Bild, mit den Kurveneinstellungen aus GrafikPar.dat",
          {{"png", "DATEI", "das zu schreibende Bild"},
@@ -427,6 +443,8 @@ int Ausfuehren(const std::vector<std::string>& args, std::ostream& out, std::ost
 }
 
 }  // namespace
+
+const Bildbefehle* Bilder() { return gBilder; }
 
 bool DeutscheTexte(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {

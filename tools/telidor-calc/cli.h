@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+namespace telidor::dienstplan {
+class Regelwerk;
+struct Dienstplan;
+}  // namespace telidor::dienstplan
+
 namespace telidor::tool {
 
 struct Aufruf;
@@ -15,7 +20,12 @@ struct Umgebung;
 struct Bildbefehle {
     int (*grafik)(const Aufruf&, Umgebung&);
     int (*grafikOpt)(const Aufruf&, Umgebung&);
+    // The picture of `dienstplan --bild`, drawn once the roster is planned.
+    void (*dienstplanBild)(const Aufruf&, const dienstplan::Regelwerk&, const dienstplan::Dienstplan&);
 };
+
+// The picture commands of this run: null when they run in telidor-calc-grafik.
+const Bildbefehle* Bilder();
 
 // Runs one command; returns the exit code: 0 done, 1 usage error, 2 an input
 // refused (its message went to `err`). The arguments are UTF-8 or, where they

@@ -11,6 +11,7 @@
 #include "calc/zahlformat.h"
 #include "dienstplan/bewertung.h"
 #include "dienstplan/planung.h"
+#include "cli.h"
 #include "json.h"
 #include "params/datei_ersetzen.h"
 #include "personal/dienstplandateien.h"
@@ -270,12 +271,11 @@ int Dienstplan(const Aufruf& a, Umgebung& u) {
     dp::Einstellungen e;
     e.zeitlimit = a.hat("--zeitlimit") ? NichtNegativ(a, "--zeitlimit") : 30.0;
     if (a.hat("--threads")) e.threads = GanzeZahl(a, "--threads", 1, 256);
-    if (a.hat("--out")) {
-        std::vector<std::string> eingaben;
-        for (const char* o : {"--schichtarten", "--bedarf", "--schichtplan", "--personal", "--wuensche", "--vorher", "--fest", "--vorlage"})
-            if (a.hat(o)) eingaben.push_back(a.wert(o));
-        PruefeZiel(a.wert("--out"), eingaben);
-    }
+    std::vector<std::string> eingaben;
+    for (const char* o : {"--schichtarten", "--bedarf", "--schichtplan", "--personal", "--wuensche", "--vorher", "--fest", "--vorlage"})
+        if (a.hat(o)) eingaben.push_back(a.wert(o));
+    for (const char* ziel : {"--out", "--bild"})
+        if (a.hat(ziel)) PruefeZiel(a.wert(ziel), eingaben);
 
     Unterbrechung strgC;
     e.abbrechen = &gAbbruch;
@@ -303,6 +303,7 @@ int Dienstplan(const Aufruf& a, Umgebung& u) {
         if (!datafiles::DateiErsetzen(a.wert("--out"), aus.csv(bom), &grund))
             throw Fehler("\"" + a.wert("--out") + "\" lässt sich nicht schreiben: " + grund);
     }
+    if (const Bildbefehle* b = Bilder(); a.hat("--bild") && b) b->dienstplanBild(a, r, d);
     u.out << (a.json ? aus.json() : aus.text());
     u.out.flush();
     return 0;

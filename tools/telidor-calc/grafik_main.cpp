@@ -13,6 +13,7 @@
 
 #include "aufruf.h"
 #include "cli.h"
+#include "dienstplanbildbefehl.h"
 #include "grafikbefehl.h"
 
 namespace {
@@ -34,7 +35,8 @@ int main(int argc, char** argv) {
     static char name[] = "telidor-calc", schalter[] = "-platform", plattform[] = "offscreen";
     static char* qtArgv[] = {name, schalter, plattform, nullptr};
     QGuiApplication anwendung(qtArgc, qtArgv);
-    const telidor::tool::Bildbefehle bilder{telidor::tool::Grafik, telidor::tool::GrafikOpt};
+    const telidor::tool::Bildbefehle bilder{telidor::tool::Grafik, telidor::tool::GrafikOpt,
+                                            telidor::tool::DienstplanBildSchreiben};
     std::vector<std::string> args(argv + 1, argv + argc);
     int code = telidor::tool::TelidorCalc(args, std::cout, std::cerr, isatty(STDERR_FILENO) != 0, &bilder);
     if (std::fclose(stdout) != 0 && code == 0) {
