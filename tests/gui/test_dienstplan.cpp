@@ -20,6 +20,7 @@
 
 #include "beispiel_aufbau.h"
 #include "cli.h"
+#include "platform/schrift.h"
 #include "dienstplan/eingabe.h"
 #include "personal/register.h"
 #include "ui/dienstplan/dienstplanung.h"
@@ -95,7 +96,10 @@ struct Aufbau : BeispielAufbau {
         fenster = OffenesFenster(QStringLiteral("frmDienstplan"));
         if (fenster) (void)Aktivieren(fenster);
     }
-    ~Aufbau() { ui::dienstplanung::Dienstplanung::SetzeDateiWahl({}); }
+    ~Aufbau() {
+        for (const auto& m : meldungen.meldungen) qWarning("Meldung: %s", qPrintable(m.text));
+        ui::dienstplanung::Dienstplanung::SetzeDateiWahl({});
+    }
 
     template <typename T = QWidget>
     T* Element(const char* name, Ort ort = Ort::current()) const {
@@ -120,9 +124,9 @@ struct Aufbau : BeispielAufbau {
         Klick("cmdBedarfLaden", o + "bedarf.csv");
         Klick("cmdPersonalImport", o + "personal.csv");
         QTRY_COMPARE(Element<QTableView>("tblPersonal")->model()->rowCount(), 3);
+        Zeitraum(woche);
         Klick("cmdWuenscheImport", o + "wuensche.csv");
         QTRY_VERIFY(!Element<QTableView>("tblWuensche")->model()->index(0, 0).data().toString().isEmpty());
-        Zeitraum(woche);
     }
     void Zeitraum(int woche) {
         Element<QDateEdit>("dtBeginn")->setDate(QDate(2027, 1, 4).addDays(7 * woche));
@@ -138,6 +142,7 @@ struct Aufbau : BeispielAufbau {
         const QString pfad = verzeichnis.Pfad() + QLatin1Char('/') + name;
         Befehl(menue, pfad);
         (void)QTest::qWaitFor([&] { return QFile::exists(pfad); }, 20000);
+        QTest::qWait(300);  // the background write reports back before the next command
         return Lies(pfad);
     }
 
@@ -197,9 +202,10 @@ private slots:
             box->selectAll();
             QTest::keyClicks(box, QString::fromUtf8(f.text));
             if (QString::fromUtf8(f.text).isEmpty()) QTest::keyClick(box, Qt::Key_Delete);
-            QTest::keyClick(box, Qt::Key_Return);
-            QCOMPARE(i.data().toString(), f.genommen ? QString::fromUtf8(f.text) : vorher);
+            QTest::keyClick(box, Qt::Key_Return);  // taken when the editor closes, after the event
+            QTRY_VERIFY(!tabelle->viewport()->findChild<QLineEdit*>());
             const QString meldung = a.Element<QLabel>("lblPersonalMeldung")->text();
+            QVERIFY2(i.data().toString() == (f.genommen ? QString::fromUtf8(f.text) : vorher), qPrintable(meldung));
             QVERIFY2(f.genommen ? meldung.isEmpty() : meldung.contains(QString::fromUtf8(f.grund)), qPrintable(meldung));
         }
         personal::Register r = personal::Register::Oeffnen(QStringLiteral("Telidor.sqlite"));
@@ -255,6 +261,7 @@ private slots:
         QCOMPARE(a.Zelle(1, 3), QStringLiteral("[S]"));
         QCOMPARE(a.Zelle(2, 5), QStringLiteral("[-]"));
         QCOMPARE(a.Zelle(0, 0), QStringLiteral("-"));
+        plan->setCurrentIndex(plan->model()->index(2, 5));
         QTest::keyClick(plan, Qt::Key_Delete);
         QCOMPARE(a.Zelle(2, 5), QStringLiteral("-"));
     }

@@ -93,6 +93,8 @@ QWidget* Hauptfenster() {
 
 void Dienstplanung::SetzeDateiWahl(DateiWahl wahl) { Wahl() = std::move(wahl); }
 
+FrmDienstplan* Dienstplanung::Widget() const { return m_fenster; }
+
 Dienstplanung::Dienstplanung(Anwendung& app)
     : m_app(app), m_personal(kPersonalKopf, nullptr), m_bedarf(kBedarfKopf, nullptr), m_wuensche(nullptr), m_plan(nullptr),
       m_abdeckung(nullptr) {

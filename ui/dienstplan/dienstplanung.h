@@ -9,6 +9,7 @@
 // published) and offers to start a new register under another name.
 #pragma once
 
+#include <QDate>
 #include <QElapsedTimer>
 #include <QFutureWatcher>
 #include <QObject>
@@ -23,6 +24,7 @@
 #include "params/dienstplanpar_file.h"
 #include "personal/register.h"
 #include "ui/app/rollen.h"
+#include "ui/dienstplan/dienstplanausgabe.h"
 #include "ui/dienstplan/dienstplaneingaben.h"
 #include "ui/dienstplan/tabellen.h"
 
@@ -52,7 +54,7 @@ public:
     void InitializeData() override;
     void InitializeSettings() override;
 
-    FrmDienstplan* Widget() const { return m_fenster; }
+    FrmDienstplan* Widget() const;
     bool Laeuft() const { return m_laeuft; }
     // The file dialogs, replaceable for tests: (parent, title, filter,
     // save) → the path chosen, empty when cancelled.
@@ -83,7 +85,7 @@ private:
     void TabelleLaden(bool arten);
     void Ausgeben(const QString& titel, const QString& filter);
     void Drucken();
-    std::optional<struct Ausgabe> AktuelleAusgabe() const;
+    std::optional<Ausgabe> AktuelleAusgabe() const;
     QString Waehle(const QString& titel, const QString& filter, bool speichern);
     void Melden(const QString& text);
 
