@@ -280,6 +280,16 @@ QWidget* FrmDienstplan::PlanSeite(PlanModell* p, AbdeckungModell* a) {
     teiler->setStretchFactor(1, 2);
     teiler->setStretchFactor(2, 1);
     v->addWidget(teiler, 1);
+    // The cover's columns follow the roster's, so that a day stands under its
+    // day: the same width of the names' column, the same day widths.
+    const auto namen = [this] {
+        const int breite = std::max(m_tblPlan->verticalHeader()->sizeHint().width(),
+                                    m_tblAbdeckung->verticalHeader()->sizeHint().width());
+        m_tblPlan->verticalHeader()->setFixedWidth(breite);
+        m_tblAbdeckung->verticalHeader()->setFixedWidth(breite);
+    };
+    connect(p, &QAbstractItemModel::modelReset, this, namen);
+    connect(a, &QAbstractItemModel::modelReset, this, namen);
     // The cover's columns follow the roster's, so that a day stands under its day.
     connect(m_tblPlan->horizontalHeader(), &QHeaderView::sectionResized, this,
             [this](int i, int, int breite) { m_tblAbdeckung->horizontalHeader()->resizeSection(i, breite); });

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <algorithm>
 
+#include "graph/dienstplanbild.h"
+
 namespace telidor::ui::dienstplanung {
 
 namespace dp = dienstplan;
@@ -14,13 +16,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
-QColor Artfarbe(int s) {
-    // Light colours that black text reads on, far apart in hue; more types
-    // go round the circle again at another lightness.
-    static const int kFarbton[] = {210, 40, 120, 280, 0, 170, 60, 320};
-    const int n = static_cast<int>(std::size(kFarbton));
-    return QColor::fromHsl(kFarbton[s % n], 150, s / n % 2 == 0 ? 200 : 170);
-}
+QColor Artfarbe(int s) { return graph::Schichtfarbe(s); }
 
 QString TagKopf(int tag) {
     static const char* kTage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};

@@ -19,7 +19,7 @@
 
 namespace telidor::ui::dienstplanung {
 
-// The colour of shift type `s` in the grid, the legend and the printout.
+// The colour of shift type `s` in the grid and the legend, as the printout has it.
 QColor Artfarbe(int s);
 
 // Rows of cell texts under a fixed header. A change is checked with the
