@@ -39,8 +39,9 @@ QColor Schichtfarbe(int art) {
     // lightness steps separate indices whose hues come close.
     const int i = std::max(0, art - n);
     const int farbton = static_cast<int>(std::lround(std::fmod(17.0 + i * 137.508, 360.0)));
+    static const int kSaettigung[] = {85, 135, 60}, kHelligkeit[] = {245, 230, 215};
     const int stufe = i / 8 % 3;
-    return QColor::fromHsv(farbton % 360, 90 + 40 * stufe, 235 - 20 * stufe);
+    return QColor::fromHsv(farbton % 360, kSaettigung[stufe], kHelligkeit[stufe]);
 }
 
 // Black or white, whichever stands out more against the colour (the
@@ -106,9 +107,12 @@ QStringList Zeilen(const QString& text, int zeilen) {
 
 QString AbdeckungText(const dp::Abdeckung& a) { return QString::number(a.geplant) + u'/' + QString::number(a.bedarf); }
 
+// A type named by its times (as the types taken from a plan of shifts are)
+// is not named twice.
 QString LegendenText(const dp::Schichtart& a) {
-    return QString::fromStdString(a.name + " " + dp::Uhrzeit(a.beginn) + "–" +
-                                  dp::Uhrzeit((a.beginn + a.dauer) % dp::kMinutenTag));
+    const std::string von = dp::Uhrzeit(a.beginn), bis = dp::Uhrzeit((a.beginn + a.dauer) % dp::kMinutenTag);
+    if (a.name == von + "-" + bis) return QString::fromStdString(von + "–" + bis);
+    return QString::fromStdString(a.name + " " + von + "–" + bis);
 }
 
 std::vector<QString> Legendentexte(const Dienstplanbild& b) {

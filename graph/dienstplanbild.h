@@ -99,7 +99,8 @@ struct Seitenlayout {
 
 // The pages of a roster on paper of the given size in points (the printable
 // area): for each run of days the staff in as many pages as it needs, the
-// font the largest (within limits) at which every text fits.
+// font the largest (within limits) at which every text fits. Keeps a
+// reference to the roster, which must outlive it.
 class Dienstplanseiten {
 public:
     Dienstplanseiten(const Dienstplanbild& b, Seitenart art, QSizeF seite);

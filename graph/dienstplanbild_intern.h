@@ -38,11 +38,13 @@ inline const QString kMarkeUnter = QStringLiteral("unterbesetzt");
 // page's number; `rand`: the white margin around it, points.
 Seitenlayout Anordnen(const Dienstplanbild& b, const Seitenausschnitt& a, QSizeF seite, int punkte, int zeilen,
                       double rand);
-// The height a page needs for `personen` rows, and the width for its days.
+// The width a page needs for `tage` days from `erster` on, its height without
+// the rows of the staff, a row's height and the cover's.
 struct Bedarf {
     double breite = 0, hoeheOhneZeilen = 0, zeile = 0, abdeckung = 0;
 };
-Bedarf Platzbedarf(const Dienstplanbild& b, int tage, int punkte, int zeilen, double seitenbreite, double rand);
+Bedarf Platzbedarf(const Dienstplanbild& b, int erster, int tage, int punkte, int zeilen, double seitenbreite,
+                   double rand);
 
 void SeiteMalen(QPainter& p, const Dienstplanbild& b, const Seitenlayout& l);
 

@@ -107,9 +107,11 @@ void Reihen(QPainter& p, const Dienstplanbild& b, const Seitenlayout& l, double 
                 p.fillRect(r, farbe);
                 p.setPen(Textfarbe(farbe));
                 const QStringList zeilen = intern::Zeilen(Artname(b, art), l.textzeilen);
-                const double h = r.height() / static_cast<double>(zeilen.size());
+                // The lines share the cell less its padding above and below.
+                const double vpad = 0.25 * l.schriftgroesse;
+                const double h = (r.height() - 2 * vpad) / static_cast<double>(zeilen.size());
                 for (int z = 0; z < zeilen.size(); ++z)
-                    Text(p, QRectF(r.left(), r.top() + z * h, r.width(), h), Qt::AlignHCenter, zeilen[z], pad);
+                    Text(p, QRectF(r.left(), r.top() + vpad + z * h, r.width(), h), Qt::AlignHCenter, zeilen[z], pad);
             } else if (Wochenende(b.beginn.addDays(tag))) {
                 p.fillRect(r, kWochenende);
             }
@@ -172,10 +174,13 @@ void Legende(QPainter& p, const Dienstplanbild& b, const Seitenlayout& l, double
             Ecke(p, feld, false, kWunsch);
         } else if (texte[i] == kMarkeWochenende) {
             p.fillRect(feld, kWochenende);
-        } else {
-            schrift = kUnter;
         }
         Rahmen(p, feld);
+        if (texte[i] == kMarkeUnter) {
+            schrift = kUnter;
+            p.setPen(QPen(kUnter, 1));
+            p.drawRect(feld);
+        }
         p.setPen(schrift);
         Text(p, QRectF(feld.right() + pad, r.top(), r.right() - feld.right() - pad, r.height()), Qt::AlignLeft, texte[i], 0);
     }

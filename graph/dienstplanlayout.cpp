@@ -24,17 +24,19 @@ constexpr int kGroesste = 9, kKleinste = 5;
 // height of a line of text, of the rows and of the header.
 struct Masse {
     QFont schrift, fett, kopf;
+    QFontMetricsF mSchrift, mFett;
     double pad, vpad, zeile, luecke;
 
     explicit Masse(int punkte)
-        : schrift(Schrift(punkte, false)), fett(Schrift(punkte, true)), kopf(Schrift(punkte + 3, true)) {
+        : schrift(Schrift(punkte, false)), fett(Schrift(punkte, true)), kopf(Schrift(punkte + 3, true)),
+          mSchrift(schrift), mFett(fett) {
         pad = 0.35 * punkte;
         vpad = 0.25 * punkte;
         zeile = QFontMetricsF(fett).height();
         luecke = 0.6 * punkte;
     }
     double breite(const QString& t, bool istFett = false) const {
-        return QFontMetricsF(istFett ? fett : schrift).horizontalAdvance(t);
+        return (istFett ? mFett : mSchrift).horizontalAdvance(t);
     }
     double titelHoehe() const { return QFontMetricsF(kopf).height() + 2 * vpad; }
     double kopfHoehe() const { return 2 * zeile + 2 * vpad; }
@@ -49,12 +51,14 @@ double Namensbreite(const Dienstplanbild& b, const Masse& m) {
     return w + 2 * m.pad;
 }
 
-double Tagesbreite(const Dienstplanbild& b, const Masse& m, int zeilen) {
+// The widest text of a day's column among the days from `erster` on.
+double Tagesbreite(const Dienstplanbild& b, const Masse& m, int zeilen, int erster, int tage) {
     double w = m.breite(QStringLiteral("00.00."), true);
     for (const char* t : {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"}) w = std::max(w, m.breite(QString::fromLatin1(t), true));
     for (int t = 0; t < static_cast<int>(b.arten.size()); ++t)
         for (const QString& z : Zeilen(Artname(b, t), zeilen)) w = std::max(w, m.breite(z, true));
-    for (const auto& a : b.abdeckung) w = std::max(w, m.breite(AbdeckungText(a), true));
+    for (const auto& a : b.abdeckung)
+        if (a.tag >= erster && a.tag < erster + tage) w = std::max(w, m.breite(AbdeckungText(a), true));
     return w + 2 * m.pad;
 }
 
@@ -84,10 +88,11 @@ double LegendeFliessen(const Dienstplanbild& b, const Masse& m, double links, do
 
 }  // namespace
 
-Bedarf Platzbedarf(const Dienstplanbild& b, int tage, int punkte, int zeilen, double seitenbreite, double rand) {
+Bedarf Platzbedarf(const Dienstplanbild& b, int erster, int tage, int punkte, int zeilen, double seitenbreite,
+                   double rand) {
     const Masse m(punkte);
     Bedarf r;
-    r.breite = 2 * rand + Namensbreite(b, m) + tage * Tagesbreite(b, m, zeilen);
+    r.breite = 2 * rand + Namensbreite(b, m) + tage * Tagesbreite(b, m, zeilen, erster, tage);
     const double legende = LegendeFliessen(b, m, 0, seitenbreite - 2 * rand, 0, nullptr);
     r.hoeheOhneZeilen = 2 * rand + m.titelHoehe() + m.luecke + m.kopfHoehe() + m.luecke + legende;
     r.zeile = m.reihe(zeilen);
@@ -113,7 +118,8 @@ Seitenlayout Anordnen(const Dienstplanbild& b, const Seitenausschnitt& a, QSizeF
 
     // The names keep their width; the days share what is left of the page.
     const double namen = std::min(Namensbreite(b, m), breite / 3);
-    const double tag = a.tage > 0 ? std::max(Tagesbreite(b, m, zeilen), (breite - namen) / a.tage) : 0;
+    const double tag =
+        a.tage > 0 ? std::max(Tagesbreite(b, m, zeilen, a.ersterTag, a.tage), (breite - namen) / a.tage) : 0;
     l.namenskopf = QRectF(x0, y, namen, m.kopfHoehe());
     for (int d = 0; d < a.tage; ++d) l.tageskoepfe.push_back(QRectF(x0 + namen + d * tag, y, tag, m.kopfHoehe()));
     y += m.kopfHoehe();
@@ -152,11 +158,11 @@ struct Wahl {
     Bedarf bedarf;
 };
 
-Wahl Waehlen(const Dienstplanbild& b, int tage, QSizeF seite) {
+Wahl Waehlen(const Dienstplanbild& b, int erster, int tage, QSizeF seite) {
     std::optional<Wahl> quer;
     for (int zeilen = 1; zeilen <= 2; ++zeilen)
         for (int s = kGroesste; s >= kKleinste; --s) {
-            const Bedarf bed = Platzbedarf(b, tage, s, zeilen, seite.width(), 0);
+            const Bedarf bed = Platzbedarf(b, erster, tage, s, zeilen, seite.width(), 0);
             // The cover's page must hold it with at least one row of staff.
             if (bed.breite > seite.width() || bed.hoeheOhneZeilen + bed.abdeckung + bed.zeile > seite.height()) continue;
             const Wahl w{s, zeilen, bed};
@@ -165,7 +171,7 @@ Wahl Waehlen(const Dienstplanbild& b, int tage, QSizeF seite) {
                 return w;
         }
     if (quer) return *quer;
-    return {kKleinste, 2, Platzbedarf(b, tage, kKleinste, 2, seite.width(), 0)};
+    return {kKleinste, 2, Platzbedarf(b, erster, tage, kKleinste, 2, seite.width(), 0)};
 }
 
 }  // namespace
@@ -177,26 +183,24 @@ Dienstplanseiten::Dienstplanseiten(const Dienstplanbild& b, Seitenart art, QSize
     const int personen = static_cast<int>(b.personen.size());
     for (int erster = 0; erster < std::max(alle, 1); erster += je) {
         const int tage = std::min(je, alle - erster);
-        const intern::Wahl w = intern::Waehlen(b, tage, seite);
+        const intern::Wahl w = intern::Waehlen(b, erster, tage, seite);
         const double frei = seite.height() - w.bedarf.hoeheOhneZeilen;
         const int jeSeite = std::max(1, static_cast<int>(std::floor(frei / w.bedarf.zeile)));
         const int mitAbdeckung = std::max(0, static_cast<int>(std::floor((frei - w.bedarf.abdeckung) / w.bedarf.zeile)));
-        // The staff in pages; the last takes the cover, so rows it has no
-        // room for move to the page before.
+        // The staff on as few pages as hold it, the last with the cover
+        // below, the rows spread evenly over the pages before it.
+        const int seiten = 1 + std::max(0, (personen - mitAbdeckung + jeSeite - 1) / jeSeite);
+        const int letzte = seiten == 1 ? personen : std::min(mitAbdeckung, (personen + seiten - 1) / seiten);
+        const int davor = personen - letzte;
         int person = 0;
-        while (true) {
-            const int rest = personen - person;
-            Seitenausschnitt a{erster, tage, person, 0, false};
-            if (rest <= mitAbdeckung) {
-                a.personen = rest;
-                a.mitAbdeckung = true;
-            } else {
-                a.personen = std::min(jeSeite, rest);
-                if (a.personen == rest && mitAbdeckung > 0) a.personen = rest - mitAbdeckung;
+        for (int i = 0; i < seiten; ++i) {
+            Seitenausschnitt a{erster, tage, person, letzte, true};
+            if (i + 1 < seiten) {
+                a.personen = davor / (seiten - 1) + (i < davor % (seiten - 1) ? 1 : 0);
+                a.mitAbdeckung = false;
             }
             m_seiten.push_back(intern::Anordnen(b, a, seite, w.punkte, w.zeilen, 0));
             person += a.personen;
-            if (a.mitAbdeckung) break;
         }
     }
     for (std::size_t i = 0; i < m_seiten.size(); ++i) {
@@ -210,9 +214,9 @@ Seitenlayout GanzesBild(const Dienstplanbild& b) {
     constexpr double rand = 12;
     const int tage = b.tage();
     // The width the grid needs, and at least the header's.
-    intern::Bedarf bed = intern::Platzbedarf(b, tage, punkte, 1, 0, rand);
+    intern::Bedarf bed = intern::Platzbedarf(b, 0, tage, punkte, 1, 0, rand);
     const double breite = std::max(bed.breite, 2 * rand + 40.0 * punkte);
-    bed = intern::Platzbedarf(b, tage, punkte, 1, breite, rand);
+    bed = intern::Platzbedarf(b, 0, tage, punkte, 1, breite, rand);
     const double hoehe = bed.hoeheOhneZeilen + bed.abdeckung + bed.zeile * static_cast<double>(b.personen.size());
     const Seitenausschnitt a{0, tage, 0, static_cast<int>(b.personen.size()), true};
     return intern::Anordnen(b, a, QSizeF(breite, std::ceil(hoehe)), punkte, 1, rand);

@@ -58,10 +58,11 @@ Dienstplanbild Beispiel(int tage, int personen, int arten, bool langeNamen = fal
     return b;
 }
 
-// Every run of days is shown once: its staff in order over its pages, the
-// day header on each, the cover on its last page only.
+// Every run of days is shown once: its staff in order over its pages (the
+// pages before the cover's evenly filled), the day header on each, the cover
+// on its last page only.
 void PruefeSeiten(const Dienstplanbild& b, const Dienstplanseiten& s, int jeSeite) {
-    int tag = 0, person = 0;
+    int tag = 0, person = 0, erste = -1;
     for (int i = 0; i < s.anzahl(); ++i) {
         const Seitenausschnitt& a = s.layout(i).ausschnitt;
         EXPECT_EQ(a.ersterTag, tag) << "Seite " << i;
@@ -72,10 +73,14 @@ void PruefeSeiten(const Dienstplanbild& b, const Dienstplanseiten& s, int jeSeit
         EXPECT_EQ(s.layout(i).nummer, i + 1);
         EXPECT_EQ(s.layout(i).von, s.anzahl());
         person += a.personen;
-        if (a.mitAbdeckung) {
+        if (!a.mitAbdeckung) {
+            if (erste < 0) erste = a.personen;
+            EXPECT_LE(std::abs(a.personen - erste), 1) << "Seite " << i;
+        } else {
             EXPECT_EQ(person, static_cast<int>(b.personen.size())) << "Seite " << i;
             tag += jeSeite;
             person = 0;
+            erste = -1;
         }
     }
     EXPECT_GE(tag, b.tage());

@@ -13,6 +13,7 @@
 
 #include "calc/optimum.h"
 #include "cli.h"
+#include "dienstplanbildbefehl.h"
 #include "grafikbefehl.h"
 #include "tests/beispielparameter.h"
 #include "graph/bericht.h"
@@ -111,7 +112,7 @@ TEST(GrafikBefehl, InsideAGuiApplication) {
     std::vector<std::string> args = {"grafik", "--png", datei, "--tsr", "6,4"};
     for (const QString& s : kBeispiel) args.push_back(s.toStdString());
     std::ostringstream out, err;
-    const Bildbefehle bilder{Grafik, GrafikOpt};
+    const Bildbefehle bilder{Grafik, GrafikOpt, DienstplanBildSchreiben};
     EXPECT_EQ(TelidorCalc(args, out, err, false, &bilder), 0) << err.str();
     EXPECT_EQ(Geladen(QString::fromStdString(datei)),
               Leistungsbild(datafiles::GrafikParStandard(), 6, QSize(631, 287)));
@@ -228,6 +229,54 @@ TEST(GrafikBefehl, TitleLineAboveTheGraph) {
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(Geladen(ordner.filePath(QStringLiteral("opt.png"))),
               Kostenbild(Optimum(5, 30), datafiles::GrafikOptParStandard(), "€", QSize(631, 287), titel));
+}
+
+// dienstplan --bild: the example week's roster as a picture or PDF, drawn by
+// the picture program, beside the text; wrong suffixes and page options are
+// usage errors before any search, and a file that cannot be written is
+// refused with nothing left behind.
+TEST(GrafikBefehl, DienstplanAlsBild) {
+    QTemporaryDir ordner;
+    QFile(ordner.filePath(QStringLiteral("datei"))).open(QIODevice::WriteOnly);
+    const QString beispiele = QStringLiteral(TELIDOR_QUELLEN "/examples/");
+    // An input the picture must not replace, whatever its name.
+    ASSERT_TRUE(QFile::copy(beispiele + "wuensche.csv", ordner.filePath(QStringLiteral("wuensche.png"))));
+    const QStringList eingaben = {"dienstplan", "--schichtarten", beispiele + "schichtarten.csv", "--bedarf",
+                                  beispiele + "dienstplan_bedarf.csv", "--personal", beispiele + "personal.csv",
+                                  "--zeitlimit", "2"};
+    const struct {
+        QStringList args;
+        int code;
+        const char* datei;   // written, beginning with `anfang`
+        QByteArray anfang;
+        const char* meldung;  // in standard error
+    } faelle[] = {
+        {{"--bild", "plan.png"}, 0, "plan.png", QByteArray("\x89PNG\r\n\x1a\n", 8), ""},
+        {{"--bild", "plan.svg"}, 0, "plan.svg", "<?xml", ""},
+        {{"--bild", "plan.pdf", "--seiten", "31"}, 0, "plan.pdf", "%PDF-", ""},
+        {{"--bild", "plan.Pdf", "--seiten", "woche"}, 0, "plan.Pdf", "%PDF-", ""},
+        {{"--bild", "plan.txt"}, 1, nullptr, {}, "--bild schreibt nach der Endung der Datei"},
+        {{"--bild", "plan.png", "--seiten", "31"}, 1, nullptr, {}, "--seiten gilt nur für ein PDF"},
+        {{"--seiten", "31"}, 1, nullptr, {}, "--seiten gilt nur mit --bild"},
+        {{"--bild", "plan.pdf", "--seiten", "14"}, 1, nullptr, {}, "--seiten ist woche"},
+        {{"--bild", "datei/plan.pdf"}, 2, nullptr, {}, "Dateifehler: Der Dienstplan konnte nicht als \"datei/plan.pdf\""},
+        {{"--wuensche", "wuensche.png", "--bild", "wuensche.png"}, 2, nullptr, {}, "wird nicht überschrieben"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.args.join(' ').toStdString());
+        const QStringList vorher = QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const Lauf r = Programm(ordner.path(), eingaben + f.args);
+        EXPECT_EQ(r.code, f.code) << r.err.toStdString();
+        EXPECT_TRUE(r.err.contains(QString::fromUtf8(f.meldung))) << r.err.toStdString();
+        EXPECT_EQ(r.out.contains(QStringLiteral("Status: ")), f.code == 0);
+        if (f.datei) {
+            QFile datei(ordner.filePath(QString::fromLatin1(f.datei)));
+            ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+            EXPECT_TRUE(datei.readAll().startsWith(f.anfang));
+            datei.remove();
+        }
+        EXPECT_EQ(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), vorher);
+    }
 }
 
 }  // namespace
