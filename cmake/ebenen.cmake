@@ -39,7 +39,7 @@ ebene(personal   dienstplan plan platform calc params model texte)
 ebene(tools      graph personal plan schichten skills dienstplan platform calc params model texte)
 # The picture program drives the whole desktop program with the tests' data.
 ebene(tools/bildschirmfotos tools ui tests graph personal plan schichten skills dienstplan platform calc params model texte)
-ebene(ui         graph personal plan schichten platform calc params model texte)
+ebene(ui         graph personal plan schichten dienstplan platform calc params model texte)
 
 # The layer of a file or folder (relative to the source folder): a window
 # group's folder ui/<group>, else the longest layer folder it lies in; empty

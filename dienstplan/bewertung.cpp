@@ -40,6 +40,13 @@ std::vector<Verletzung> Verletzungen(const Regelwerk& r, const Zuteilung& z) {
         if (w.art == Art::an && !gegeben) v.push_back({Verstoss::wunschAn, w.person, d, w.schicht, 1, w.gewicht});
         if (w.art == Art::aus && gegeben) v.push_back({Verstoss::wunschAus, w.person, d, w.schicht, 1, w.gewicht});
     }
+    if (p.vorlage && p.aenderungsgewicht > 0)
+        for (std::size_t q = 0; q < z.size() && q < p.vorlage->size(); ++q)
+            for (int d = 0; d < r.tage(); ++d) {
+                const int alt = (*p.vorlage)[q][static_cast<std::size_t>(d)], neu = z[q][static_cast<std::size_t>(d)];
+                if (alt != kUngenannt && alt != neu)
+                    v.push_back({Verstoss::aenderung, static_cast<int>(q), d, neu, 1, p.aenderungsgewicht});
+            }
     std::stable_sort(v.begin(), v.end(), [](const Verletzung& a, const Verletzung& b) { return a.tag < b.tag; });
     return v;
 }

@@ -8,7 +8,9 @@
 
 namespace telidor::dienstplan {
 
-enum class Verstoss { unterdeckung, ueberdeckung, wunschAn, wunschAus };
+// aenderung: a cell that differs from the roster to stay close to; its
+// `schicht` is the new one (-1 off).
+enum class Verstoss { unterdeckung, ueberdeckung, wunschAn, wunschAus, aenderung };
 
 struct Verletzung {
     Verstoss art = Verstoss::unterdeckung;
@@ -25,7 +27,8 @@ struct Abdeckung {
 
 // Every cell the cover names in the horizon or the roster fills, by day and type.
 std::vector<Abdeckung> Abdeckungen(const Regelwerk& r, const Zuteilung& z);
-// By day, the cover first, then the wishes in the order of their file.
+// By day, the cover first, then the wishes in the order of their file, then
+// the changes by person.
 std::vector<Verletzung> Verletzungen(const Regelwerk& r, const Zuteilung& z);
 // The objective: the sum of the violations' costs.
 long long Zielwert(const Regelwerk& r, const Zuteilung& z);

@@ -380,6 +380,65 @@ Vorher LiesVorher(const std::vector<Datensatz>& zeilen, const std::vector<Person
     return v;
 }
 
+std::vector<Festlegung> LiesFestlegungen(const std::vector<Datensatz>& zeilen, const std::vector<Person>& personal,
+                                         const std::vector<Schichtart>& arten) {
+    enum { kName, kTag, kSchicht };
+    const Kopf k(zeilen, {"Mitarbeiter", "Tag", "Schicht"}, 2, "keine Festlegung");
+    std::vector<Festlegung> fest;
+    std::map<std::pair<int, int>, long long> zeileVon;  // (person, date) → line
+    for (std::size_t z = 1; z < zeilen.size(); ++z) {
+        const Datensatz& d = zeilen[z];
+        Festlegung f;
+        f.zeile = d.zeile;
+        const std::string name = k.feld(d, kName);
+        f.person = PersonNamens(personal, name);
+        if (f.person < 0) throw Fehler(d.zeile, "Mitarbeiter", Zitat(name) + " steht nicht im Personal");
+        f.tag = Datum(k, d, kTag);
+        if (!k.feld(d, kSchicht).empty()) f.schicht = Schicht(k, d, kSchicht, arten);
+        if (const auto [it, neu] = zeileVon.emplace(std::make_pair(f.person, f.tag), d.zeile); !neu)
+            throw Fehler(d.zeile, "Tag", Zitat(name) + " ist am " + DatumText(f.tag) + " schon in Zeile " +
+                                             std::to_string(it->second) + " festgelegt");
+        fest.push_back(f);
+    }
+    return fest;
+}
+
+std::vector<std::vector<int>> LiesVorlage(const std::vector<Datensatz>& zeilen, const std::vector<Person>& personal,
+                                          const std::vector<Schichtart>& arten, int beginn, int tage) {
+    if (zeilen.empty()) throw Eingabefehler{"die Datei ist leer: die Kopfzeile fehlt"};
+    const Datensatz& kopf = zeilen.front();
+    if (kopf.felder.empty() || Klein(kopf.felder[0]) != "mitarbeiter")
+        throw Fehler(kopf.zeile, {}, "die erste Spalte heißt Mitarbeiter");
+    std::vector<int> tagDerSpalte(kopf.felder.size(), -1);  // day of the horizon, -1 outside
+    for (std::size_t i = 1; i < kopf.felder.size(); ++i) {
+        const auto tag = LiesDatum(kopf.felder[i]);
+        if (!tag) throw Fehler(kopf.zeile, std::to_string(i + 1), Zitat(kopf.felder[i]) + " ist kein Datum (JJJJ-MM-TT)");
+        if (*tag >= beginn && *tag < beginn + tage) tagDerSpalte[i] = *tag - beginn;
+    }
+    std::vector<std::vector<int>> v(personal.size(), std::vector<int>(static_cast<std::size_t>(tage), kUngenannt));
+    std::vector<long long> zeileVon(personal.size(), 0);
+    for (std::size_t z = 1; z < zeilen.size(); ++z) {
+        const Datensatz& d = zeilen[z];
+        const std::string name = d.felder.empty() ? std::string() : d.felder[0];
+        if (name.empty()) throw Fehler(d.zeile, "Mitarbeiter", "der Name fehlt");
+        if (d.felder.size() > kopf.felder.size())
+            throw Fehler(d.zeile, {}, Zitat(d.felder[kopf.felder.size()]) + " steht in einer Spalte ohne Datum");
+        const int p = PersonNamens(personal, name);
+        if (p < 0) continue;  // left since: nothing to stay close to
+        if (zeileVon[static_cast<std::size_t>(p)] != 0)
+            throw Fehler(d.zeile, "Mitarbeiter", Zitat(name) + " steht schon in Zeile " + std::to_string(zeileVon[static_cast<std::size_t>(p)]));
+        zeileVon[static_cast<std::size_t>(p)] = d.zeile;
+        for (std::size_t i = 1; i < kopf.felder.size(); ++i) {
+            if (tagDerSpalte[i] < 0) continue;
+            const std::string t = i < d.felder.size() ? d.felder[i] : std::string();
+            const int s = t.empty() ? -1 : ArtNamens(arten, t);
+            if (!t.empty() && s < 0) throw Fehler(d.zeile, kopf.felder[i], Zitat(t) + " ist keine der Schichtarten");
+            v[static_cast<std::size_t>(p)][static_cast<std::size_t>(tagDerSpalte[i])] = s;
+        }
+    }
+    return v;
+}
+
 void AusSchichtplan(const std::vector<GeplanteSchicht>& plan, int beginn, int tage, long long gewichtUnter,
                     long long gewichtUeber, std::vector<Schichtart>& arten, std::vector<Deckung>& bedarf) {
     arten.clear();

@@ -98,6 +98,27 @@ std::vector<Deckung> LiesBedarf(const std::vector<Datensatz>& zeilen, const std:
 Vorher LiesVorher(const std::vector<Datensatz>& zeilen, const std::vector<Person>& personal,
                   const std::vector<Schichtart>& arten, int beginn);
 
+// A cell the planner has pinned: the person works this shift type that day,
+// or is off it (`schicht` -1). Hard, like a day off.
+struct Festlegung {
+    int person = 0;
+    int tag = 0;  // the date
+    int schicht = -1;
+    long long zeile = 0;
+};
+
+// `Mitarbeiter;Tag;Schicht`, an empty Schicht for a day off; a person pinned
+// twice on one day is refused.
+std::vector<Festlegung> LiesFestlegungen(const std::vector<Datensatz>& zeilen, const std::vector<Person>& personal,
+                                         const std::vector<Schichtart>& arten);
+// A roster to stay close to, in the CSV the roster is written as
+// (`Mitarbeiter;2027-01-04;…`): per person the type of each day of the
+// horizon [beginn, beginn + tage), -1 off, kUngenannt for a day or a person
+// it does not name. Columns outside the horizon are passed over.
+inline constexpr int kUngenannt = -2;
+std::vector<std::vector<int>> LiesVorlage(const std::vector<Datensatz>& zeilen, const std::vector<Person>& personal,
+                                          const std::vector<Schichtart>& arten, int beginn, int tage);
+
 // A shift of a plan of shifts (`telidor-calc schichten --json`): its weekday
 // (-1 for the plan of a single day), start and length in minutes, and count.
 struct GeplanteSchicht {

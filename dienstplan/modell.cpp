@@ -32,9 +32,11 @@ Modell::Modell(const Regelwerk& r, const std::vector<int>& personen, int von, in
                         ok = !r.verboten(s, fest[static_cast<std::size_t>(p)][static_cast<std::size_t>(nach)], abstand);
                 }
                 if (!ok) continue;
-                // Working is priced against the day off: the wishes' weights.
+                // Working is priced against the day off: the wishes' weights
+                // (and the change against the roster to stay close to). A
+                // pinned shift is worked: its binary is held at 1.
                 const double kosten = static_cast<double>(r.wunschKosten(p, d, s) - r.wunschKosten(p, d, -1));
-                m_xVon[(i * breite + (d - von)) * S + s] = Spalte(0, 1, kosten);
+                m_xVon[(i * breite + (d - von)) * S + s] = Spalte(r.fest(p, d) == s ? 1 : 0, 1, kosten);
                 m_x.push_back({p, d, s});
             }
         for (int d = von; d < bis; ++d) m_konstante += static_cast<double>(r.wunschKosten(p, d, -1));

@@ -19,6 +19,11 @@ struct Problem {
     std::vector<Wunsch> wuensche;  // dates outside the horizon are passed over
     std::vector<Deckung> bedarf;   // likewise
     std::optional<Vorher> vorher;
+    std::vector<Festlegung> fest;  // pins; dates outside the horizon are passed over
+    // A roster to stay close to ([person][day], LiesVorlage): each cell that
+    // differs from a named one costs `aenderungsgewicht`, like a wish.
+    std::optional<std::vector<std::vector<int>>> vorlage;
+    long long aenderungsgewicht = 1;
 };
 
 // Who works which shift type on which day: [person][day] the type, -1 off.
@@ -37,11 +42,14 @@ public:
     // Shift type `t` may not follow type `s` worked `abstand` (1 or 2) days earlier.
     bool verboten(int s, int t, int abstand) const { return m_verboten[Index(s, t, abstand)]; }
     // The person may work the type that day: skill, Max_Schichten 0, a day off,
-    // and what the days before the horizon leave open.
+    // a pin, and what the days before the horizon leave open.
     bool erlaubt(int p, int d, int s) const { return m_erlaubt[(static_cast<std::size_t>(p) * tage() + d) * arten() + s]; }
     // The days before the horizon known for the person, oldest first (-1 off); empty when unknown.
     const std::vector<int>& vorher(int p) const { return m_vorher[static_cast<std::size_t>(p)]; }
-    // The weight of the person's wishes not kept when working type `s` that
+    // The person's pin that day: the type to work, -1 off, kUngenannt none.
+    int fest(int p, int d) const { return m_fest[static_cast<std::size_t>(p) * tage() + d]; }
+    // The weight of the person's wishes not kept (and of a change against the
+    // roster to stay close to) when working type `s` that
     // day (-1: off).
     long long wunschKosten(int p, int d, int s) const {
         return m_wunsch[(static_cast<std::size_t>(p) * tage() + d) * (arten() + 1) + (s < 0 ? arten() : s)];
@@ -54,12 +62,15 @@ public:
     const Zelle& zelle(int d, int s) const { return m_zellen[static_cast<std::size_t>(d) * arten() + s]; }
 
 private:
+    void Festlegen();    // the pins into m_fest and m_erlaubt
+    void Aenderungen();  // the change weight into m_wunsch
     std::size_t Index(int s, int t, int abstand) const {
         return (static_cast<std::size_t>(abstand - 1) * arten() + s) * arten() + t;
     }
     const Problem& m_p;
     std::vector<char> m_verboten, m_erlaubt;
     std::vector<std::vector<int>> m_vorher;
+    std::vector<int> m_fest;
     std::vector<Zelle> m_zellen;
     // Per person and day: the weight paid when working each type (index s),
     // and when off (index arten()).

@@ -61,10 +61,41 @@ Regelwerk::Regelwerk(const Problem& p) : m_p(p) {
             }
     }
 
+    Festlegen();
+    Aenderungen();
+
     m_zellen.assign(static_cast<std::size_t>(T) * S, {});
     for (const Deckung& b : p.bedarf) {
         const int d = b.tag - p.beginn;
         if (d >= 0 && d < T) m_zellen[static_cast<std::size_t>(d) * S + b.schicht] = {b.bedarf, b.gewichtUnter, b.gewichtUeber};
+    }
+}
+
+void Regelwerk::Festlegen() {
+    const int S = arten(), T = tage();
+    m_fest.assign(static_cast<std::size_t>(personen()) * T, kUngenannt);
+    for (const Festlegung& f : m_p.fest) {
+        const int d = f.tag - m_p.beginn;
+        if (d < 0 || d >= T) continue;
+        m_fest[static_cast<std::size_t>(f.person) * T + d] = f.schicht;
+        // A pinned day leaves the pinned type, if the rules allow it, or none.
+        for (int s = 0; s < S; ++s)
+            if (s != f.schicht) m_erlaubt[(static_cast<std::size_t>(f.person) * T + d) * S + s] = 0;
+    }
+}
+
+void Regelwerk::Aenderungen() {
+    if (!m_p.vorlage) return;
+    const int S = arten(), T = tage();
+    for (int q = 0; q < personen() && static_cast<std::size_t>(q) < m_p.vorlage->size(); ++q) {
+        const auto& reihe = (*m_p.vorlage)[static_cast<std::size_t>(q)];
+        for (int d = 0; d < T && static_cast<std::size_t>(d) < reihe.size(); ++d) {
+            const int alt = reihe[static_cast<std::size_t>(d)];
+            if (alt == kUngenannt) continue;
+            const std::size_t basis = (static_cast<std::size_t>(q) * T + d) * (S + 1);
+            for (int s = 0; s <= S; ++s)
+                if ((s == S ? -1 : s) != alt) m_wunsch[basis + s] += m_p.aenderungsgewicht;
+        }
     }
 }
 
@@ -115,8 +146,34 @@ long long HoechsteZeit(const Regelwerk& r, int q) {
 
 }  // namespace
 
+namespace {
+
+// A pin the other hard rules forbid, or two pins on following days whose
+// shifts may not follow each other; empty when none.
+std::string FestlegungPruefen(const Regelwerk& r) {
+    const Problem& p = r.problem();
+    for (const Festlegung& f : p.fest) {
+        const int d = f.tag - p.beginn;
+        if (d < 0 || d >= r.tage() || f.schicht < 0) continue;
+        const std::string wer = "Festlegung in Zeile " + std::to_string(f.zeile) + ": \"" +
+                                texte::Echo(p.personal[static_cast<std::size_t>(f.person)].name) + "\" ";
+        const std::string art = p.arten[static_cast<std::size_t>(f.schicht)].name;
+        if (!r.erlaubt(f.person, d, f.schicht))
+            return wer + "darf am " + Tag(p, d) + " keine Schicht " + art +
+                   " arbeiten (freier Tag, Fähigkeit, Max_Schichten oder Ruhezeit nach dem vorigen Dienstplan)";
+        for (int abstand = 1; abstand <= 2 && d + abstand < r.tage(); ++abstand)
+            if (const int t = r.fest(f.person, d + abstand); t >= 0 && r.verboten(f.schicht, t, abstand))
+                return wer + "arbeitet am " + Tag(p, d) + " " + art + ", am " + Tag(p, d + abstand) + " ist " +
+                       p.arten[static_cast<std::size_t>(t)].name + " festgelegt; das verbieten Nicht_danach oder die Ruhezeit";
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string Vorpruefung(const Regelwerk& r) {
     const Problem& p = r.problem();
+    if (std::string grund = FestlegungPruefen(r); !grund.empty()) return grund;
     for (int q = 0; q < r.personen(); ++q) {
         const Person& person = p.personal[static_cast<std::size_t>(q)];
         const std::string wer = "Mitarbeiter \"" + texte::Echo(person.name) + "\" (Zeile " + std::to_string(person.zeile) + "): ";

@@ -23,7 +23,7 @@ Dienstplanbild AusDienstplan(const dp::Regelwerk& r, const dp::Zuteilung& z) {
     b.zuteilung = z;
     b.abdeckung = dp::Abdeckungen(r, z);
     for (const auto& v : dp::Verletzungen(r, z))
-        if (v.person >= 0) b.wunschVerfehlt.insert({v.person, v.tag});
+        if (v.person >= 0 && v.art != dp::Verstoss::aenderung) b.wunschVerfehlt.insert({v.person, v.tag});
     return b;
 }
 

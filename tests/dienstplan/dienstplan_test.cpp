@@ -120,7 +120,33 @@ const Fall kFaelle[] = {
     {"WochenendeAmEnde", T(kNurF, "Mitarbeiter;Max_Wochenenden\nA;0\n", "2027-01-09;F;1;10;0\n"), 10},
     {"MaxWochenenden", T(kNurF, "Mitarbeiter;Max_Wochenenden\nA;1\n", "2027-01-09;F;1;10;0\n2027-01-17;F;1;10;0\n"), 10},
     {"ZweiTageEinWochenende", T(kNurF, "Mitarbeiter;Max_Wochenenden\nA;1\n", "2027-01-09;F;1;10;0\n2027-01-10;F;1;10;0\n"), 0},
+    // Pins hold against the cost: a shift nobody needs, a day off when one is short.
+    {"FestgelegteSchicht", Mit(T(kNurF, "Mitarbeiter\nA\n", "2027-01-04;F;0;10;3\n"),
+                               [](Texte& t) { t.fest = "A;2027-01-04;F\n"; }), 3},
+    {"FestgelegtFrei", Mit(T(kNurF, "Mitarbeiter\nA\n", "2027-01-04;F;1;10;3\n"),
+                           [](Texte& t) { t.fest = "A;2027-01-04;\n"; }), 10},
+    // A roster to stay close to: B works the shift in it; A wishes it (5).
+    // Moving it costs two changes of weight 1 or 3 each.
+    {"VorlageGegenWunsch", Mit(T(kNurF, "Mitarbeiter\nA\nB\n", "2027-01-04;F;1;10;3\n"),
+                               [](Texte& t) {
+                                   t.wuensche = "A;2027-01-04;F;an;5\n";
+                                   t.vorlage = "Mitarbeiter;2027-01-04\nA;\nB;F\n";
+                               }), 2},
+    {"VorlageSchwererAlsWunsch", Mit(T(kNurF, "Mitarbeiter\nA\nB\n", "2027-01-04;F;1;10;3\n"),
+                                     [](Texte& t) {
+                                         t.wuensche = "A;2027-01-04;F;an;5\n";
+                                         t.vorlage = "Mitarbeiter;2027-01-04\nA;\nB;F\n";
+                                         t.aenderungsgewicht = 3;
+                                     }), 5},
     // What no roster can keep, told before searching.
+    {"FestlegungAmFreienTag", Mit(T(kNurF, "Mitarbeiter\nA\n", "2027-01-04;F;1;10;0\n"),
+                                  [](Texte& t) {
+                                      t.wuensche = "A;2027-01-04;;frei;\n";
+                                      t.fest = "A;2027-01-04;F\n";
+                                  }), -1, "Festlegung in Zeile 2"},
+    {"FestlegungenGegenRuhezeit", Mit(T(kSpaetFrueh, "Mitarbeiter\nA\n", "2027-01-04;S;1;10;0\n2027-01-05;F;1;10;0\n"),
+                                      [](Texte& t) { t.fest = "A;2027-01-05;F\nA;2027-01-04;S\n"; }), -1,
+     "Festlegung in Zeile 3"},
     {"MinZeitUnerreichbar", T(kNurF, "Mitarbeiter;Min_Zeit\nA;24:00\n", "2027-01-04;F;1;10;0\n2027-01-05;F;1;10;0\n"), -1, "Min_Zeit 24:00"},
     {"MinZeitUnerreichbarWegenFrei", Mit(T(kNurF, "Mitarbeiter;Min_Zeit\nA;16:00\n", "2027-01-04;F;1;10;0\n2027-01-05;F;1;10;0\n"),
                                          [](Texte& t) { t.wuensche = "A;2027-01-05;;frei;\n"; }), -1, "Min_Zeit 16:00"},
@@ -317,6 +343,13 @@ const Schlecht kSchlecht[] = {
     {"vorher", "Mitarbeiter;2027-01-03\nA;F\nA;\n", "Zeile 3, Spalte Mitarbeiter"},
     {"vorher", "Name;2027-01-03\nA;F\n", "Zeile 1: die erste Spalte heißt Mitarbeiter"},
     {"vorher", "Mitarbeiter;2027-01-04\nA;F\n", "Zeile 1: keine Spalte mit einem Tag vor dem Beginn 2027-01-04"},
+    {"fest", "Mitarbeiter;Tag;Schicht\nZ;2027-01-04;F\n", "Zeile 2, Spalte Mitarbeiter: \"Z\""},
+    {"fest", "Mitarbeiter;Tag;Schicht\nA;2027-01-04;X\n", "Zeile 2, Spalte Schicht: \"X\""},
+    {"fest", "Mitarbeiter;Tag;Schicht\nA;2027-01-04;F\nA;04.01.2027;\n", "Zeile 3, Spalte Tag: \"A\" ist am 2027-01-04 schon in Zeile 2"},
+    {"fest", "Mitarbeiter;Schicht\nA;F\n", "Zeile 1: die Spalte Tag fehlt"},
+    {"vorlage", "Mitarbeiter;2027-01-04\nA;X\n", "Zeile 2, Spalte 2027-01-04: \"X\""},
+    {"vorlage", "Mitarbeiter;morgen\nA;F\n", "Zeile 1, Spalte 2: \"morgen\""},
+    {"vorlage", "Name;2027-01-04\nA;F\n", "Zeile 1: die erste Spalte heißt Mitarbeiter"},
 };
 
 class Eingaben : public testing::TestWithParam<Schlecht> {};
@@ -333,6 +366,8 @@ TEST_P(Eingaben, MitZeileUndSpalteAbgelehnt) {
         if (datei == "wuensche") LiesWuensche(z, personal, arten);
         if (datei == "bedarf") LiesBedarf(z, arten);
         if (datei == "vorher") LiesVorher(z, personal, arten, *LiesDatum("2027-01-04"));
+        if (datei == "fest") LiesFestlegungen(z, personal, arten);
+        if (datei == "vorlage") LiesVorlage(z, personal, arten, *LiesDatum("2027-01-04"), 7);
         ADD_FAILURE() << "angenommen";
     } catch (const Eingabefehler& f) {
         EXPECT_NE(f.text.find(s.meldung), std::string::npos) << f.text;
@@ -340,6 +375,43 @@ TEST_P(Eingaben, MitZeileUndSpalteAbgelehnt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dienstplan, Eingaben, testing::ValuesIn(kSchlecht));
+
+// Planned again with the last roster to stay close to, the solver keeps an
+// equally good one as it is: here the first roster with two people's rows
+// swapped, which costs the same. And with pins the pinned cells hold.
+TEST(Dienstplan, VorlageUndFestlegungenBleiben) {
+    Texte t = T(kSpaetFrueh, "Mitarbeiter;Max_Folgetage\nA;5\nB;5\nC;5\n", "");
+    for (int d = 0; d < 7; ++d)
+        for (const char* a : {"F", "S"}) t.bedarf += DatumText(*LiesDatum("2027-01-04") + d) + ";" + a + ";1;10;1\n";
+    const Dienstplan erst = Loese(Baue(t));
+    ASSERT_FALSE(erst.zuteilung.empty());
+    Zuteilung getauscht = erst.zuteilung;
+    std::swap(getauscht[0], getauscht[1]);
+    const auto csv = [&](const Zuteilung& z) {
+        std::string s = "Mitarbeiter";
+        for (int d = 0; d < 7; ++d) s += ";" + DatumText(*LiesDatum("2027-01-04") + d);
+        for (std::size_t q = 0; q < z.size(); ++q) {
+            s += std::string("\n") + "ABC"[q];
+            for (const int a : z[q]) s += std::string(";") + (a < 0 ? "" : a == 0 ? "S" : "F");
+        }
+        return s + "\n";
+    };
+    t.vorlage = csv(getauscht);
+    const Dienstplan nah = Loese(Baue(t));
+    EXPECT_EQ(nah.zuteilung, getauscht);
+    EXPECT_EQ(nah.zielwert, erst.zielwert);
+
+    // Pin A off on a day the vorlage gives A work and B a shift on a day off:
+    // both hold, and the rest changes little.
+    int tagA = 0, tagB = 0;
+    while (getauscht[0][static_cast<std::size_t>(tagA)] < 0) ++tagA;
+    while (getauscht[1][static_cast<std::size_t>(tagB)] >= 0) ++tagB;
+    t.fest = "A;" + DatumText(*LiesDatum("2027-01-04") + tagA) + ";\nB;" + DatumText(*LiesDatum("2027-01-04") + tagB) + ";F\n";
+    const Dienstplan fest = Loese(Baue(t));
+    ASSERT_FALSE(fest.zuteilung.empty()) << fest.grund;
+    EXPECT_EQ(fest.zuteilung[0][static_cast<std::size_t>(tagA)], -1);
+    EXPECT_EQ(fest.zuteilung[1][static_cast<std::size_t>(tagB)], 1);
+}
 
 TEST(Dienstplan, DatenUndWochentage) {
     EXPECT_EQ(LiesDatum("2027-01-04"), LiesDatum("04.01.2027"));

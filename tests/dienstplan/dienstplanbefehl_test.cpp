@@ -148,6 +148,8 @@ TEST_F(DienstplanBefehl, SchlechteDateienMitDateiZeileUndSpalte) {
          "wuensche.csv: Zeile 3, Spalte Gewicht: \"1,5\""},
         {"--bedarf", "Tag;Schicht;Bedarf;Gewicht_Unter;Gewicht_Ueber\n2027-01-04;X;1;1;1\n", "bedarf.csv: Zeile 2, Spalte Schicht: \"X\""},
         {"--vorher", "Mitarbeiter;2027-01-03\nAnna;\"F\n", "vorher.csv: Zeile 2:"},
+        {"--fest", "Mitarbeiter;Tag;Schicht\nNiemand;2027-01-04;F\n", "fest.csv: Zeile 2, Spalte Mitarbeiter: \"Niemand\""},
+        {"--vorlage", "Mitarbeiter;2027-01-04\nAnna;Q\n", "vorlage.csv: Zeile 2, Spalte 2027-01-04: \"Q\""},
     };
     for (const Fall& f : faelle) {
         auto args = Dateien();
@@ -164,6 +166,42 @@ TEST_F(DienstplanBefehl, SchlechteDateienMitDateiZeileUndSpalte) {
         EXPECT_NE(l.err.find(f.meldung), std::string::npos) << l.err;
         EXPECT_FALSE(Inhalt().contains("plan.csv"));
     }
+}
+
+// Planned again from its own CSV with a pin: the pin holds, the rest stays
+// as close as the cover lets it; a pin the rules forbid is refused with its
+// line before searching.
+TEST_F(DienstplanBefehl, FestUndVorlage) {
+    auto args = Dateien();
+    const std::string csv = Pfad("plan.csv");
+    args.insert(args.end(), {"--out", csv});
+    ASSERT_EQ(Starte(args).code, 0);
+    const Problem p = AlsProblem();
+    args = Dateien();
+    args.insert(args.begin(), "--json");
+    args.insert(args.end(), {"--vorlage", csv, "--aenderungsgewicht", "2", "--fest",
+                             Datei("fest.csv", "Mitarbeiter;Tag;Schicht\nDirk;2027-01-07;\nClara;2027-01-08;N\n")});
+    const Lauf l = Starte(args);
+    ASSERT_EQ(l.code, 0) << l.err;
+    const Zuteilung z = AusJson(Json(l.out), p);
+    EXPECT_EQ(z[3][3], -1);
+    EXPECT_EQ(z[2][4], 2);
+    long long aenderungen = 0;
+    for (const auto& v : Json(l.out)["verletzungen"].toArray())
+        if (v.toObject()["art"] == "aenderung") aenderungen += v.toObject()["kosten"].toInteger();
+    args.erase(args.begin());
+    const Lauf text = Starte(args);
+    EXPECT_NE(text.out.find("\nÄnderungen zur Vorlage: " + std::to_string(aenderungen / 2) + "\n"), std::string::npos) << text.out;
+
+    args = Dateien();
+    args.insert(args.end(), {"--fest", Datei("fest.csv", "Mitarbeiter;Tag;Schicht\nAnna;2027-01-05;S\nAnna;2027-01-06;N\n")});
+    const Lauf nein = Starte(args);
+    EXPECT_EQ(nein.code, 2);
+    EXPECT_NE(nein.err.find("Festlegung in Zeile 3: \"Anna\" darf am 2027-01-06 keine Schicht N arbeiten"), std::string::npos)
+        << nein.err;
+    args = Dateien();
+    args.insert(args.end(), {"--aenderungsgewicht", "2"});
+    EXPECT_EQ(Starte(args).code, 1);
 }
 
 TEST_F(DienstplanBefehl, Windows1252UndUmlauteImNamen) {

@@ -9,21 +9,13 @@ namespace telidor::dienstplan::test {
 
 std::optional<long long> Erschoepfend(const Problem& p) {
     const int P = static_cast<int>(p.personal.size()), T = p.tage, S = static_cast<int>(p.arten.size());
-    // Per person: every sequence that keeps the rules, with its wishes' cost.
+    // Per person: every sequence that keeps the rules, with its wishes' and changes' cost.
     std::vector<std::vector<std::pair<std::vector<int>, long long>>> folgen(static_cast<std::size_t>(P));
     for (int q = 0; q < P; ++q) {
         std::vector<int> tage(static_cast<std::size_t>(T), -1);
         for (;;) {
             if (PruefePerson(p, q, tage).empty()) {
-                long long kosten = 0;
-                for (const Wunsch& w : p.wuensche) {
-                    const int d = w.tag - p.beginn;
-                    if (w.person != q || d < 0 || d >= T || w.art == Art::frei) continue;
-                    const int s = tage[static_cast<std::size_t>(d)];
-                    const bool gegeben = w.schicht < 0 ? s >= 0 : s == w.schicht;
-                    if (gegeben == (w.art == Art::aus)) kosten += w.gewicht;
-                }
-                folgen[static_cast<std::size_t>(q)].emplace_back(tage, kosten);
+                folgen[static_cast<std::size_t>(q)].emplace_back(tage, PersonKosten(p, q, tage));
             }
             int i = 0;
             while (i < T && tage[static_cast<std::size_t>(i)] == S - 1) tage[static_cast<std::size_t>(i++)] = -1;

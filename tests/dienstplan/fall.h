@@ -15,6 +15,9 @@ struct Texte {
     std::string bedarf;  // "Tag;Schicht;Bedarf;Gewicht_Unter;Gewicht_Ueber" rows
     std::string wuensche;
     std::string vorher;
+    std::string fest;     // "Mitarbeiter;Tag;Schicht" rows
+    std::string vorlage;  // a roster as --out writes it, with its header
+    long long aenderungsgewicht = 1;
     std::string beginn = "2027-01-04";  // a Monday
     int tage = 0;  // 0: to the last day of the cover
     int ruhezeit = 11 * 60;
@@ -33,6 +36,9 @@ inline Problem Baue(const Texte& t) {
     p.tage = t.tage > 0 ? t.tage : letzter - p.beginn + 1;
     p.ruhezeit = t.ruhezeit;
     if (!t.vorher.empty()) p.vorher = LiesVorher(Datensaetze(t.vorher), p.personal, p.arten, p.beginn);
+    if (!t.fest.empty()) p.fest = LiesFestlegungen(Datensaetze("Mitarbeiter;Tag;Schicht\n" + t.fest), p.personal, p.arten);
+    if (!t.vorlage.empty()) p.vorlage = LiesVorlage(Datensaetze(t.vorlage), p.personal, p.arten, p.beginn, p.tage);
+    p.aenderungsgewicht = t.aenderungsgewicht;
     return p;
 }
 

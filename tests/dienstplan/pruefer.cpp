@@ -52,6 +52,9 @@ std::vector<std::string> PruefePerson(const Problem& p, int person, const std::v
         for (const Wunsch& w : p.wuensche)
             if (w.person == person && w.art == Art::frei && w.tag == p.beginn + d) melde(d, "arbeitet am freien Tag");
     }
+    for (const Festlegung& f : p.fest)
+        if (const int d = f.tag - p.beginn; f.person == person && d >= 0 && d < T && tage[static_cast<std::size_t>(d)] != f.schicht)
+            melde(d, "hält die Festlegung aus Zeile " + std::to_string(f.zeile) + " nicht ein");
     for (const auto& [s, n] : jeArt)
         if (const int max = m.maxSchichten[static_cast<std::size_t>(s)]; max >= 0 && n > max)
             f.push_back(m.name + ": " + std::to_string(n) + " mal " + p.arten[static_cast<std::size_t>(s)].name);
@@ -115,14 +118,25 @@ Befund Pruefe(const Problem& p, const Zuteilung& z) {
         for (const auto& reihe : z) geplant += reihe[static_cast<std::size_t>(d)] == c.schicht;
         b.zielwert += std::max(0LL, c.bedarf - geplant) * c.gewichtUnter + std::max(0LL, geplant - c.bedarf) * c.gewichtUeber;
     }
+    for (std::size_t q = 0; q < z.size(); ++q) b.zielwert += PersonKosten(p, static_cast<int>(q), z[q]);
+    return b;
+}
+
+long long PersonKosten(const Problem& p, int person, const std::vector<int>& tage) {
+    long long kosten = 0;
     for (const Wunsch& w : p.wuensche) {
         const int d = w.tag - p.beginn;
-        if (d < 0 || d >= p.tage || w.art == Art::frei) continue;
-        const int s = z[static_cast<std::size_t>(w.person)][static_cast<std::size_t>(d)];
+        if (w.person != person || d < 0 || d >= p.tage || w.art == Art::frei) continue;
+        const int s = tage[static_cast<std::size_t>(d)];
         const bool gegeben = w.schicht < 0 ? s >= 0 : s == w.schicht;
-        if (gegeben == (w.art == Art::aus)) b.zielwert += w.gewicht;
+        if (gegeben == (w.art == Art::aus)) kosten += w.gewicht;
     }
-    return b;
+    if (p.vorlage && static_cast<std::size_t>(person) < p.vorlage->size())
+        for (int d = 0; d < p.tage; ++d) {
+            const int alt = (*p.vorlage)[static_cast<std::size_t>(person)][static_cast<std::size_t>(d)];
+            if (alt != kUngenannt && alt != tage[static_cast<std::size_t>(d)]) kosten += p.aenderungsgewicht;
+        }
+    return kosten;
 }
 
 std::vector<Datensatz> Datensaetze(const std::string& text) {

@@ -20,6 +20,10 @@ Befund Pruefe(const Problem& p, const Zuteilung& z);
 // The hard rules of one person alone (for the exhaustive search).
 std::vector<std::string> PruefePerson(const Problem& p, int person, const std::vector<int>& tage);
 
+// What one person's days cost: the wishes not kept and the changes against
+// the roster to stay close to.
+long long PersonKosten(const Problem& p, int person, const std::vector<int>& tage);
+
 // Records from text: lines split at "\n", fields at ";", numbered from 1.
 std::vector<Datensatz> Datensaetze(const std::string& text);
 

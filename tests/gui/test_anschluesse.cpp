@@ -21,10 +21,11 @@ private slots:
         Anwendung app;
         ui::FensterAnschliessen(app);
         for (Fenster f : kAlleFenster) QVERIFY2(app.Angeschlossen(f), qPrintable(FensterText(f)));
-        // The one further window, the day plan, with its command.
+        // The further windows, the day plan and the roster, with their commands.
         const std::vector<ui::Menuebefehl> weitere = app.WeitereBefehle();
-        QCOMPARE(weitere.size(), std::size_t{1});
+        QCOMPARE(weitere.size(), std::size_t{2});
         QCOMPARE(QByteArray(weitere[0].name), QByteArray("mnuTagesplanung"));
+        QCOMPARE(QByteArray(weitere[1].name), QByteArray("mnuDienstplan"));
     }
 
     // A later registration replaces the earlier one, as the tests' stand-ins

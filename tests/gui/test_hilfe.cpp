@@ -148,7 +148,7 @@ private slots:
         auto* inhalt = Finde<QTreeWidget*>(&viewer, QStringLiteral("Inhalt"));
         int eintraege = 0;
         for (QTreeWidgetItemIterator it(inhalt); *it; ++it) ++eintraege;
-        QCOMPARE(eintraege, 13);
+        QCOMPARE(eintraege, 14);  // with the roster window's page
         QVERIFY(inhalt->topLevelItemCount() < eintraege);
         QVERIFY(!viewer.ThemaZeigen(QStringLiteral("::fenster\\Gibt es nicht.htm")));
         QVERIFY(viewer.ThemaZeigen(QString()));

@@ -9,6 +9,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QSpinBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -293,6 +296,7 @@ int main(int argc, char** argv) {
     Leistungsgrafiken(l);
     Kostengrafiken(l);
     Tagesplanung(l);
+    Dienstplan(l);
     Hilfe(l);
     return 0;
 }

@@ -90,5 +90,6 @@ struct Lauf {
 void Leistungsgrafiken(const Lauf& l);
 void Kostengrafiken(const Lauf& l);
 void Tagesplanung(const Lauf& l);
+void Dienstplan(const Lauf& l);
 
 }  // namespace telidor::fotos

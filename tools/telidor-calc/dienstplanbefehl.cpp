@@ -62,9 +62,10 @@ const char* ArtText(dp::Verstoss v) {
         case dp::Verstoss::unterdeckung: return "unterdeckung";
         case dp::Verstoss::ueberdeckung: return "ueberdeckung";
         case dp::Verstoss::wunschAn: return "wunsch_an";
-        case dp::Verstoss::wunschAus: break;
+        case dp::Verstoss::wunschAus: return "wunsch_aus";
+        case dp::Verstoss::aenderung: break;
     }
-    return "wunsch_aus";
+    return "aenderung";
 }
 
 // Characters of a UTF-8 text, for the columns of the grid.
@@ -111,13 +112,17 @@ public:
             s += tag(a.tag) + ";" + plan::CsvFeld(art(a.schicht), ';') + ";" + calc::GanzText(a.bedarf) + ";" +
                  calc::GanzText(a.geplant) + "\n";
         std::string wuensche;
+        long long aenderungen = 0;
         for (const auto& v : dp::Verletzungen(m_r, m_d.zuteilung))
-            if (v.person >= 0)
+            if (v.art == dp::Verstoss::aenderung)
+                ++aenderungen;
+            else if (v.person >= 0)
                 wuensche += plan::CsvFeld(p().personal[static_cast<std::size_t>(v.person)].name, ';') + ";" + tag(v.tag) +
                             ";" + plan::CsvFeld(art(v.schicht), ';') + ";" + (v.art == dp::Verstoss::wunschAn ? "an" : "aus") +
                             ";" + calc::GanzText(v.kosten) + "\n";
         s += "\nNicht erfüllte Wünsche:\n";
         s += wuensche.empty() ? "keine\n" : "Mitarbeiter;Tag;Schicht;Art;Gewicht\n" + wuensche;
+        if (p().vorlage) s += "\nÄnderungen zur Vorlage: " + calc::GanzText(aenderungen) + "\n";
         s += std::string("\nStatus: ") + StatusText(m_d.status) + "\n";
         s += "Zielwert: " + calc::GanzText(m_d.zielwert) + "\n";
         s += "Schranke: " + calc::GanzText(m_d.schranke) + "\n";
@@ -231,6 +236,28 @@ dp::Problem LiesProblem(const Aufruf& a, bool& bom) {
     return p;
 }
 
+// A file read by one of dienstplan's readers, a refusal naming the file.
+template <typename F>
+auto AusDatei(const std::string& pfad, F lies) {
+    const personal::CsvInhalt c = personal::LiesDienstplanCsv(pfad);
+    try {
+        return lies(c.zeilen);
+    } catch (const dp::Eingabefehler& f) {
+        throw Fehler(pfad + ": " + f.text);
+    }
+}
+
+// The pins and the roster to stay close to, with the weight of a change.
+void LiesAnpassungen(const Aufruf& a, dp::Problem& p) {
+    if (a.hat("--aenderungsgewicht") && !a.hat("--vorlage"))
+        throw Nutzungsfehler{"--aenderungsgewicht gilt nur mit --vorlage"};
+    if (a.hat("--fest"))
+        p.fest = AusDatei(a.wert("--fest"), [&](const auto& z) { return dp::LiesFestlegungen(z, p.personal, p.arten); });
+    if (a.hat("--vorlage"))
+        p.vorlage = AusDatei(a.wert("--vorlage"), [&](const auto& z) { return dp::LiesVorlage(z, p.personal, p.arten, p.beginn, p.tage); });
+    if (a.hat("--aenderungsgewicht")) p.aenderungsgewicht = GanzeZahl(a, "--aenderungsgewicht", 0, dp::kGroesstesGewicht);
+}
+
 }  // namespace
 
 int Dienstplan(const Aufruf& a, Umgebung& u) {
@@ -238,6 +265,7 @@ int Dienstplan(const Aufruf& a, Umgebung& u) {
     dp::Problem p;
     try {
         p = LiesProblem(a, bom);
+        LiesAnpassungen(a, p);
     } catch (const personal::Dateifehler& f) {
         throw Fehler(f.text);
     }
@@ -245,7 +273,7 @@ int Dienstplan(const Aufruf& a, Umgebung& u) {
     e.zeitlimit = a.hat("--zeitlimit") ? NichtNegativ(a, "--zeitlimit") : 30.0;
     if (a.hat("--threads")) e.threads = GanzeZahl(a, "--threads", 1, 256);
     std::vector<std::string> eingaben;
-    for (const char* o : {"--schichtarten", "--bedarf", "--schichtplan", "--personal", "--wuensche", "--vorher"})
+    for (const char* o : {"--schichtarten", "--bedarf", "--schichtplan", "--personal", "--wuensche", "--vorher", "--fest", "--vorlage"})
         if (a.hat(o)) eingaben.push_back(a.wert(o));
     for (const char* ziel : {"--out", "--bild"})
         if (a.hat(ziel)) PruefeZiel(a.wert(ziel), eingaben);

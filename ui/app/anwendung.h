@@ -94,6 +94,7 @@ public:
         if constexpr (std::is_base_of_v<MitEingaben, T>) e.eingaben = &f;
         if constexpr (std::is_base_of_v<MitAussehen, T>) e.aussehen = &f;
         if constexpr (std::is_base_of_v<MitErgebnissen, T>) e.ergebnisse = &f;
+        if constexpr (std::is_base_of_v<Schichtplanquelle, T>) m_schichtplan = &f;
         WeiteresEintragen(befehl, std::move(e));
     }
     // The menu commands of the further windows, in the order they were added.
@@ -114,6 +115,8 @@ public:
     Leistungsgrafik& LeistungsGrafik() const;
     Kostengrafik& KostenGrafik() const;
     ErlangErgebnisse& ErgebnisseErlang() const;
+    // The day plan's current shift plan; null when no window offers one.
+    const Schichtplanquelle* Schichtplan() const { return m_schichtplan; }
 
     // Runs the steps of a sequence in order (the main window's clearing,
     // Reset and shut-down, fenster_haken.h).
@@ -252,6 +255,7 @@ private:
     Kostengrafik* m_kostengrafik = nullptr;
     ErlangErgebnisse* m_erlang = nullptr;
     std::map<std::type_index, std::shared_ptr<void>> m_gruppenobjekte;
+    Schichtplanquelle* m_schichtplan = nullptr;
     // The main window after the group objects, so that it goes first.
     std::unique_ptr<QWidget> m_haupt;
     HauptRolle* m_hauptrolle = nullptr;

@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <optional>
 #include <type_traits>
+#include <vector>
 
 #include "calc/geld.h"
+#include "dienstplan/eingabe.h"
 #include "params/grundparameter_texte.h"
 #include "ui/app/fenster.h"
 
@@ -186,6 +188,18 @@ public:
 
 protected:
     ~ErlangErgebnisse() = default;
+};
+
+// The day plan's current shift plan (the day-planning window's tab
+// "Schichten"): its shifts by weekday (-1 for a plan of one day), start,
+// length and count, as the roster takes them for its cover. Empty when no
+// plan is shown or the one shown no longer fits its inputs.
+class Schichtplanquelle {
+public:
+    virtual std::vector<dienstplan::GeplanteSchicht> AktuellerSchichtplan() const = 0;
+
+protected:
+    ~Schichtplanquelle() = default;
 };
 
 // --- Further windows -----------------------------------------------------------

@@ -45,6 +45,27 @@ QString Anzahl(std::size_t n, const char* eins, const char* mehr) {
 
 }  // namespace
 
+std::vector<dienstplan::GeplanteSchicht> Tagesplanung::AktuellerSchichtplan() const {
+    const SchichtenSeite::Stand stand = m_fenster ? m_fenster->Schichten()->Behalten() : m_schichten;
+    std::vector<dienstplan::GeplanteSchicht> plan;
+    if (!stand.ergebnis || stand.veraltet) return plan;
+    const SchichtenSeite::Ergebnis& e = *stand.ergebnis;
+    const long long periode = e.bedarf.woche ? 7LL * 24 * 60 : 24 * 60;
+    // Each shift's start as a minute of the day or week the requirement
+    // begins with, its weekday and length (the paid and unpaid time at work).
+    for (const schichten::Schicht& s : e.plan.schichten) {
+        const schichten::Regel& r = e.regeln[static_cast<std::size_t>(s.regel)];
+        const long long minute = (e.bedarf.beginn + static_cast<long long>(s.beginn) * e.bedarf.minuten) % periode;
+        dienstplan::GeplanteSchicht g;
+        g.wochentag = e.bedarf.woche ? static_cast<int>(minute / (24 * 60)) % 7 : -1;
+        g.beginn = static_cast<int>(minute % (24 * 60));
+        g.dauer = r.dauer;
+        g.anzahl = s.anzahl;
+        plan.push_back(g);
+    }
+    return plan;
+}
+
 QThreadPool& Tagesplanung::Rechenpool() {
     static QThreadPool* pool = [] {
         auto* p = new QThreadPool;

@@ -30,7 +30,8 @@ class Tagesplanung : public QObject,
                      public virtual MitDatei,
                      public virtual MitEingaben,
                      public virtual MitAussehen,
-                     public virtual MitErgebnissen {
+                     public virtual MitErgebnissen,
+                     public virtual Schichtplanquelle {
     Q_OBJECT
 public:
     explicit Tagesplanung(Anwendung& app);
@@ -53,6 +54,9 @@ public:
     void ErgebnisseLeeren() override;
     // Closes the window as its title bar does.
     void Schliessen() override;
+    // The shift plan of the tab "Schichten" for the roster window, shown
+    // or kept while the window is closed; empty when none or outdated.
+    std::vector<dienstplan::GeplanteSchicht> AktuellerSchichtplan() const override;
 
     FrmTagesplanung* Widget() const;
     tagesplan::TagesplanModell& Modell() { return m_modell; }
