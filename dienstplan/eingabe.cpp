@@ -392,11 +392,11 @@ std::vector<Festlegung> LiesFestlegungen(const std::vector<Datensatz>& zeilen, c
         f.zeile = d.zeile;
         const std::string name = k.feld(d, kName);
         f.person = PersonNamens(personal, name);
-        if (f.person < 0) throw Fehler(d.zeile, "Mitarbeiter", Zitat(name) + " steht nicht im Personal");
+        if (f.person < 0) throw Fehler(d.zeile, "Mitarbeiter", texte::Zitat(name) + " steht nicht im Personal");
         f.tag = Datum(k, d, kTag);
         if (!k.feld(d, kSchicht).empty()) f.schicht = Schicht(k, d, kSchicht, arten);
         if (const auto [it, neu] = zeileVon.emplace(std::make_pair(f.person, f.tag), d.zeile); !neu)
-            throw Fehler(d.zeile, "Tag", Zitat(name) + " ist am " + DatumText(f.tag) + " schon in Zeile " +
+            throw Fehler(d.zeile, "Tag", texte::Zitat(name) + " ist am " + DatumText(f.tag) + " schon in Zeile " +
                                              std::to_string(it->second) + " festgelegt");
         fest.push_back(f);
     }
@@ -412,7 +412,7 @@ std::vector<std::vector<int>> LiesVorlage(const std::vector<Datensatz>& zeilen, 
     std::vector<int> tagDerSpalte(kopf.felder.size(), -1);  // day of the horizon, -1 outside
     for (std::size_t i = 1; i < kopf.felder.size(); ++i) {
         const auto tag = LiesDatum(kopf.felder[i]);
-        if (!tag) throw Fehler(kopf.zeile, std::to_string(i + 1), Zitat(kopf.felder[i]) + " ist kein Datum (JJJJ-MM-TT)");
+        if (!tag) throw Fehler(kopf.zeile, std::to_string(i + 1), texte::Zitat(kopf.felder[i]) + " ist kein Datum (JJJJ-MM-TT)");
         if (*tag >= beginn && *tag < beginn + tage) tagDerSpalte[i] = *tag - beginn;
     }
     std::vector<std::vector<int>> v(personal.size(), std::vector<int>(static_cast<std::size_t>(tage), kUngenannt));
@@ -422,17 +422,17 @@ std::vector<std::vector<int>> LiesVorlage(const std::vector<Datensatz>& zeilen, 
         const std::string name = d.felder.empty() ? std::string() : d.felder[0];
         if (name.empty()) throw Fehler(d.zeile, "Mitarbeiter", "der Name fehlt");
         if (d.felder.size() > kopf.felder.size())
-            throw Fehler(d.zeile, {}, Zitat(d.felder[kopf.felder.size()]) + " steht in einer Spalte ohne Datum");
+            throw Fehler(d.zeile, {}, texte::Zitat(d.felder[kopf.felder.size()]) + " steht in einer Spalte ohne Datum");
         const int p = PersonNamens(personal, name);
         if (p < 0) continue;  // left since: nothing to stay close to
         if (zeileVon[static_cast<std::size_t>(p)] != 0)
-            throw Fehler(d.zeile, "Mitarbeiter", Zitat(name) + " steht schon in Zeile " + std::to_string(zeileVon[static_cast<std::size_t>(p)]));
+            throw Fehler(d.zeile, "Mitarbeiter", texte::Zitat(name) + " steht schon in Zeile " + std::to_string(zeileVon[static_cast<std::size_t>(p)]));
         zeileVon[static_cast<std::size_t>(p)] = d.zeile;
         for (std::size_t i = 1; i < kopf.felder.size(); ++i) {
             if (tagDerSpalte[i] < 0) continue;
             const std::string t = i < d.felder.size() ? d.felder[i] : std::string();
             const int s = t.empty() ? -1 : ArtNamens(arten, t);
-            if (!t.empty() && s < 0) throw Fehler(d.zeile, kopf.felder[i], Zitat(t) + " ist keine der Schichtarten");
+            if (!t.empty() && s < 0) throw Fehler(d.zeile, kopf.felder[i], texte::Zitat(t) + " ist keine der Schichtarten");
             v[static_cast<std::size_t>(p)][static_cast<std::size_t>(tagDerSpalte[i])] = s;
         }
     }
