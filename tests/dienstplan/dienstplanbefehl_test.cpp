@@ -175,13 +175,13 @@ TEST_F(DienstplanBefehl, FestUndVorlage) {
     auto args = Dateien();
     const std::string csv = Pfad("plan.csv");
     args.insert(args.end(), {"--out", csv});
-    ASSERT_EQ(Starte(args).code, 0);
+    ASSERT_EQ(tool::test::StarteAufDeutsch(args).code, 0);
     const Problem p = AlsProblem();
     args = Dateien();
     args.insert(args.begin(), "--json");
     args.insert(args.end(), {"--vorlage", csv, "--aenderungsgewicht", "2", "--fest",
                              Datei("fest.csv", "Mitarbeiter;Tag;Schicht\nDirk;2027-01-07;\nClara;2027-01-08;N\n")});
-    const Lauf l = Starte(args);
+    const Lauf l = tool::test::StarteAufDeutsch(args);
     ASSERT_EQ(l.code, 0) << l.err;
     const Zuteilung z = AusJson(Json(l.out), p);
     EXPECT_EQ(z[3][3], -1);
@@ -190,18 +190,18 @@ TEST_F(DienstplanBefehl, FestUndVorlage) {
     for (const auto& v : Json(l.out)["verletzungen"].toArray())
         if (v.toObject()["art"] == "aenderung") aenderungen += v.toObject()["kosten"].toInteger();
     args.erase(args.begin());
-    const Lauf text = Starte(args);
+    const Lauf text = tool::test::StarteAufDeutsch(args);
     EXPECT_NE(text.out.find("\nÄnderungen zur Vorlage: " + std::to_string(aenderungen / 2) + "\n"), std::string::npos) << text.out;
 
     args = Dateien();
     args.insert(args.end(), {"--fest", Datei("fest.csv", "Mitarbeiter;Tag;Schicht\nAnna;2027-01-05;S\nAnna;2027-01-06;N\n")});
-    const Lauf nein = Starte(args);
+    const Lauf nein = tool::test::StarteAufDeutsch(args);
     EXPECT_EQ(nein.code, 2);
     EXPECT_NE(nein.err.find("Festlegung in Zeile 3: \"Anna\" darf am 2027-01-06 keine Schicht N arbeiten"), std::string::npos)
         << nein.err;
     args = Dateien();
     args.insert(args.end(), {"--aenderungsgewicht", "2"});
-    EXPECT_EQ(Starte(args).code, 1);
+    EXPECT_EQ(tool::test::StarteAufDeutsch(args).code, 1);
 }
 
 TEST_F(DienstplanBefehl, Windows1252UndUmlauteImNamen) {
