@@ -4,58 +4,12 @@
 #include <string_view>
 
 #include "params/datei_felder.h"
+#include "params/textzeilen.h"
 
 namespace telidor::datafiles {
 namespace {
 
 constexpr const char* kName = "DienstplanPar.dat";
-constexpr int kMaxPixel = 100000;
-
-bool Ganz(std::string_view s, int& wert) {
-    int v = 0;
-    const auto [ende, fehler] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (fehler != std::errc() || ende != s.data() + s.size() || v <= 0 || v > kMaxPixel) return false;
-    wert = v;
-    return true;
-}
-
-std::string Einzeilig(const std::string& s) { return s.find_first_of("\r\n") == std::string::npos ? s : std::string(); }
-
-std::string Zeile(const std::vector<std::string>& zellen) {
-    std::string z;
-    for (std::size_t i = 0; i < zellen.size(); ++i) {
-        if (i) z += ';';
-        const std::string zelle = Einzeilig(zellen[i]);
-        if (zelle.find_first_of(";\"") == std::string::npos) {
-            z += zelle;
-            continue;
-        }
-        z += '"';
-        for (const char c : zelle) z += c == '"' ? std::string("\"\"") : std::string(1, c);
-        z += '"';
-    }
-    return z;
-}
-
-std::vector<std::string> Zellen(std::string_view z) {
-    std::vector<std::string> zellen(1);
-    bool zitat = false;
-    for (std::size_t i = 0; i < z.size(); ++i) {
-        const char c = z[i];
-        if (zitat && c == '"' && i + 1 < z.size() && z[i + 1] == '"') {
-            zellen.back() += '"';
-            ++i;
-        } else if (c == '"') {
-            zitat = !zitat;
-        } else if (c == ';' && !zitat) {
-            zellen.emplace_back();
-        } else {
-            zellen.back() += c;
-        }
-    }
-    return zellen;
-}
-
 void Feld(DienstplanParDaten& d, std::string_view name, std::string_view wert) {
     struct Text {
         const char* name;
@@ -75,12 +29,12 @@ void Feld(DienstplanParDaten& d, std::string_view name, std::string_view wert) {
     for (const Text& t : kTexte)
         if (name == t.name) d.*t.feld = wert;
     if (name == "Bedarfsquelle" && (wert == kDienstplanTagesplanung || wert == kDienstplanDatei)) d.Bedarfsquelle = wert;
-    if (name == "Schichtart") d.Schichtarten.push_back(Zellen(wert));
-    if (name == "Bedarf") d.Bedarf.push_back(Zellen(wert));
+    if (name == "Schichtart") d.Schichtarten.push_back(ZeilenZellen(wert));
+    if (name == "Bedarf") d.Bedarf.push_back(ZeilenZellen(wert));
     if (name == "Fenster") {
         const auto komma = wert.find(',');
         int b = 0, h = 0;
-        if (komma != std::string_view::npos && Ganz(wert.substr(0, komma), b) && Ganz(wert.substr(komma + 1), h)) {
+        if (komma != std::string_view::npos && GanzLesen(wert.substr(0, komma), b) && GanzLesen(wert.substr(komma + 1), h)) {
             d.Breite = b;
             d.Hoehe = h;
         }
@@ -123,8 +77,8 @@ bool DienstplanParSchreiben(const DienstplanParDaten& d) {
         feld("Ordner", d.Ordner);
         feld("Register", d.Register);
         feld("Fenster", d.Breite > 0 && d.Hoehe > 0 ? std::to_string(d.Breite) + "," + std::to_string(d.Hoehe) : std::string());
-        for (const auto& r : d.Schichtarten) feld("Schichtart", Zeile(r));
-        for (const auto& r : d.Bedarf) feld("Bedarf", Zeile(r));
+        for (const auto& r : d.Schichtarten) feld("Schichtart", ZellenZeile(r));
+        for (const auto& r : d.Bedarf) feld("Bedarf", ZellenZeile(r));
         return true;
     });
 }

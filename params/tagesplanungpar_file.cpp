@@ -4,30 +4,20 @@
 #include <string_view>
 
 #include "params/datei_felder.h"
+#include "params/textzeilen.h"
 #include "params/zielarten.h"
 
 namespace telidor::datafiles {
 namespace {
 
 constexpr const char* kName = "TagesplanungPar.dat";
-// Widths and sizes beyond this are no screen's.
-constexpr int kMaxPixel = 100000;
-
-bool Ganz(std::string_view s, int& wert) {
-    int v = 0;
-    const auto [ende, fehler] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (fehler != std::errc() || ende != s.data() + s.size() || v <= 0 || v > kMaxPixel) return false;
-    wert = v;
-    return true;
-}
-
 // "a,b,c" as positive whole numbers; nullopt-like false when one does not read.
 bool GanzeListe(std::string_view s, std::vector<int>& liste) {
     std::vector<int> l;
     while (!s.empty()) {
         const auto komma = s.find(',');
         int v = 0;
-        if (!Ganz(s.substr(0, komma), v)) return false;
+        if (!GanzLesen(s.substr(0, komma), v)) return false;
         l.push_back(v);
         s = komma == std::string_view::npos ? std::string_view() : s.substr(komma + 1);
     }
@@ -44,7 +34,7 @@ bool ZielBekannt(std::string_view z) { return z == kTagesplanungOptimum || ArtBe
 int WeitereZeile(std::string_view name, std::string_view praefix) {
     if (name.substr(0, praefix.size()) != praefix) return -1;
     int n = 0;
-    if (!Ganz(name.substr(praefix.size()), n) || n < 2 || n > static_cast<int>(kTagesplanungZiele)) return -1;
+    if (!GanzLesen(name.substr(praefix.size()), n) || n < 2 || n > static_cast<int>(kTagesplanungZiele)) return -1;
     return n - 2;
 }
 
@@ -67,47 +57,6 @@ struct WeitereZiele {
         return r;
     }
 };
-
-std::string Einzeilig(const std::string& s) {
-    return s.find_first_of("\r\n") == std::string::npos ? s : std::string();
-}
-
-// One rule row as a line: cells separated by ";", a cell that holds ";" or
-// '"' in quotes with its quotes doubled.
-std::string RegelZeile(const std::vector<std::string>& zellen) {
-    std::string z;
-    for (std::size_t i = 0; i < zellen.size(); ++i) {
-        if (i) z += ';';
-        const std::string zelle = Einzeilig(zellen[i]);
-        if (zelle.find_first_of(";\"") == std::string::npos) {
-            z += zelle;
-            continue;
-        }
-        z += '"';
-        for (const char c : zelle) z += c == '"' ? std::string("\"\"") : std::string(1, c);
-        z += '"';
-    }
-    return z;
-}
-
-std::vector<std::string> RegelZellen(std::string_view z) {
-    std::vector<std::string> zellen(1);
-    bool zitat = false;
-    for (std::size_t i = 0; i < z.size(); ++i) {
-        const char c = z[i];
-        if (zitat && c == '"' && i + 1 < z.size() && z[i + 1] == '"') {
-            zellen.back() += '"';
-            ++i;
-        } else if (c == '"') {
-            zitat = !zitat;
-        } else if (c == ';' && !zitat) {
-            zellen.emplace_back();
-        } else {
-            zellen.back() += c;
-        }
-    }
-    return zellen;
-}
 
 }  // namespace
 
@@ -137,11 +86,11 @@ TagesplanungParDaten TagesplanungParLesen() {
             else if (name == "Umlaufend") d.Umlaufend = wert == "1";
             else if (name == "Unterdeckung") d.Unterdeckung = wert;
             else if (name == "Zeitlimit") d.Zeitlimit = wert;
-            else if (name == "Regel") d.Regeln.push_back(RegelZellen(wert));
+            else if (name == "Regel") d.Regeln.push_back(ZeilenZellen(wert));
             else if (name == "Fenster") {
                 const auto komma = wert.find(',');
                 int b = 0, h = 0;
-                if (komma != std::string_view::npos && Ganz(wert.substr(0, komma), b) && Ganz(wert.substr(komma + 1), h)) {
+                if (komma != std::string_view::npos && GanzLesen(wert.substr(0, komma), b) && GanzLesen(wert.substr(komma + 1), h)) {
                     d.Breite = b;
                     d.Hoehe = h;
                 }
@@ -181,7 +130,7 @@ bool TagesplanungParSchreiben(const TagesplanungParDaten& d) {
         feld("Umlaufend", d.Umlaufend ? "1" : "0");
         feld("Unterdeckung", d.Unterdeckung);
         feld("Zeitlimit", d.Zeitlimit);
-        for (const auto& r : d.Regeln) feld("Regel", RegelZeile(r));
+        for (const auto& r : d.Regeln) feld("Regel", ZellenZeile(r));
         return true;
     });
 }

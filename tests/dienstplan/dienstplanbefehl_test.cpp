@@ -271,7 +271,9 @@ TEST_F(DienstplanBefehl, StrgCGibtDenBestenPlan) {
     ASSERT_TRUE(p.waitForStarted());
     p.waitForFinished(4000);
     if (p.state() != QProcess::NotRunning) ::kill(static_cast<pid_t>(p.processId()), SIGINT);
-    ASSERT_TRUE(p.waitForFinished(120000)) << "läuft nach Strg+C weiter";
+    // A roster found optimal within the first seconds has ended already: then
+    // there is nothing to wait for (waiting on an ended process fails).
+    ASSERT_TRUE(p.state() == QProcess::NotRunning || p.waitForFinished(120000)) << "läuft nach Strg+C weiter";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     const QJsonObject o = Json(p.readAllStandardOutput().toStdString());
