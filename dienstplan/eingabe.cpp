@@ -119,6 +119,46 @@ int TageSeit1970(int jahr, int monat, int tag) {
 
 bool Schaltjahr(int j) { return (j % 4 == 0 && j % 100 != 0) || j % 400 == 0; }
 
+// The header of a roster file (the last roster, a template): a name column
+// "Mitarbeiter", then one column per date.
+const Datensatz& DienstplanKopf(const std::vector<Datensatz>& zeilen) {
+    if (zeilen.empty()) throw Eingabefehler{"die Datei ist leer: die Kopfzeile fehlt"};
+    const Datensatz& kopf = zeilen.front();
+    if (kopf.felder.empty() || Klein(kopf.felder[0]) != "mitarbeiter")
+        throw Fehler(kopf.zeile, {}, "die erste Spalte heißt Mitarbeiter");
+    return kopf;
+}
+
+// The rows of a roster file: each names a person once and holds no cell
+// beyond the dated columns; the row of someone not in the staff (who has left
+// since) is skipped. For each of `spalten` (ascending) `zelle(person, spalte,
+// schicht)` gets the cell's shift type, -1 for an empty cell.
+template <class Zelle>
+void DienstplanZeilen(const std::vector<Datensatz>& zeilen, const std::vector<Person>& personal,
+                      const std::vector<Schichtart>& arten, const std::vector<std::size_t>& spalten, Zelle zelle) {
+    const Datensatz& kopf = zeilen.front();
+    std::vector<long long> zeileVon(personal.size(), 0);
+    for (std::size_t z = 1; z < zeilen.size(); ++z) {
+        const Datensatz& d = zeilen[z];
+        const std::string name = d.felder.empty() ? std::string() : d.felder[0];
+        if (name.empty()) throw Fehler(d.zeile, "Mitarbeiter", "der Name fehlt");
+        if (d.felder.size() > kopf.felder.size())
+            throw Fehler(d.zeile, {}, texte::Zitat(d.felder[kopf.felder.size()]) + " steht in einer Spalte ohne Datum");
+        const int p = PersonNamens(personal, name);
+        if (p < 0) continue;
+        const auto person = static_cast<std::size_t>(p);
+        if (zeileVon[person] != 0)
+            throw Fehler(d.zeile, "Mitarbeiter", texte::Zitat(name) + " steht schon in Zeile " + std::to_string(zeileVon[person]));
+        zeileVon[person] = d.zeile;
+        for (const std::size_t i : spalten) {
+            const std::string t = i < d.felder.size() ? d.felder[i] : std::string();
+            const int s = t.empty() ? -1 : ArtNamens(arten, t);
+            if (!t.empty() && s < 0) throw Fehler(d.zeile, kopf.felder[i], texte::Zitat(t) + " ist keine der Schichtarten");
+            zelle(person, i, s);
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<int> LiesDatum(const std::string& text) {
@@ -334,10 +374,7 @@ std::vector<Deckung> LiesBedarf(const std::vector<Datensatz>& zeilen, const std:
 
 Vorher LiesVorher(const std::vector<Datensatz>& zeilen, const std::vector<Person>& personal,
                   const std::vector<Schichtart>& arten, int beginn) {
-    if (zeilen.empty()) throw Eingabefehler{"die Datei ist leer: die Kopfzeile fehlt"};
-    const Datensatz& kopf = zeilen.front();
-    if (kopf.felder.empty() || Klein(kopf.felder[0]) != "mitarbeiter")
-        throw Fehler(kopf.zeile, {}, "die erste Spalte heißt Mitarbeiter");
+    const Datensatz& kopf = DienstplanKopf(zeilen);
     // The columns of the dates before the horizon, consecutive and ending the day before it.
     std::vector<std::size_t> spalten;
     Vorher v;
@@ -356,27 +393,9 @@ Vorher LiesVorher(const std::vector<Datensatz>& zeilen, const std::vector<Person
         throw Fehler(kopf.zeile, kopf.felder[spalten.back()],
                      "der vorige Dienstplan endet nicht am Tag vor dem Beginn " + DatumText(beginn));
     v.schichten.assign(personal.size(), {});
-    std::vector<long long> zeileVon(personal.size(), 0);
-    for (std::size_t z = 1; z < zeilen.size(); ++z) {
-        const Datensatz& d = zeilen[z];
-        const std::string name = d.felder.empty() ? std::string() : d.felder[0];
-        if (name.empty()) throw Fehler(d.zeile, "Mitarbeiter", "der Name fehlt");
-        if (d.felder.size() > kopf.felder.size())
-            throw Fehler(d.zeile, {}, texte::Zitat(d.felder[kopf.felder.size()]) + " steht in einer Spalte ohne Datum");
-        // Someone who has left since is not in the staff: the row is not needed.
-        const int p = PersonNamens(personal, name);
-        if (p < 0) continue;
-        if (zeileVon[static_cast<std::size_t>(p)] != 0)
-            throw Fehler(d.zeile, "Mitarbeiter", texte::Zitat(name) + " steht schon in Zeile " + std::to_string(zeileVon[static_cast<std::size_t>(p)]));
-        zeileVon[static_cast<std::size_t>(p)] = d.zeile;
-        auto& reihe = v.schichten[static_cast<std::size_t>(p)];
-        for (const std::size_t i : spalten) {
-            const std::string t = i < d.felder.size() ? d.felder[i] : std::string();
-            const int s = t.empty() ? -1 : ArtNamens(arten, t);
-            if (!t.empty() && s < 0) throw Fehler(d.zeile, kopf.felder[i], texte::Zitat(t) + " ist keine der Schichtarten");
-            reihe.push_back(s);
-        }
-    }
+    // Someone who has left since is not in the staff: the row is not needed.
+    DienstplanZeilen(zeilen, personal, arten, spalten,
+                     [&v](std::size_t person, std::size_t, int schicht) { v.schichten[person].push_back(schicht); });
     return v;
 }
 
@@ -405,37 +424,22 @@ std::vector<Festlegung> LiesFestlegungen(const std::vector<Datensatz>& zeilen, c
 
 std::vector<std::vector<int>> LiesVorlage(const std::vector<Datensatz>& zeilen, const std::vector<Person>& personal,
                                           const std::vector<Schichtart>& arten, int beginn, int tage) {
-    if (zeilen.empty()) throw Eingabefehler{"die Datei ist leer: die Kopfzeile fehlt"};
-    const Datensatz& kopf = zeilen.front();
-    if (kopf.felder.empty() || Klein(kopf.felder[0]) != "mitarbeiter")
-        throw Fehler(kopf.zeile, {}, "die erste Spalte heißt Mitarbeiter");
+    const Datensatz& kopf = DienstplanKopf(zeilen);
     std::vector<int> tagDerSpalte(kopf.felder.size(), -1);  // day of the horizon, -1 outside
+    std::vector<std::size_t> spalten;
     for (std::size_t i = 1; i < kopf.felder.size(); ++i) {
         const auto tag = LiesDatum(kopf.felder[i]);
         if (!tag) throw Fehler(kopf.zeile, std::to_string(i + 1), texte::Zitat(kopf.felder[i]) + " ist kein Datum (JJJJ-MM-TT)");
-        if (*tag >= beginn && *tag < beginn + tage) tagDerSpalte[i] = *tag - beginn;
-    }
-    std::vector<std::vector<int>> v(personal.size(), std::vector<int>(static_cast<std::size_t>(tage), kUngenannt));
-    std::vector<long long> zeileVon(personal.size(), 0);
-    for (std::size_t z = 1; z < zeilen.size(); ++z) {
-        const Datensatz& d = zeilen[z];
-        const std::string name = d.felder.empty() ? std::string() : d.felder[0];
-        if (name.empty()) throw Fehler(d.zeile, "Mitarbeiter", "der Name fehlt");
-        if (d.felder.size() > kopf.felder.size())
-            throw Fehler(d.zeile, {}, texte::Zitat(d.felder[kopf.felder.size()]) + " steht in einer Spalte ohne Datum");
-        const int p = PersonNamens(personal, name);
-        if (p < 0) continue;  // left since: nothing to stay close to
-        if (zeileVon[static_cast<std::size_t>(p)] != 0)
-            throw Fehler(d.zeile, "Mitarbeiter", texte::Zitat(name) + " steht schon in Zeile " + std::to_string(zeileVon[static_cast<std::size_t>(p)]));
-        zeileVon[static_cast<std::size_t>(p)] = d.zeile;
-        for (std::size_t i = 1; i < kopf.felder.size(); ++i) {
-            if (tagDerSpalte[i] < 0) continue;
-            const std::string t = i < d.felder.size() ? d.felder[i] : std::string();
-            const int s = t.empty() ? -1 : ArtNamens(arten, t);
-            if (!t.empty() && s < 0) throw Fehler(d.zeile, kopf.felder[i], texte::Zitat(t) + " ist keine der Schichtarten");
-            v[static_cast<std::size_t>(p)][static_cast<std::size_t>(tagDerSpalte[i])] = s;
+        if (*tag >= beginn && *tag < beginn + tage) {
+            tagDerSpalte[i] = *tag - beginn;
+            spalten.push_back(i);
         }
     }
+    std::vector<std::vector<int>> v(personal.size(), std::vector<int>(static_cast<std::size_t>(tage), kUngenannt));
+    // The row of someone who has left since: nothing to stay close to.
+    DienstplanZeilen(zeilen, personal, arten, spalten, [&](std::size_t person, std::size_t spalte, int schicht) {
+        v[person][static_cast<std::size_t>(tagDerSpalte[spalte])] = schicht;
+    });
     return v;
 }
 
