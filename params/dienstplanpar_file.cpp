@@ -58,27 +58,21 @@ DienstplanParDaten DienstplanParLesen() {
 
 bool DienstplanParSchreiben(const DienstplanParDaten& d) {
     return DatensatzSchreiben(kName, [&d](std::string& s) {
-        const auto feld = [&s](const char* name, const std::string& wert) {
-            s += name;
-            s += '=';
-            s += Einzeilig(wert);
-            s += '\n';
-        };
-        feld("Beginn", d.Beginn);
-        feld("Wochen", d.Wochen);
-        feld("Bedarfsquelle", d.Bedarfsquelle);
-        feld("Bedarfsdatei", d.Bedarfsdatei);
-        feld("Schichtartendatei", d.Schichtartendatei);
-        feld("GewichtUnter", d.GewichtUnter);
-        feld("GewichtUeber", d.GewichtUeber);
-        feld("Aenderungsgewicht", d.Aenderungsgewicht);
-        feld("Ruhezeit", d.Ruhezeit);
-        feld("Zeitlimit", d.Zeitlimit);
-        feld("Ordner", d.Ordner);
-        feld("Register", d.Register);
-        feld("Fenster", d.Breite > 0 && d.Hoehe > 0 ? std::to_string(d.Breite) + "," + std::to_string(d.Hoehe) : std::string());
-        for (const auto& r : d.Schichtarten) feld("Schichtart", ZellenZeile(r));
-        for (const auto& r : d.Bedarf) feld("Bedarf", ZellenZeile(r));
+        WertZeile(s, "Beginn", d.Beginn);
+        WertZeile(s, "Wochen", d.Wochen);
+        WertZeile(s, "Bedarfsquelle", d.Bedarfsquelle);
+        WertZeile(s, "Bedarfsdatei", d.Bedarfsdatei);
+        WertZeile(s, "Schichtartendatei", d.Schichtartendatei);
+        WertZeile(s, "GewichtUnter", d.GewichtUnter);
+        WertZeile(s, "GewichtUeber", d.GewichtUeber);
+        WertZeile(s, "Aenderungsgewicht", d.Aenderungsgewicht);
+        WertZeile(s, "Ruhezeit", d.Ruhezeit);
+        WertZeile(s, "Zeitlimit", d.Zeitlimit);
+        WertZeile(s, "Ordner", d.Ordner);
+        WertZeile(s, "Register", d.Register);
+        WertZeile(s, "Fenster", d.Breite > 0 && d.Hoehe > 0 ? std::to_string(d.Breite) + "," + std::to_string(d.Hoehe) : std::string());
+        for (const auto& r : d.Schichtarten) WertZeile(s, "Schichtart", ZellenZeile(r));
+        for (const auto& r : d.Bedarf) WertZeile(s, "Bedarf", ZellenZeile(r));
         return true;
     });
 }

@@ -102,35 +102,29 @@ TagesplanungParDaten TagesplanungParLesen() {
 
 bool TagesplanungParSchreiben(const TagesplanungParDaten& d) {
     return DatensatzSchreiben(kName, [&d](std::string& s) {
-        const auto feld = [&s](const char* name, const std::string& wert) {
-            s += name;
-            s += '=';
-            s += Einzeilig(wert);
-            s += '\n';
-        };
-        feld("Datei", d.Datei);
-        feld("Ordner", d.Ordner);
-        feld("Ziel", d.Ziel);
-        feld("Zielwert", d.Zielwert);
+        WertZeile(s, "Datei", d.Datei);
+        WertZeile(s, "Ordner", d.Ordner);
+        WertZeile(s, "Ziel", d.Ziel);
+        WertZeile(s, "Zielwert", d.Zielwert);
         for (std::size_t i = 0; i < d.WeitereZiele.size() && i + 1 < kTagesplanungZiele; ++i) {
             const std::string n = std::to_string(i + 2);
-            feld(("Ziel" + n).c_str(), d.WeitereZiele[i].Art);
-            feld(("Zielwert" + n).c_str(), d.WeitereZiele[i].Wert);
+            WertZeile(s, "Ziel" + n, d.WeitereZiele[i].Art);
+            WertZeile(s, "Zielwert" + n, d.WeitereZiele[i].Wert);
         }
-        feld("Deckungsbeitrag", d.Deckungsbeitrag);
-        feld("KostenTSR", d.KostenTSR);
-        feld("Shrinkage", d.Shrinkage);
+        WertZeile(s, "Deckungsbeitrag", d.Deckungsbeitrag);
+        WertZeile(s, "KostenTSR", d.KostenTSR);
+        WertZeile(s, "Shrinkage", d.Shrinkage);
         std::string spalten;
         for (const int b : d.Spalten) spalten += (spalten.empty() ? "" : ",") + std::to_string(b);
-        feld("Spalten", spalten);
-        feld("Fenster", d.Breite > 0 && d.Hoehe > 0 ? std::to_string(d.Breite) + "," + std::to_string(d.Hoehe)
-                                                    : std::string());
-        feld("Regeldatei", d.Regeldatei);
-        feld("RegelnGeaendert", d.RegelnGeaendert ? "1" : "0");
-        feld("Umlaufend", d.Umlaufend ? "1" : "0");
-        feld("Unterdeckung", d.Unterdeckung);
-        feld("Zeitlimit", d.Zeitlimit);
-        for (const auto& r : d.Regeln) feld("Regel", ZellenZeile(r));
+        WertZeile(s, "Spalten", spalten);
+        WertZeile(s, "Fenster",
+                  d.Breite > 0 && d.Hoehe > 0 ? std::to_string(d.Breite) + "," + std::to_string(d.Hoehe) : std::string());
+        WertZeile(s, "Regeldatei", d.Regeldatei);
+        WertZeile(s, "RegelnGeaendert", d.RegelnGeaendert ? "1" : "0");
+        WertZeile(s, "Umlaufend", d.Umlaufend ? "1" : "0");
+        WertZeile(s, "Unterdeckung", d.Unterdeckung);
+        WertZeile(s, "Zeitlimit", d.Zeitlimit);
+        for (const auto& r : d.Regeln) WertZeile(s, "Regel", ZellenZeile(r));
         return true;
     });
 }

@@ -16,6 +16,13 @@ std::string Einzeilig(const std::string& s) {
     return s.find_first_of("\r\n") == std::string::npos ? s : std::string();
 }
 
+void WertZeile(std::string& text, std::string_view name, const std::string& wert) {
+    text += name;
+    text += '=';
+    text += Einzeilig(wert);
+    text += '\n';
+}
+
 std::string ZellenZeile(const std::vector<std::string>& zellen) {
     std::string z;
     for (std::size_t i = 0; i < zellen.size(); ++i) {

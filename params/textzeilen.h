@@ -18,6 +18,10 @@ bool GanzLesen(std::string_view s, int& wert);
 // The value itself, or empty when it would break the file's one-line-per-value form.
 std::string Einzeilig(const std::string& s);
 
+// Appends one "Name=Wert" line to a file's text; a value that would break
+// the line is written empty (Einzeilig).
+void WertZeile(std::string& text, std::string_view name, const std::string& wert);
+
 // A table row as one line: cells separated by ";", a cell that holds ";" or
 // '"' in quotes with its quotes doubled; a cell with a line break is left empty.
 std::string ZellenZeile(const std::vector<std::string>& zellen);
