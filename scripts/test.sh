@@ -45,11 +45,11 @@ zeit "the tests"
 
 # Memory faults and undefined behaviour: the same tests built with the
 # sanitizers (optimised lightly so that the numeric tests stay quick), any
-# report ending the test at once. Compiler warnings are left to the build
-# above: GCC's warnings change under instrumentation.
+# report ending the test at once. Warnings are errors here too: GCC's
+# warnings change under instrumentation, and this build sees them.
 sanitizer="-fsanitize=address,undefined -fno-sanitize-recover=all"
 BUILD_DIR=build-asan BUILD_TYPE=None bash scripts/setup.sh \
-  -DTELIDOR_BUILD_TESTS=ON -DTELIDOR_BUILD_BENCH=OFF -DTELIDOR_WERROR=OFF \
+  -DTELIDOR_BUILD_TESTS=ON -DTELIDOR_BUILD_BENCH=OFF -DTELIDOR_WERROR=ON \
   "-DCMAKE_CXX_FLAGS=-O1 -g1 -fno-omit-frame-pointer $sanitizer" \
   "-DCMAKE_EXE_LINKER_FLAGS=$sanitizer" "-DCMAKE_SHARED_LINKER_FLAGS=$sanitizer"
 zeit "building with the sanitizers"
