@@ -76,8 +76,8 @@ TEST(Optimummarke, DrawnOnceOrTwiceAsTheTicksSay) {
         // text colour other than black, which XOR leaves invisible).
         GrafikOptParDaten xor7 = Einstellungen(f.gesamt, f.realisiert, 7);
         xor7.ColorSchrift = 0xFF00FF;
-        const Markierung x = Marke(*f.w, xor7);
-        EXPECT_EQ(Unterschiede(x.kahl, x.markiert) > 0, f.mal == 1);
+        const Markierung mitXor = Marke(*f.w, xor7);
+        EXPECT_EQ(Unterschiede(mitXor.kahl, mitXor.markiert) > 0, f.mal == 1);
         // Plain drawing: a dotted line in the text colour from the zero level
         // to the value of the curve it marks.
         GrafikOptParDaten d = Einstellungen(f.gesamt, f.realisiert, 13);

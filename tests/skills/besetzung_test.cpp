@@ -129,8 +129,10 @@ TEST_P(GegenSuche, KostenWieDieSucheUndDieAufteilungDecktDenBedarf) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Faelle, GegenSuche, testing::ValuesIn(kFaelle), [](const auto& info) {
-    std::string n = "Fall" + std::to_string(info.index);
+// The name generator's parameter is not called `info`: the macro wraps it in a
+// function whose own parameter has that name (-Wshadow).
+INSTANTIATE_TEST_SUITE_P(Faelle, GegenSuche, testing::ValuesIn(kFaelle), [](const auto& fall) {
+    std::string n = "Fall" + std::to_string(fall.index);
     return n;
 });
 
