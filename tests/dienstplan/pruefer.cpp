@@ -52,9 +52,9 @@ std::vector<std::string> PruefePerson(const Problem& p, int person, const std::v
         for (const Wunsch& w : p.wuensche)
             if (w.person == person && w.art == Art::frei && w.tag == p.beginn + d) melde(d, "arbeitet am freien Tag");
     }
-    for (const Festlegung& f : p.fest)
-        if (const int d = f.tag - p.beginn; f.person == person && d >= 0 && d < T && tage[static_cast<std::size_t>(d)] != f.schicht)
-            melde(d, "hält die Festlegung aus Zeile " + std::to_string(f.zeile) + " nicht ein");
+    for (const Festlegung& fest : p.fest)
+        if (const int d = fest.tag - p.beginn; fest.person == person && d >= 0 && d < T && tage[static_cast<std::size_t>(d)] != fest.schicht)
+            melde(d, "hält die Festlegung aus Zeile " + std::to_string(fest.zeile) + " nicht ein");
     for (const auto& [s, n] : jeArt)
         if (const int max = m.maxSchichten[static_cast<std::size_t>(s)]; max >= 0 && n > max)
             f.push_back(m.name + ": " + std::to_string(n) + " mal " + p.arten[static_cast<std::size_t>(s)].name);
