@@ -496,9 +496,10 @@ void Tagesplanung::Fertig() {
     if (m_fenster) {
         m_fenster->SetzeGespeichertFreigabe(true);
         m_fenster->SetzeVeraltet(false);
-        m_fenster->SetzeDiagramm(PlanPunkte(m_modell.Planzeilen()));
+        const std::vector<Planzeile> geplant = m_modell.Planzeilen();
+        m_fenster->SetzeDiagramm(PlanPunkte(geplant));
         m_fenster->ErgebnisspaltenEinpassen();
-        m_fenster->SetzeBedarf(m_modell.Planzeilen());
+        m_fenster->SetzeBedarf(geplant);
     }
     qInfo("Tagesplanung: %zu Intervalle in %lld ms geplant", anzahl, static_cast<long long>(m_laufUhr.elapsed()));
     emit geplant();
