@@ -12,11 +12,6 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentMap>
 
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#include <unistd.h>
-#endif
-
 #include "calc/personalbedarf.h"
 #include "platform/meldung.h"
 #include "platform/qtext.h"
@@ -42,24 +37,6 @@ constexpr std::size_t kGenannteFehler = 3;
 
 // What the printout of a plan whose inputs changed says of it.
 const QString kVeraltet = QStringLiteral("Veraltet: die Eingaben haben sich seit der Planung geändert");
-
-// The nice value of the threads that plan the intervals: far below the GUI
-// thread, so that the window repaints and takes "Abbrechen" at once even
-// when the planning threads and other programs keep every core busy, yet
-// not idle, so that a plan still moves on a machine busy with other work.
-constexpr int kRechenNice = 10;
-
-// Puts the calling pool thread below the GUI thread, once per thread. On
-// Linux a thread's priority under the normal scheduler is its nice value,
-// which QThread::setPriority leaves alone; raising one's own needs no rights.
-void RechenthreadZuruecksetzen() {
-#ifdef Q_OS_LINUX
-    thread_local const bool gesetzt = [] {
-        return setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kRechenNice) == 0;
-    }();
-    (void)gesetzt;
-#endif
-}
 
 // "1 Zeile", "2 Zeilen".
 QString Anzahl(std::size_t n, const char* eins, const char* mehr) {
@@ -95,8 +72,11 @@ QThreadPool& Tagesplanung::Rechenpool() {
         p->setObjectName(QStringLiteral("Tagesplanung"));
         p->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
         // Below the GUI thread, which on a busy machine must still get its
-        // turn (on Linux through the nice value each thread sets itself).
-        p->setThreadPriority(QThread::LowestPriority);
+        // turn. (On Linux this leaves normal threads as they are; a higher
+        // nice value was tried and stalls a plan for minutes while other
+        // programs keep the cores busy, and the window no longer needs it:
+        // it asks the run for little.)
+        p->setThreadPriority(QThread::LowPriority);
         return p;
     }();
     return *pool;
@@ -435,7 +415,6 @@ void Tagesplanung::Planen() {
     const auto intervall = [v, format = m_laufFormat, stand = m_laufStand](const Grundparameter& gp) {
         // A stopped run passes over the rest of its block.
         if (stand->abgebrochen.load(std::memory_order_relaxed)) return calc::PlanIntervall{};
-        RechenthreadZuruecksetzen();
         calc::PlanIntervall r = calc::PlaneIntervall(gp, v, format);
         stand->geplant.fetch_add(1, std::memory_order_relaxed);
         return r;
