@@ -1,10 +1,12 @@
 // How the day-planning window answers while it plans 3000 intervals: a timer
 // on the GUI thread ticks every 10 ms, and the longest gap between two ticks
 // while the plan runs is how long the window could not repaint or take a
-// click. Apart from it the last gap, in which the finished plan is put into
-// the table and the chart. Also counted: the progress bar's repaints per
-// second, and the time from a click on "Abbrechen" half way to the window
-// ready again.
+// click, and the 95th percentile of the gaps how long it usually waited.
+// Apart from them the last gap, in which the finished plan is put into the
+// table and the chart. Also counted: the progress bar's repaints per second,
+// the processor time the GUI thread itself spent while the plan ran (the
+// rest of a gap is time it waited for a core), and the time from a click on
+// "Abbrechen" half way to the window ready again.
 //
 //   telidor_tagesplanung_gui_bench [RUNS]     (offscreen or under an X server)
 //
@@ -24,6 +26,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -87,6 +90,35 @@ protected:
     }
 };
 
+// The processor time of the calling thread in milliseconds.
+double ThreadMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// The p-th percentile of the gaps (nearest rank).
+qint64 Perzentil(std::vector<qint64> luecken, double p) {
+    if (luecken.empty()) return 0;
+    std::sort(luecken.begin(), luecken.end());
+    const auto rang = static_cast<std::size_t>(p / 100.0 * static_cast<double>(luecken.size()) + 0.999999);
+    return luecken[std::min(luecken.size(), std::max<std::size_t>(rang, 1)) - 1];
+}
+
+// Runs the event loop as the program's own loop does, asleep until the next
+// event, until `fertig` holds or `grenze` ms have passed. (processEvents with
+// a time would poll without sleeping and keep the GUI thread busy, which
+// would measure the bench's loop and not the window.) A timer every `wecken`
+// ms wakes the loop to look at `fertig`; 0: the window's own events do.
+template <class F>
+void Warten(F fertig, int grenze, int wecken) {
+    QElapsedTimer uhr;
+    uhr.start();
+    QTimer wecker;
+    if (wecken > 0) wecker.start(wecken);
+    while (!fertig() && uhr.elapsed() < grenze) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
 QWidget* Fenster(const char* name) {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->objectName() == QLatin1String(name)) return w;
@@ -132,8 +164,8 @@ int main(int argc, char** argv) {
     auto* meldung = plan->findChild<QLabel*>(QStringLiteral("lblMeldung"));
     QTest::qWait(200);
 
-    std::printf("%-5s %9s %13s %13s %16s %12s\n", "run", "plan (s)", "longest gap", "showing (ms)", "progress paints",
-                "cancel (ms)");
+    std::printf("%-4s %8s %12s %9s %13s %16s %12s %12s\n", "run", "plan (s)", "longest gap", "95 % gap", "showing (ms)",
+                "progress paints", "GUI CPU", "cancel (ms)");
     for (int lauf = 1; lauf <= laeufe; ++lauf) {
         // To the end.
         Takt takt;
@@ -141,11 +173,14 @@ int main(int argc, char** argv) {
         fortschritt->installEventFilter(&maler);
         QElapsedTimer uhr;
         uhr.start();
+        const double cpuVorher = ThreadMs();
         takt.Start();
         QTest::mouseClick(planen, Qt::LeftButton);
-        while (!planen->isEnabled() && uhr.elapsed() < 300000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        Warten([&] { return planen->isEnabled(); }, 600000, 0);  // the 10 ms ticks wake it
         const double sekunden = static_cast<double>(uhr.elapsed()) / 1000.0;
-        QCoreApplication::processEvents();  // the tick after the plan was shown
+        const double cpu = ThreadMs() - cpuVorher;
+        const std::size_t ticks = takt.luecken.size();
+        Warten([&] { return takt.luecken.size() > ticks; }, 60000, 0);  // the tick after the plan was shown
         takt.uhr.stop();
         fortschritt->removeEventFilter(&maler);
         if (!meldung->text().startsWith(QStringLiteral("3000 Intervalle geplant"))) {
@@ -155,17 +190,19 @@ int main(int argc, char** argv) {
         // Half way, then "Abbrechen".
         Q_EMIT zielwert->textEdited(zielwert->text());  // the plan is old: plan again
         QTest::mouseClick(planen, Qt::LeftButton);
-        while (fortschritt->value() < 1500 && !planen->isEnabled()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        Warten([&] { return fortschritt->value() >= 1500 || planen->isEnabled(); }, 600000, 10);
         QElapsedTimer stopp;
         stopp.start();
         QTest::mouseClick(abbrechen, Qt::LeftButton);
-        while (!planen->isEnabled() && stopp.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+        Warten([&] { return planen->isEnabled(); }, 60000, 1);
         const double abbruch = static_cast<double>(stopp.nsecsElapsed()) / 1e6;
         const qint64 zeigen = takt.luecken.empty() ? 0 : takt.luecken.back();
-        const qint64 laengste =
-            takt.luecken.size() < 2 ? 0 : *std::max_element(takt.luecken.begin(), takt.luecken.end() - 1);
-        std::printf("%-5d %9.2f %10lld ms %13lld %13.1f /s %12.1f\n", lauf, sekunden, static_cast<long long>(laengste),
-                    static_cast<long long>(zeigen), maler.gemalt / sekunden, abbruch);
+        // The gaps while planning: all but the last, in which the plan was shown.
+        std::vector<qint64> planend(takt.luecken.begin(), takt.luecken.end() - (takt.luecken.empty() ? 0 : 1));
+        const qint64 laengste = planend.empty() ? 0 : *std::max_element(planend.begin(), planend.end());
+        std::printf("%-4d %8.2f %9lld ms %6lld ms %13lld %13.1f /s %6.0f ms %3.0f%% %12.1f\n", lauf, sekunden,
+                    static_cast<long long>(laengste), static_cast<long long>(Perzentil(planend, 95)),
+                    static_cast<long long>(zeigen), maler.gemalt / sekunden, cpu, cpu / (sekunden * 10.0), abbruch);
         std::fflush(stdout);
         Q_EMIT zielwert->textEdited(zielwert->text());
     }

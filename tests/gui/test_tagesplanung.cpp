@@ -348,9 +348,10 @@ private slots:
     }
 
     // A week at loads up to the largest one accepted: "Abbrechen" stops the
-    // run, the window stays usable, and the next run plans every row. The
-    // run is held back (its one worker thread kept busy) until "Abbrechen"
-    // is clicked, so that a busy machine cannot finish it first.
+    // run and gives the window back at once, and the next run plans every
+    // row. The run is held back (its one worker thread kept busy) until
+    // after "Abbrechen" and the next "Planen", so that a busy machine cannot
+    // finish it first and the stopped run ends while the next one runs.
     void abbrechen() {
         PlanAufbau a;
         const QString woche = a.verzeichnis.Pfad() + QStringLiteral("/woche.csv");
@@ -361,20 +362,24 @@ private slots:
         const int threads = pool->maxThreadCount();
         pool->setMaxThreadCount(1);
         QSemaphore frei;
-        pool->start([&frei] { (void)frei.tryAcquire(1, 1000); });
+        pool->start([&frei] { (void)frei.tryAcquire(1, 30000); });
         QTest::mouseClick(a.Element<QPushButton>("cmdPlanen"), Qt::LeftButton);
         QVERIFY(a.Element<QPushButton>("cmdAbbrechen")->isEnabled());
         QVERIFY(a.Element<QProgressBar>("prgPlanen")->isVisible());
         QTest::mouseClick(a.Element<QPushButton>("cmdAbbrechen"), Qt::LeftButton);
-        frei.release();
-        pool->waitForDone();
-        pool->setMaxThreadCount(threads);
-        QTRY_COMPARE(a.Meldung(), QStringLiteral("Planung abgebrochen."));
+        // Back at once, without waiting for the worker thread.
+        QCOMPARE(a.Meldung(), QStringLiteral("Planung abgebrochen."));
         QVERIFY(a.Element<QPushButton>("cmdPlanen")->isEnabled());
         QVERIFY(!a.Element<QPushButton>("cmdAbbrechen")->isEnabled());
+        QVERIFY(!a.Element<QProgressBar>("prgPlanen")->isVisible());
         QCOMPARE(a.Modell()->rowCount(), 673);  // no totals row
 
-        QVERIFY(a.Planen());
+        // Planned again while the stopped run still waits: its end changes nothing.
+        QTest::mouseClick(a.Element<QPushButton>("cmdPlanen"), Qt::LeftButton);
+        frei.release();
+        QVERIFY(QTest::qWaitFor([&a] { return a.Element<QPushButton>("cmdPlanen")->isEnabled(); }, 60000));
+        pool->waitForDone();
+        pool->setMaxThreadCount(threads);
         QVERIFY(a.Meldung().startsWith(QStringLiteral("672 Intervalle geplant.")));
         QCOMPARE(a.Modell()->rowCount(), 675);  // the totals and the busiest interval below
 

@@ -147,10 +147,12 @@ void TagesplanDiagramm::DatenSetzen(std::vector<PlanPunkt> punkte) {
     m_markiert = -1;
     m_markierung->hide();
 
-    m_anrufeLinie->replace(Stufen(m_punkte, [](const PlanPunkt& p) { return p.anrufe; }));
-    m_tsr->replace(Stufen(m_punkte, [](const PlanPunkt& p) { return p.TSR; }));
-    m_koepfe->replace(Stufen(m_punkte, [](const PlanPunkt& p) { return p.Koepfe; }));
-
+    // The lines emptied before the axes change and filled after: each change
+    // of an axis lays out every point of its lines again, which for a plan
+    // of thousands of intervals is most of the time the chart takes.
+    m_anrufeLinie->clear();
+    m_tsr->clear();
+    m_koepfe->clear();
     std::int64_t anrufe = 0, personal = 0;
     for (const auto& p : m_punkte) {
         anrufe = std::max(anrufe, p.anrufe);
@@ -159,6 +161,10 @@ void TagesplanDiagramm::DatenSetzen(std::vector<PlanPunkt> punkte) {
     m_yAnrufe->setRange(0, RundesEnde(static_cast<double>(anrufe)));
     m_yPersonal->setRange(0, RundesEnde(static_cast<double>(personal)));
     m_x->setRange(0, std::max<qreal>(1, static_cast<qreal>(m_punkte.size())));
+
+    m_anrufeLinie->replace(Stufen(m_punkte, [](const PlanPunkt& p) { return p.anrufe; }));
+    m_tsr->replace(Stufen(m_punkte, [](const PlanPunkt& p) { return p.TSR; }));
+    m_koepfe->replace(Stufen(m_punkte, [](const PlanPunkt& p) { return p.Koepfe; }));
 
     Tagesgrenzen();
     BeschriftungAnpassen();

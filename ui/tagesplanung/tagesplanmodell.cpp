@@ -113,7 +113,8 @@ QVariant TagesplanModell::Anzeige(int zeile, int spalte) const {
     if (!m_plan || static_cast<std::size_t>(zeile) >= m_plan->zeilen.size()) return {};
     const std::optional<Planzeile>& p = m_plan->zeilen[static_cast<std::size_t>(zeile)];
     if (!p) return {};
-    const auto felder = PlanFelder(*p, m_plan->vorgabe, m_plan->format);
+    std::vector<std::string>& felder = m_plan->felder[static_cast<std::size_t>(zeile)];
+    if (felder.empty()) felder = PlanFelder(*p, m_plan->vorgabe, m_plan->format);
     const auto f = static_cast<std::size_t>(spalte - kEingabespalten + 2);
     return f < felder.size() ? Q(felder[f]) : QVariant();
 }
@@ -333,6 +334,7 @@ void TagesplanModell::SetzePlan(std::vector<std::pair<int, Planzeile>> geplant, 
     p.vorgabe = v;
     p.format = f;
     p.zeilen.resize(m_zeilen.size());
+    p.felder.resize(m_zeilen.size());
     const auto kopf = PlanKopf(v);
     p.kopf.assign(kopf.begin() + 2, kopf.end());
     for (auto& [i, z] : geplant) p.zeilen[static_cast<std::size_t>(i)] = std::move(z);

@@ -79,6 +79,10 @@ private:
         calc::PlanVorgabe vorgabe;
         calc::ZahlFormat format;
         std::vector<std::optional<Planzeile>> zeilen;  // by input row
+        // Each planned row's fields as shown, formatted when first asked for
+        // (empty until then): the table asks for every cell of a row, and
+        // fitting the columns after a plan for those of a thousand rows.
+        mutable std::vector<std::vector<std::string>> felder;  // by input row
         std::vector<std::string> kopf;                  // the result columns' captions
         std::vector<std::string> summenKopf, summenFelder;
     };

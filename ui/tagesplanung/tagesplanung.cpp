@@ -71,7 +71,11 @@ QThreadPool& Tagesplanung::Rechenpool() {
         auto* p = new QThreadPool;
         p->setObjectName(QStringLiteral("Tagesplanung"));
         p->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
-        // Below the GUI thread, which on a busy machine must still get its turn.
+        // Below the GUI thread, which on a busy machine must still get its
+        // turn. (On Linux this leaves normal threads as they are; a higher
+        // nice value was tried and stalls a plan for minutes while other
+        // programs keep the cores busy, and the window no longer needs it:
+        // it asks the run for little.)
         p->setThreadPriority(QThread::LowPriority);
         return p;
     }();
@@ -83,7 +87,9 @@ Tagesplanung::Tagesplanung(Anwendung& app) : m_app(app) {
     // of its reports, which Qt thins out and a busy GUI thread sees late.
     m_fortschrittUhr.setInterval(50);
     connect(&m_fortschrittUhr, &QTimer::timeout, this, [this] {
-        if (m_fenster) m_fenster->SetzeFortschritt(m_lauf.progressValue(), m_lauf.progressMaximum());
+        if (m_fenster && m_laufStand)
+            m_fenster->SetzeFortschritt(m_laufStand->geplant.load(std::memory_order_relaxed),
+                                        static_cast<int>(m_laufZeilen.size()));
     });
     connect(&m_lauf, &QFutureWatcher<calc::PlanIntervall>::finished, this, &Tagesplanung::Fertig);
     connect(&m_modell, &TagesplanModell::eingabeGeaendert, this, &Tagesplanung::EingabeGeaendert);
@@ -91,8 +97,10 @@ Tagesplanung::Tagesplanung(Anwendung& app) : m_app(app) {
 
 Tagesplanung::~Tagesplanung() {
     m_lauf.disconnect(this);
+    if (m_laufStand) m_laufStand->abgebrochen = true;
     m_lauf.cancel();
-    m_lauf.waitForFinished();
+    // Runs stopped earlier may still finish the interval they had begun.
+    Rechenpool().waitForDone();
     delete m_fenster;
 }
 
@@ -398,28 +406,44 @@ void Tagesplanung::Planen() {
     m_fenster->SetzeLaeuft(true);
     m_fenster->SetzeFortschritt(0, static_cast<int>(m_laufZeilen.size()));
     Melden(QStringLiteral("Plane %1 Intervalle …").arg(m_laufZeilen.size()));
-    const calc::PlanVorgabe vorgabeKopie = v;
-    const calc::ZahlFormat format = m_laufFormat;
-    m_lauf.setFuture(QtConcurrent::mapped(&Rechenpool(), m_laufZeilen.cbegin(), m_laufZeilen.cend(),
-                                          [vorgabeKopie, format](const std::pair<int, Planzeile>& z) {
-                                              return calc::PlaneIntervall(z.second.gp, vorgabeKopie, format);
-                                          }));
+    // The run keeps its own copy of the rows: one stopped may still end its
+    // last interval while the table changes or the next run begins.
+    std::vector<Grundparameter> parameter;
+    parameter.reserve(m_laufZeilen.size());
+    for (const auto& z : m_laufZeilen) parameter.push_back(z.second.gp);
+    m_laufStand = std::make_shared<Laufstand>();
+    const auto intervall = [v, format = m_laufFormat, stand = m_laufStand](const Grundparameter& gp) {
+        // A stopped run passes over the rest of its block.
+        if (stand->abgebrochen.load(std::memory_order_relaxed)) return calc::PlanIntervall{};
+        calc::PlanIntervall r = calc::PlaneIntervall(gp, v, format);
+        stand->geplant.fetch_add(1, std::memory_order_relaxed);
+        return r;
+    };
+    m_lauf.setFuture(QtConcurrent::mapped(&Rechenpool(), std::move(parameter), intervall));
 }
 
 void Tagesplanung::Abbrechen() {
     if (!m_laeuft || m_abgebrochen) return;
     m_abgebrochen = true;
+    if (m_laufStand) m_laufStand->abgebrochen = true;
     m_lauf.cancel();
-    // The intervals already begun end first; then the window is as before the run.
-    m_lauf.waitForFinished();
+    // The window is as before the run at once: the intervals already begun
+    // end in the background and their results are dropped (Fertig).
+    m_laeuft = false;
+    m_fortschrittUhr.stop();
+    m_laufZeilen.clear();
+    if (m_fenster) m_fenster->SetzeLaeuft(false);
+    Melden(QStringLiteral("Planung abgebrochen."));
 }
 
 void Tagesplanung::Fertig() {
-    if (!m_laeuft) return;
+    // A run stopped before (the window was put back then), or the end of
+    // one the watcher has since left for a new run.
+    if (!m_laeuft || m_abgebrochen || !m_lauf.isFinished()) return;
     m_laeuft = false;
     m_fortschrittUhr.stop();
     if (m_fenster) m_fenster->SetzeLaeuft(false);
-    if (m_abgebrochen || m_lauf.isCanceled()) {
+    if (m_lauf.isCanceled()) {
         Melden(QStringLiteral("Planung abgebrochen."));
         m_laufZeilen.clear();
         return;
@@ -451,9 +475,10 @@ void Tagesplanung::Fertig() {
     if (m_fenster) {
         m_fenster->SetzeGespeichertFreigabe(true);
         m_fenster->SetzeVeraltet(false);
-        m_fenster->SetzeDiagramm(PlanPunkte(m_modell.Planzeilen()));
+        const std::vector<Planzeile> geplant = m_modell.Planzeilen();
+        m_fenster->SetzeDiagramm(PlanPunkte(geplant));
         m_fenster->ErgebnisspaltenEinpassen();
-        m_fenster->SetzeBedarf(m_modell.Planzeilen());
+        m_fenster->SetzeBedarf(geplant);
     }
     qInfo("Tagesplanung: %zu Intervalle in %lld ms geplant", anzahl, static_cast<long long>(m_laufUhr.elapsed()));
     emit geplant();

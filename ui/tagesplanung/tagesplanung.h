@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QThreadPool>
 #include <QTimer>
+#include <atomic>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -105,8 +107,17 @@ private:
     // The shift plan of the tab "Schichten" while the window is closed.
     SchichtenSeite::Stand m_schichten;
 
+    // What the planning threads and the window share of a run: the intervals
+    // planned so far, and whether it was stopped. Counted and looked at for
+    // each interval: Qt's own progress and cancel act only between blocks of
+    // intervals, which grow to hundreds on a busy machine.
+    struct Laufstand {
+        std::atomic<int> geplant{0};
+        std::atomic<bool> abgebrochen{false};
+    };
     // The run in progress: what it plans, for which target, since when.
     QFutureWatcher<calc::PlanIntervall> m_lauf;
+    std::shared_ptr<Laufstand> m_laufStand;
     std::vector<std::pair<int, tagesplan::Planzeile>> m_laufZeilen;
     std::vector<tagesplan::TagesplanModell::Fehler> m_laufFehler;
     calc::PlanVorgabe m_laufVorgabe;
