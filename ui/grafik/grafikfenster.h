@@ -208,7 +208,6 @@ public:
         bool (*schreiben)(const Daten&);
     };
 
-    ~Grafikobjekt() { delete m_fenster.data(); }
     Grafikobjekt(const Grafikobjekt&) = delete;
     Grafikobjekt& operator=(const Grafikobjekt&) = delete;
 
@@ -236,6 +235,10 @@ public:
 
 protected:
     Grafikobjekt(Anwendung& app, const Datei& datei) : Daten(datei.standard()), m_app(app), m_datei(datei) {}
+    // The open window goes with the object. Protected, as the roles' are:
+    // the object is destroyed as what it is (Grafik, GrafikOpt), never
+    // through this base.
+    ~Grafikobjekt() { delete m_fenster.data(); }
 
     // A new window becomes the open one; once it closes, the settings are
     // written and it is the open one no more.
