@@ -94,7 +94,7 @@ inline QColor Normal() { return QApplication::palette().color(QPalette::ButtonTe
 // The worked example's base parameters, 100 calls per hour unless told otherwise.
 using telidor::testdaten::Beispielparameter;
 
-inline const QImage& Zeichnung(graph::GrafikFenster* f) { return f->Flaeche().leinwand().Bild(); }
+inline const QImage& Zeichnung(ui::grafik::GrafikFenster* f) { return f->Flaeche().leinwand().Bild(); }
 
 // What the window must show: the graph of these settings drawn on its own.
 inline QImage SollZeichnung(const Grundparameter& gp, const datafiles::GrafikParDaten& d, std::int32_t punkt,
@@ -103,28 +103,28 @@ inline QImage SollZeichnung(const Grundparameter& gp, const datafiles::GrafikPar
 }
 
 // Runs `aktion` on the picker once the request started next is waiting.
-inline void Waehrend(std::function<void(graph::FrmColor*)> aktion) {
+inline void Waehrend(std::function<void(ui::grafik::FrmColor*)> aktion) {
     QTimer::singleShot(0, [aktion] {
-        graph::FrmColor* p = graph::OffenerFarbwaehler();
+        ui::grafik::FrmColor* p = ui::grafik::OffenerFarbwaehler();
         QVERIFY(p);
         aktion(p);
     });
 }
 
 // Clicks colour button 1..48 of the picker.
-inline void FarbeKlicken(graph::FrmColor* p, int nummer) {
+inline void FarbeKlicken(ui::grafik::FrmColor* p, int nummer) {
     KIND(knopf, QPushButton, p, QStringLiteral("cmdColor%1").arg(nummer, 2, 10, QLatin1Char('0')));
     QTest::mouseClick(knopf, Qt::LeftButton);
 }
 
 // Clicks the picker's button of this name ("cmdOK", "cmdCancel").
-inline void PickerKnopf(graph::FrmColor* p, const char* name) {
+inline void PickerKnopf(ui::grafik::FrmColor* p, const char* name) {
     KIND(knopf, QPushButton, p, QLatin1String(name));
     QTest::mouseClick(knopf, Qt::LeftButton);
 }
 
 // Clicks colour button 1..48 and then OK.
-inline void FarbeUndOK(graph::FrmColor* p, int nummer) {
+inline void FarbeUndOK(ui::grafik::FrmColor* p, int nummer) {
     FarbeKlicken(p, nummer);
     PickerKnopf(p, "cmdOK");
 }
@@ -134,7 +134,7 @@ class Notbremse {
 public:
     Notbremse() {
         m_timer.setSingleShot(true);
-        QObject::connect(&m_timer, &QTimer::timeout, [] { graph::FarbwahlAbbrechen(); });
+        QObject::connect(&m_timer, &QTimer::timeout, [] { ui::grafik::FarbwahlAbbrechen(); });
         m_timer.start(10000);
     }
 
@@ -150,11 +150,11 @@ inline void Ankreuzen(QCheckBox* box) { QTest::mouseClick(box, Qt::LeftButton, {
 class Ausgabedialoge {
 public:
     Ausgabedialoge() {
-        m_wahl = graph::SetzeBilddateiWahl([this](QWidget*, const QString&) {
+        m_wahl = ui::grafik::SetzeBilddateiWahl([this](QWidget*, const QString&) {
             ++fragen;
             return datei;
         });
-        m_druck = graph::SetzeDruckdialog([this](QWidget*, QPrinter& drucker) {
+        m_druck = ui::grafik::SetzeDruckdialog([this](QWidget*, QPrinter& drucker) {
             ++fragen;
             querformat = drucker.pageLayout().orientation() == QPageLayout::Landscape;
             drucker.setOutputFormat(QPrinter::PdfFormat);
@@ -163,16 +163,16 @@ public:
         });
     }
     ~Ausgabedialoge() {
-        graph::SetzeBilddateiWahl(m_wahl);
-        graph::SetzeDruckdialog(m_druck);
+        ui::grafik::SetzeBilddateiWahl(m_wahl);
+        ui::grafik::SetzeDruckdialog(m_druck);
     }
     QString datei;
     int fragen = 0;
     bool querformat = false;
 
 private:
-    graph::BilddateiWahl m_wahl;
-    graph::Druckdialog m_druck;
+    ui::grafik::BilddateiWahl m_wahl;
+    ui::grafik::Druckdialog m_druck;
 };
 
 // Lets deferred deletions of closed windows happen.

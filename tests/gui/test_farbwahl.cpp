@@ -11,11 +11,11 @@
 
 using namespace telidor;
 using namespace telidor::testhilfe;
-using ui::Farbanfrage;
+using ui::grafik::Farbanfrage;
 
 namespace {
 
-QPushButton* Farbknopf(graph::FrmColor* p, int nummer) {
+QPushButton* Farbknopf(ui::grafik::FrmColor* p, int nummer) {
     return p->findChild<QPushButton*>(QStringLiteral("cmdColor%1").arg(nummer, 2, 10, QLatin1Char('0')));
 }
 
@@ -32,9 +32,10 @@ private slots:
         Anwendung app;
         Notbremse notbremse;
         const std::pair<int, std::int32_t> gegeben[] = {{1, 16777215}, {41, 0}, {18, 255}};
-        for (auto [nummer, wert] : gegeben) QCOMPARE(graph::kFarbtafel[static_cast<std::size_t>(nummer - 1)], wert);
+        for (auto [nummer, wert] : gegeben)
+            QCOMPARE(ui::grafik::kFarbtafel[static_cast<std::size_t>(nummer - 1)], wert);
         bool geprueft = false;
-        Waehrend([&](graph::FrmColor* p) {
+        Waehrend([&](ui::grafik::FrmColor* p) {
             QCOMPARE(p->objectName(), QStringLiteral("frmColor"));
             QCOMPARE(p->windowTitle(), QStringLiteral("Farbe"));
             QCOMPARE(p->size(), QSize(platform::TwipsZuPixelX(3060), platform::TwipsZuPixelY(3015)));
@@ -49,12 +50,12 @@ private slots:
                                                                 300, 300));
                 const QImage bild = k->grab().toImage();
                 QCOMPARE(graph::Farbwert(bild.pixelColor(bild.width() / 2, bild.height() / 2)),
-                         graph::kFarbtafel[static_cast<std::size_t>(i - 1)]);
+                         ui::grafik::kFarbtafel[static_cast<std::size_t>(i - 1)]);
             }
             geprueft = true;
             p->cmdCancel_Click();
         });
-        QVERIFY(!graph::FarbeAnfordern(Farbanfrage::GrafikSL, 0, 0));
+        QVERIFY(!ui::grafik::FarbeAnfordern(Farbanfrage::GrafikSL, 0, 0));
         QVERIFY(geprueft);
     }
 
@@ -65,7 +66,7 @@ private slots:
         Notbremse notbremse;
         for (int durchgang = 0; durchgang < 2; ++durchgang) {
             bool okVorher = true, okNachher = false;
-            Waehrend([&](graph::FrmColor* p) {
+            Waehrend([&](ui::grafik::FrmColor* p) {
                 KIND(ok, QPushButton, p, QStringLiteral("cmdOK"));
                 okVorher = ok->isEnabled();
                 QTest::mouseClick(ok, Qt::LeftButton);  // disabled: nothing happens
@@ -75,15 +76,15 @@ private slots:
                 FarbeKlicken(p, 23 + durchgang);
                 QTest::mouseClick(ok, Qt::LeftButton);
             });
-            const std::optional<std::int32_t> farbe = graph::FarbeAnfordern(Farbanfrage::GrafikOCC, 100, 100);
+            const std::optional<std::int32_t> farbe = ui::grafik::FarbeAnfordern(Farbanfrage::GrafikOCC, 100, 100);
             QVERIFY(!okVorher);
             QVERIFY(okNachher);
             QCOMPARE(farbe, std::optional<std::int32_t>(durchgang == 0 ? 16711680 : 16711935));
-            QVERIFY(graph::Farbwahl::Von(app).ColorPickerDone);
-            QVERIFY(!graph::Farbwahl::Von(app).ColorPickerCancelled);
-            QCOMPARE(graph::Farbwahl::Von(app).ColorRequest, Farbanfrage::GrafikOCC);
+            QVERIFY(ui::grafik::Farbwahl::Von(app).ColorPickerDone);
+            QVERIFY(!ui::grafik::Farbwahl::Von(app).ColorPickerCancelled);
+            QCOMPARE(ui::grafik::Farbwahl::Von(app).ColorRequest, Farbanfrage::GrafikOCC);
             Aufraeumen();
-            QVERIFY(!graph::OffenerFarbwaehler());
+            QVERIFY(!ui::grafik::OffenerFarbwaehler());
         }
     }
 
@@ -92,20 +93,20 @@ private slots:
     void abbrechen() {
         Anwendung app;
         Notbremse notbremse;
-        graph::Farbwahl::Von(app).ChosenColor = 4210752;
+        ui::grafik::Farbwahl::Von(app).ChosenColor = 4210752;
         for (int art = 0; art < 3; ++art) {
-            Waehrend([art](graph::FrmColor* p) {
+            Waehrend([art](ui::grafik::FrmColor* p) {
                 FarbeKlicken(p, 18);
                 if (art == 0) PickerKnopf(p, "cmdCancel");
                 if (art == 1) QTest::keyClick(p, Qt::Key_Escape);
                 if (art == 2) p->close();
             });
-            QVERIFY(!graph::FarbeAnfordern(Farbanfrage::GrafikHintergrund, 0, 0));
-            QVERIFY(graph::Farbwahl::Von(app).ColorPickerDone);
-            QVERIFY(graph::Farbwahl::Von(app).ColorPickerCancelled);
-            QCOMPARE(graph::Farbwahl::Von(app).ChosenColor, 4210752);
+            QVERIFY(!ui::grafik::FarbeAnfordern(Farbanfrage::GrafikHintergrund, 0, 0));
+            QVERIFY(ui::grafik::Farbwahl::Von(app).ColorPickerDone);
+            QVERIFY(ui::grafik::Farbwahl::Von(app).ColorPickerCancelled);
+            QCOMPARE(ui::grafik::Farbwahl::Von(app).ChosenColor, 4210752);
             Aufraeumen();
-            QVERIFY(!graph::OffenerFarbwaehler());
+            QVERIFY(!ui::grafik::OffenerFarbwaehler());
         }
     }
 };

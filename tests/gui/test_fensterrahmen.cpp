@@ -196,9 +196,9 @@ private slots:
         // The colour picker, opened from a graph window, waits for its answer.
         QString farbwahl = QStringLiteral("not opened");
         QTimer::singleShot(0, [&] {
-            QTRY_VERIFY(graph::OffenerFarbwaehler() && graph::OffenerFarbwaehler()->isVisible());
-            farbwahl = Pruefen(graph::OffenerFarbwaehler(), !grossGenug);
-            graph::OffenerFarbwaehler()->cmdCancel_Click();
+            QTRY_VERIFY(ui::grafik::OffenerFarbwaehler() && ui::grafik::OffenerFarbwaehler()->isVisible());
+            farbwahl = Pruefen(ui::grafik::OffenerFarbwaehler(), !grossGenug);
+            ui::grafik::OffenerFarbwaehler()->cmdCancel_Click();
         });
         Klicken(Offen(QStringLiteral("frmGrafik")), "cmdColorSL");
         QVERIFY2(farbwahl.isEmpty(), qPrintable(farbwahl));

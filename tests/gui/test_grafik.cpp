@@ -27,23 +27,23 @@ namespace {
 struct Grafikaufbau {
     Grafikaufbau() {
         app.Grundparameter = Beispielparameter();
-        g = graph::GrafikAnschliessen(app);
+        g = ui::grafik::GrafikAnschliessen(app);
     }
     ~Grafikaufbau() {
         g->Schliessen();
         Aufraeumen();
     }
-    graph::FrmGrafik* Oeffnen(std::int32_t punkt) {
+    ui::grafik::FrmGrafik* Oeffnen(std::int32_t punkt) {
         app.LeistungsGrafik().GrafikOeffnen(punkt);
         return g->Fenster();
     }
-    QImage Soll(graph::FrmGrafik* f) const {
+    QImage Soll(ui::grafik::FrmGrafik* f) const {
         return SollZeichnung(app.Grundparameter, *g, g->TSRPunkt, Zeichnung(f).size());
     }
 
     FrischesVerzeichnis verzeichnis;
     Anwendung app;
-    std::shared_ptr<graph::Grafik> g;
+    std::shared_ptr<ui::grafik::Grafik> g;
 };
 
 QString Schluessel(Kurve k) { return QLatin1String(graph::KurvenSchluessel(k)); }
@@ -59,7 +59,7 @@ private slots:
     // clicking it, or any action that redraws, hides it.
     void hinweisErlangC() {
         Grafikaufbau a;
-        graph::FrmGrafik* f = a.Oeffnen(6);
+        ui::grafik::FrmGrafik* f = a.Oeffnen(6);
         QVERIFY(f);
         KIND(hinweis, QPlainTextEdit, f, QStringLiteral("txtHinweisErlangC"));
         QVERIFY(!hinweis->isVisible());
@@ -93,7 +93,7 @@ private slots:
     // again while open.
     void einstellungsdatei() {
         Grafikaufbau a;
-        graph::FrmGrafik* f = a.Oeffnen(6);
+        ui::grafik::FrmGrafik* f = a.Oeffnen(6);
         QVERIFY(f);
         {
             ZEILE(occ, f, Schluessel(Kurve::OCC));
@@ -120,7 +120,7 @@ private slots:
     void punkteDesOeffnendenFensters() {
         Grafikaufbau a;
         for (std::int32_t punkt : {0, -1, 6, 9999}) {
-            graph::FrmGrafik* f = a.Oeffnen(punkt);
+            ui::grafik::FrmGrafik* f = a.Oeffnen(punkt);
             QVERIFY(f);
             QCOMPARE(a.g->TSRPunkt, punkt);
             QCOMPARE(Zeichnung(f), a.Soll(f));
@@ -140,7 +140,7 @@ class TestGrafikImProgramm : public QObject {
     struct Aufbau {
         Aufbau() : log(std::make_shared<QStringList>()) {
             app.ProgrammBeenden = [] {};
-            g = graph::GrafikAnschliessen(app);  // in place of its stand-in
+            g = ui::grafik::GrafikAnschliessen(app);  // in place of its stand-in
             haupt = &HauptErzeugen(app);
             haupt->show();
             const QStringList namen = {"txtInAnzahl", "txtInTalktime", "txtInWrapup", "txtInSLO",
@@ -148,7 +148,7 @@ class TestGrafikImProgramm : public QObject {
             const QStringList werte = {"100", "150", "30", "20", "10", "60", "30"};
             for (int i = 0; i < namen.size(); ++i) Tippen(haupt, namen[i], werte[i]);
         }
-        graph::FrmGrafik* Oeffnen() {
+        ui::grafik::FrmGrafik* Oeffnen() {
             if (!haupt->Prolog()) return nullptr;
             app.LeistungsGrafik().GrafikOeffnen(std::int32_t{6});
             return g->Fenster();
@@ -157,7 +157,7 @@ class TestGrafikImProgramm : public QObject {
         Anwendung app;
         std::shared_ptr<QStringList> log;
         AlleAttrappen alle{app, log};
-        std::shared_ptr<graph::Grafik> g;
+        std::shared_ptr<ui::grafik::Grafik> g;
         ui::FrmHaupt* haupt = nullptr;
     };
 
@@ -166,7 +166,7 @@ private slots:
 
     void hauptfensterSchliesstDieGrafik() {
         Aufbau a;
-        graph::FrmGrafik* f = a.Oeffnen();
+        ui::grafik::FrmGrafik* f = a.Oeffnen();
         QVERIFY(f);
         QCOMPARE(a.app.Grundparameter.Anzahl, 100);
         QCOMPARE(Zeichnung(f), SollZeichnung(Beispielparameter(), *a.g, 6, Zeichnung(f).size()));

@@ -39,18 +39,18 @@ struct Aufbau {
     Aufbau() {
         app.Grundparameter = Beispielparameter();
         app.WaehrungsSymbol = QStringLiteral("€");
-        g = graph::GrafikOptAnschliessen(app);
+        g = ui::grafik::GrafikOptAnschliessen(app);
     }
     ~Aufbau() {
         g->Schliessen();
         Aufraeumen();
     }
-    graph::FrmGrafikOpt* Oeffnen(const ui::OptimumStand& o = kOptimum) {
+    ui::grafik::FrmGrafikOpt* Oeffnen(const ui::OptimumStand& o = kOptimum) {
         app.KostenGrafik().GrafikOptOeffnen(o);
         return g->Fenster();
     }
     // What the window must show: the graph of its settings drawn on its own.
-    QImage Soll(graph::FrmGrafikOpt* f) const {
+    QImage Soll(ui::grafik::FrmGrafikOpt* f) const {
         const graph::KostenEingaben e{g->Optimum.TSROpt, g->Optimum.Deckungsbeitrag, g->Optimum.KostenTSR};
         return graph::KostengrafikBild(app.Grundparameter, e, *g, app.WaehrungsSymbol.toStdString(),
                                        Zeichnung(f).size());
@@ -58,7 +58,7 @@ struct Aufbau {
 
     FrischesVerzeichnis verzeichnis;
     Anwendung app;
-    std::shared_ptr<graph::GrafikOpt> g;
+    std::shared_ptr<ui::grafik::GrafikOpt> g;
 };
 
 QString Schluessel(KostenKurve k) { return QLatin1String(graph::KurvenSchluessel(k)); }
@@ -81,7 +81,7 @@ private slots:
     // optimum.
     void zeilenUndZeichenwerte() {
         Aufbau a;
-        graph::FrmGrafikOpt* f = a.Oeffnen();
+        ui::grafik::FrmGrafikOpt* f = a.Oeffnen();
         QVERIFY(f);
         const struct {
             KostenKurve k;
@@ -125,7 +125,7 @@ private slots:
         datafiles::GrafikOptParDaten d = datafiles::GrafikOptParStandard();
         d.Kurven[KostenKurve::KostenTSR].Style = 3;
         QVERIFY(datafiles::GrafikOptParSchreiben(d));
-        graph::FrmGrafikOpt* f = a.Oeffnen();
+        ui::grafik::FrmGrafikOpt* f = a.Oeffnen();
         QVERIFY(f);
         ZEILE(tsr, f, Schluessel(KostenKurve::KostenTSR));
         QCOMPARE(a.g->Kurven[KostenKurve::KostenTSR].Style, std::int16_t{3});
@@ -139,7 +139,7 @@ private slots:
     // only brings the window to the front, without reading or drawing.
     void einstellungsdatei() {
         Aufbau a;
-        graph::FrmGrafikOpt* f = a.Oeffnen();
+        ui::grafik::FrmGrafikOpt* f = a.Oeffnen();
         QVERIFY(f);
         {
             ZEILE(cc, f, Schluessel(KostenKurve::CCErgebnis));
@@ -203,7 +203,7 @@ class TestGrafikOptImProgramm : public QObject {
             return c;
         }
         // A search, then "Kosten/Nutzen Grafik".
-        graph::FrmGrafikOpt* Grafik(const QString& kosten = QStringLiteral("30")) {
+        ui::grafik::FrmGrafikOpt* Grafik(const QString& kosten = QStringLiteral("30")) {
             if (!opt) return nullptr;
             Tippen(opt, QStringLiteral("txtDeckungsbeitrag"), QStringLiteral("5"));
             Tippen(opt, QStringLiteral("txtKostenTSR"), kosten);
@@ -212,11 +212,11 @@ class TestGrafikOptImProgramm : public QObject {
             QTest::mouseClick(Finde<QPushButton*>(opt, "cmdGrafikOpt"), Qt::LeftButton);
             return Offen();
         }
-        static graph::FrmGrafikOpt* Offen() {
+        static ui::grafik::FrmGrafikOpt* Offen() {
             Aufraeumen();
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (w->objectName() == QLatin1String("frmGrafikOpt") && w->isVisible())
-                    return qobject_cast<graph::FrmGrafikOpt*>(w);
+                    return qobject_cast<ui::grafik::FrmGrafikOpt*>(w);
             return nullptr;
         }
         static bool Aktivieren(QWidget* w) {
@@ -247,7 +247,7 @@ private slots:
         QVERIFY2(p.fehlt.isEmpty(), qPrintable(QStringLiteral("missing ") + p.fehlt));
         QVERIFY(p.opt);
         QVERIFY(!Finde<QPushButton*>(p.opt, "cmdGrafikOpt")->isEnabled());
-        graph::FrmGrafikOpt* f = p.Grafik();
+        ui::grafik::FrmGrafikOpt* f = p.Grafik();
         QVERIFY(f);
         QCOMPARE(Finde<QLabel*>(p.opt, "lblTSR")->text(), QStringLiteral("6"));
         const graph::KostenEingaben e{6, calc::Geld::Einheiten(5), calc::Geld::Einheiten(30)};
@@ -271,7 +271,7 @@ private slots:
             Programm p;
             QVERIFY2(p.fehlt.isEmpty(), qPrintable(QStringLiteral("missing ") + p.fehlt));
         QVERIFY2(p.fehlt.isEmpty(), qPrintable(QStringLiteral("missing ") + p.fehlt));
-            graph::FrmGrafikOpt* f = p.Grafik();
+            ui::grafik::FrmGrafikOpt* f = p.Grafik();
             QVERIFY(f);
             {
                 ZEILE(opp, f, Schluessel(KostenKurve::OppCost));
@@ -294,7 +294,7 @@ private slots:
     void hauptfensterSchliesstDieGrafik() {
         Programm p;
         QVERIFY2(p.fehlt.isEmpty(), qPrintable(QStringLiteral("missing ") + p.fehlt));
-        graph::FrmGrafikOpt* f = p.Grafik();
+        ui::grafik::FrmGrafikOpt* f = p.Grafik();
         QVERIFY(f);
         {
             ZEILE(tsr, f, Schluessel(KostenKurve::KostenTSR));
@@ -320,7 +320,7 @@ private slots:
         QVERIFY2(p.fehlt.isEmpty(), qPrintable(QStringLiteral("missing ") + p.fehlt));
             KIND(option, QAction, p.haupt, QStringLiteral("mnuSaveSettings"));
             option->setChecked(speichern);
-            graph::FrmGrafikOpt* f = p.Grafik();
+            ui::grafik::FrmGrafikOpt* f = p.Grafik();
             QVERIFY(f);
             ZEILE(cc, f, Schluessel(KostenKurve::CCErgebnis));
             Ankreuzen(cc.chk);
@@ -335,7 +335,7 @@ private slots:
     void infoImProgramm() {
         Programm p;
         QVERIFY2(p.fehlt.isEmpty(), qPrintable(QStringLiteral("missing ") + p.fehlt));
-        graph::FrmGrafikOpt* f = p.Grafik();
+        ui::grafik::FrmGrafikOpt* f = p.Grafik();
         QVERIFY(f);
         QVERIFY(Programm::Aktivieren(f));
         QTest::keyClick(f, Qt::Key_U, Qt::ControlModifier);

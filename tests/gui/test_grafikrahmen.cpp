@@ -35,7 +35,7 @@
 using namespace telidor;
 using namespace telidor::testhilfe;
 using datafiles::KurvenDarstellung;
-using ui::Farbanfrage;
+using ui::grafik::Farbanfrage;
 
 namespace {
 
@@ -47,8 +47,8 @@ public:
     virtual ~Pruefling() = default;
 
     // Opens the window, or brings it to the front; the open window.
-    virtual graph::GrafikFenster* Oeffnen() = 0;
-    virtual graph::GrafikFenster* Fenster() const = 0;
+    virtual ui::grafik::GrafikFenster* Oeffnen() = 0;
+    virtual ui::grafik::GrafikFenster* Fenster() const = 0;
     // The application closes the window.
     virtual void Schliessen() = 0;
     // What the window must show: the graph of its settings drawn on its own,
@@ -82,7 +82,7 @@ public:
         g->Schliessen();
         Aufraeumen();
     }
-    graph::GrafikFenster* Fenster() const override { return g->Fenster(); }
+    ui::grafik::GrafikFenster* Fenster() const override { return g->Fenster(); }
     datafiles::GrafikBereich& Bereich() override { return *g; }
     std::span<KurvenDarstellung> Kurven() override { return g->Kurven; }
     bool IstStandard() const override { return static_cast<const Daten&>(*g) == m_standard(); }
@@ -116,13 +116,13 @@ private:
 };
 
 // The performance graph, opened with count 6 marked.
-class Leistungspruefling final : public Grafikpruefling<graph::Grafik, datafiles::GrafikParDaten> {
+class Leistungspruefling final : public Grafikpruefling<ui::grafik::Grafik, datafiles::GrafikParDaten> {
 public:
     Leistungspruefling()
         : Grafikpruefling(datafiles::GrafikParStandard, datafiles::GrafikParLesen, datafiles::GrafikParSchreiben) {
-        g = graph::GrafikAnschliessen(app);  // in place of its stand-in
+        g = ui::grafik::GrafikAnschliessen(app);  // in place of its stand-in
     }
-    graph::GrafikFenster* Oeffnen() override {
+    ui::grafik::GrafikFenster* Oeffnen() override {
         app.LeistungsGrafik().GrafikOeffnen(6);
         return g->Fenster();
     }
@@ -135,15 +135,15 @@ public:
 
 // The cost/benefit graph of the worked example's optimum at 5 per call and 30
 // per TSR and hour, in euros.
-class Kostenpruefling final : public Grafikpruefling<graph::GrafikOpt, datafiles::GrafikOptParDaten> {
+class Kostenpruefling final : public Grafikpruefling<ui::grafik::GrafikOpt, datafiles::GrafikOptParDaten> {
 public:
     Kostenpruefling()
         : Grafikpruefling(datafiles::GrafikOptParStandard, datafiles::GrafikOptParLesen,
                           datafiles::GrafikOptParSchreiben) {
         app.WaehrungsSymbol = QStringLiteral("€");
-        g = graph::GrafikOptAnschliessen(app);  // in place of its stand-in
+        g = ui::grafik::GrafikOptAnschliessen(app);  // in place of its stand-in
     }
-    graph::GrafikFenster* Oeffnen() override {
+    ui::grafik::GrafikFenster* Oeffnen() override {
         app.KostenGrafik().GrafikOptOeffnen({6, calc::Geld::Einheiten(5), calc::Geld::Einheiten(30)});
         return g->Fenster();
     }
@@ -250,10 +250,10 @@ bool Aktivieren(QWidget* f) {
 
 // The window of the test's row, opened: its description `art`, its test
 // object `p` and the window `f`.
-#define GEOEFFNET(art, p, f)                  \
-    const Grafikart& art = Art();             \
-    const auto p = art.aufbauen();            \
-    graph::GrafikFenster* f = p->Oeffnen();   \
+#define GEOEFFNET(art, p, f)                     \
+    const Grafikart& art = Art();                \
+    const auto p = art.aufbauen();               \
+    ui::grafik::GrafikFenster* f = p->Oeffnen(); \
     QVERIFY(f)
 
 class TestGrafikrahmen : public QObject {
@@ -281,7 +281,7 @@ private slots:
     void oeffnen() {
         const Grafikart& art = Art();
         const auto p = art.aufbauen();
-        graph::GrafikFenster* f = p->Oeffnen();
+        ui::grafik::GrafikFenster* f = p->Oeffnen();
         QVERIFY(f && f->isVisible());
         QCOMPARE(f->objectName(), QLatin1String(art.objektname));
         QCOMPARE(f->windowTitle(), QString::fromUtf8(art.titel));
@@ -303,7 +303,7 @@ private slots:
             QCOMPARE(z.cmdBreite->text(), QStringLiteral("Breite"));
             QVERIFY(!z.picStyle->isVisible() && !z.picBreite->isVisible());
             for (std::size_t s = 0; s < z.optStyle.size(); ++s)
-                QCOMPARE(z.optStyle[s]->text(), QString::fromUtf8(graph::kStyleNamen[s]));
+                QCOMPARE(z.optStyle[s]->text(), QString::fromUtf8(ui::grafik::kStyleNamen[s]));
             for (std::size_t b = 0; b < z.optBreite.size(); ++b)
                 QCOMPARE(z.optBreite[b]->text(), QString::number(b + 1));
         }
@@ -645,7 +645,7 @@ private slots:
         const KurvenDarstellung& k = p->Kurven()[art.farbzeile];
         QPoint ort;
         bool okAnfangs = true;
-        Waehrend([&](graph::FrmColor* picker) {
+        Waehrend([&](ui::grafik::FrmColor* picker) {
             ort = picker->pos();
             KIND(ok, QPushButton, picker, QStringLiteral("cmdOK"));
             okAnfangs = ok->isEnabled();
@@ -656,19 +656,19 @@ private slots:
         QVERIFY(!okAnfangs);
         QCOMPARE(ort, PickerOrt(f, art.farbort));
         QCOMPARE(k.Color, 255);
-        QCOMPARE(graph::Farbwahl::Von(p->app).ChosenColor, 255);
+        QCOMPARE(ui::grafik::Farbwahl::Von(p->app).ChosenColor, 255);
         QCOMPARE(Beschriftungsfarbe(z), QColor(Qt::red));
         QCOMPARE(Zeichnung(f), p->Soll());
-        QVERIFY(!graph::OffenerFarbwaehler());
+        QVERIFY(!ui::grafik::OffenerFarbwaehler());
 
-        Waehrend([](graph::FrmColor* picker) { FarbeUndOK(picker, 26); });
+        Waehrend([](ui::grafik::FrmColor* picker) { FarbeUndOK(picker, 26); });
         QTest::mouseClick(z.cmdColor, Qt::LeftButton);
         QCOMPARE(k.Color, 192);
         QCOMPARE(Beschriftungsfarbe(z), QColor(192, 0, 0));
         QCOMPARE(Zeichnung(f), p->Soll());
 
         p->Bereich().ColorRaster = 0xFF0000;  // not drawn yet
-        Waehrend([](graph::FrmColor* picker) {
+        Waehrend([](ui::grafik::FrmColor* picker) {
             FarbeKlicken(picker, 18);
             PickerKnopf(picker, "cmdCancel");
         });
@@ -685,7 +685,7 @@ private slots:
         Notbremse notbremse;
         for (int weg = 0; weg < 2; ++weg) {
             p->Bereich().ColorRaster = 0xFF0000 + weg;  // not drawn yet
-            Waehrend([weg](graph::FrmColor* picker) {
+            Waehrend([weg](ui::grafik::FrmColor* picker) {
                 FarbeKlicken(picker, 18);
                 if (weg == 0)
                     PickerKnopf(picker, "cmdCancel");
@@ -693,8 +693,8 @@ private slots:
                     picker->close();
             });
             AUSLOESEN(f, QStringLiteral("mnuHGFarbe"));
-            QVERIFY(graph::Farbwahl::Von(p->app).ColorPickerDone);
-            QVERIFY(graph::Farbwahl::Von(p->app).ColorPickerCancelled);
+            QVERIFY(ui::grafik::Farbwahl::Von(p->app).ColorPickerDone);
+            QVERIFY(ui::grafik::Farbwahl::Von(p->app).ColorPickerCancelled);
             QCOMPARE(p->Bereich().ColorHintergrund, 16777215);
             QCOMPARE(Zeichnung(f), p->Soll());
         }
@@ -707,8 +707,8 @@ private slots:
         Notbremse notbremse;
         Farbanfrage code = Farbanfrage::Keine;
         QPoint ort;
-        auto Merken = [&](graph::FrmColor* picker) {
-            code = graph::Farbwahl::Von(p->app).ColorRequest;
+        auto Merken = [&](ui::grafik::FrmColor* picker) {
+            code = ui::grafik::Farbwahl::Von(p->app).ColorRequest;
             ort = picker->pos();
             picker->cmdCancel_Click();
         };
@@ -725,7 +725,7 @@ private slots:
             QCOMPARE(code, art.bereichscodes[i]);
             QCOMPARE(ort, PickerOrt(f, QPoint(1500, 0)));
         }
-        Waehrend([](graph::FrmColor* picker) { FarbeUndOK(picker, 24); });
+        Waehrend([](ui::grafik::FrmColor* picker) { FarbeUndOK(picker, 24); });
         AUSLOESEN(f, QStringLiteral("mnuSchriftFarbe"));
         QCOMPARE(p->Bereich().ColorSchrift, 16711935);
         QCOMPARE(Zeichnung(f), p->Soll());
@@ -738,12 +738,12 @@ private slots:
         Notbremse notbremse;
         ZEILE(erste, f, Schluessel(art, 0));
         ZEILE(zweite, f, Schluessel(art, 1));
-        graph::FrmColor* ersterWaehler = nullptr;
+        ui::grafik::FrmColor* ersterWaehler = nullptr;
         bool zweiterGleich = false;
-        Waehrend([&](graph::FrmColor* picker) {
+        Waehrend([&](ui::grafik::FrmColor* picker) {
             ersterWaehler = picker;
             FarbeKlicken(picker, 41);
-            Waehrend([&](graph::FrmColor* p2) {
+            Waehrend([&](ui::grafik::FrmColor* p2) {
                 zweiterGleich = p2 == ersterWaehler && p2->CurrentColor == 0;
                 FarbeUndOK(p2, 26);
             });
@@ -762,21 +762,21 @@ private slots:
     void schliessenWaehrendDerAnfrage() {
         GEOEFFNET(art, p, f);
         Notbremse notbremse;
-        QPointer<graph::GrafikFenster> alt(f);
+        QPointer<ui::grafik::GrafikFenster> alt(f);
         ZEILE(z, f, Schluessel(art, 0));
-        Waehrend([&](graph::FrmColor* picker) {
+        Waehrend([&](ui::grafik::FrmColor* picker) {
             FarbeKlicken(picker, 18);
             p->Kurven()[0].Color = 128;
             p->Schliessen();
         });
         QTest::mouseClick(z.cmdColor, Qt::LeftButton);
-        QVERIFY(graph::Farbwahl::Von(p->app).ColorPickerCancelled);
+        QVERIFY(ui::grafik::Farbwahl::Von(p->app).ColorPickerCancelled);
         QVERIFY(!p->Fenster());
         QCOMPARE(p->Kurven()[0].Color, 128);
         QCOMPARE(p->Gespeichert()[0].Color, 128);
         Aufraeumen();
         QVERIFY(!alt);
-        QVERIFY(!graph::OffenerFarbwaehler());
+        QVERIFY(!ui::grafik::OffenerFarbwaehler());
         f = p->Oeffnen();
         QVERIFY(f && f->isVisible());
     }
@@ -812,8 +812,8 @@ private slots:
 
         QVERIFY(Aktivieren(f));
         Farbanfrage code = Farbanfrage::Keine;
-        Waehrend([&](graph::FrmColor* picker) {
-            code = graph::Farbwahl::Von(p->app).ColorRequest;
+        Waehrend([&](ui::grafik::FrmColor* picker) {
+            code = ui::grafik::Farbwahl::Von(p->app).ColorRequest;
             picker->cmdCancel_Click();
         });
         QTest::keyClick(f, Qt::Key_G, Qt::ControlModifier);

@@ -27,8 +27,8 @@ namespace {
 // into a PNG for looking at it.
 void Berichtsbilder(QWidget* grafik, const QString& ziel, const QString& name) {
     QString datei;
-    const auto wahl = graph::SetzeBilddateiWahl([&](QWidget*, const QString&) { return datei; });
-    const auto druck = graph::SetzeDruckdialog([&](QWidget*, QPrinter& drucker) {
+    const auto wahl = ui::grafik::SetzeBilddateiWahl([&](QWidget*, const QString&) { return datei; });
+    const auto druck = ui::grafik::SetzeDruckdialog([&](QWidget*, QPrinter& drucker) {
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(datei);
         return true;
@@ -41,8 +41,8 @@ void Berichtsbilder(QWidget* grafik, const QString& ziel, const QString& name) {
     grafik->findChild<QAction*>(QStringLiteral("mnuPrint"))->trigger();
     QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                                    datei, ziel + QLatin1Char('/') + name + QStringLiteral("_Druck")});
-    graph::SetzeBilddateiWahl(wahl);
-    graph::SetzeDruckdialog(druck);
+    ui::grafik::SetzeBilddateiWahl(wahl);
+    ui::grafik::SetzeDruckdialog(druck);
 }
 
 // The command line's pictures, when the calculator was built beside this
@@ -105,7 +105,7 @@ void LeistungsgrafikBeispiel(const Lauf& l) {
     QTest::mouseClick(lcErlang, Qt::LeftButton, {}, QPoint(8, lcErlang->height() / 2));
     l.Foto(grafik, "frmGrafik_Hinweis.png");
     QTimer::singleShot(300, [lauf = &l] {
-        if (graph::FrmColor* picker = graph::OffenerFarbwaehler()) {
+        if (ui::grafik::FrmColor* picker = ui::grafik::OffenerFarbwaehler()) {
             QTest::mouseClick(picker->findChild<QPushButton*>(QStringLiteral("cmdColor27")), Qt::LeftButton);
             lauf->Foto(picker, "frmColor.png");
             picker->cmdCancel_Click();

@@ -6,8 +6,8 @@
 namespace telidor::ui {
 
 void GrafikfensterAnschliessen(Anwendung& app) {
-    graph::GrafikAnschliessen(app);
-    graph::GrafikOptAnschliessen(app);
+    grafik::GrafikAnschliessen(app);
+    grafik::GrafikOptAnschliessen(app);
 }
 
 }  // namespace telidor::ui

@@ -14,7 +14,7 @@
 #include "params/datei_felder.h"
 #include "platform/meldung.h"
 
-namespace telidor::graph {
+namespace telidor::ui::grafik {
 
 namespace {
 
@@ -66,7 +66,7 @@ struct Seitenbild {
     double massstab;
 };
 
-Seitenbild AufSeite(const Bericht& b, QSize grafik, const QRect& seite, int aufloesung) {
+Seitenbild AufSeite(const graph::Bericht& b, QSize grafik, const QRect& seite, int aufloesung) {
     const double massstab = aufloesung / 96.0;
     const int breite = std::max(1, static_cast<int>(seite.width() / massstab));
     const int hoehe = std::max(1, static_cast<int>(seite.height() / massstab));
@@ -76,10 +76,10 @@ Seitenbild AufSeite(const Bericht& b, QSize grafik, const QRect& seite, int aufl
     return {s, massstab};
 }
 
-void Malen(QPaintDevice& geraet, const Bericht& b, const Seitenbild& s) {
+void Malen(QPaintDevice& geraet, const graph::Bericht& b, const Seitenbild& s) {
     QPainter p(&geraet);
     p.scale(s.massstab, s.massstab);
-    BerichtMalen(p, b, s.groesse);
+    graph::BerichtMalen(p, b, s.groesse);
 }
 
 void Fehler(QWidget* eltern, const QString& datei, const char* was) {
@@ -102,25 +102,25 @@ Druckdialog SetzeDruckdialog(Druckdialog dialog) {
     return alt;
 }
 
-QSize GroesseFuerGrafik(const Bericht& b, QSize grafik) {
+QSize GroesseFuerGrafik(const graph::Bericht& b, QSize grafik) {
     // Title and legend grow with the picture: a few rounds settle the height.
     QSize s = grafik;
     for (int runde = 0; runde < 4; ++runde) {
-        const QSize teil = Aufteilen(b, s).grafik.size();
+        const QSize teil = graph::Aufteilen(b, s).grafik.size();
         if (teil.height() == grafik.height()) break;
         s.setHeight(s.height() + grafik.height() - teil.height());
     }
     return s;
 }
 
-bool BildSchreiben(const Bericht& b, QSize groesse, const QString& datei) {
+bool BildSchreiben(const graph::Bericht& b, QSize groesse, const QString& datei) {
     if (QFileInfo(datei).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0)
-        return Ersetzen(datei, BerichtSvg(b, groesse));
-    const std::optional<QByteArray> png = BerichtPng(b, groesse);
+        return Ersetzen(datei, graph::BerichtSvg(b, groesse));
+    const std::optional<QByteArray> png = graph::BerichtPng(b, groesse);
     return png && Ersetzen(datei, *png);
 }
 
-void BildSpeichernDialog(QWidget* eltern, const Bericht& b, QSize grafik) {
+void BildSpeichernDialog(QWidget* eltern, const graph::Bericht& b, QSize grafik) {
     const QString vorschlag =
         QDir(LetzterOrdner().isEmpty() ? QDir::currentPath() : LetzterOrdner()).filePath(QStringLiteral("Grafik.png"));
     const QString datei = Wahl()(eltern, vorschlag);
@@ -129,7 +129,7 @@ void BildSpeichernDialog(QWidget* eltern, const Bericht& b, QSize grafik) {
     if (!BildSchreiben(b, GroesseFuerGrafik(b, grafik), datei)) Fehler(eltern, datei, "Die Grafik");
 }
 
-void DruckenDialog(QWidget* eltern, const Bericht& b, QSize grafik) {
+void DruckenDialog(QWidget* eltern, const graph::Bericht& b, QSize grafik) {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setPageOrientation(QPageLayout::Landscape);
     drucker.setDocName(b.titel);
@@ -158,4 +158,4 @@ void DruckenDialog(QWidget* eltern, const Bericht& b, QSize grafik) {
     if (!Ersetzen(datei, pdf)) Fehler(eltern, datei, "Der Ausdruck");
 }
 
-}  // namespace telidor::graph
+}  // namespace telidor::ui::grafik

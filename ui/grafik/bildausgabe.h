@@ -18,7 +18,7 @@
 class QPrinter;
 class QWidget;
 
-namespace telidor::graph {
+namespace telidor::ui::grafik {
 
 // Asks which file "Bild speichern…" writes, starting from the suggestion;
 // an empty name cancels.
@@ -33,20 +33,20 @@ Druckdialog SetzeDruckdialog(Druckdialog dialog);
 
 // The whole picture's size for a graph part of the given size, below the
 // title line and above the legend.
-QSize GroesseFuerGrafik(const Bericht& b, QSize grafik);
+QSize GroesseFuerGrafik(const graph::Bericht& b, QSize grafik);
 
 // Writes the picture of the given size: SVG when the name ends in ".svg"
 // (any case), PNG otherwise. False when the file could not be written; the
 // old file is then left as it was.
-bool BildSchreiben(const Bericht& b, QSize groesse, const QString& datei);
+bool BildSchreiben(const graph::Bericht& b, QSize groesse, const QString& datei);
 
 // "Bild speichern…": asks for the file, writes the picture with its graph
 // part at the size `grafik`, and tells a failure in a message box.
-void BildSpeichernDialog(QWidget* eltern, const Bericht& b, QSize grafik);
+void BildSpeichernDialog(QWidget* eltern, const graph::Bericht& b, QSize grafik);
 
 // "Drucken": the print dialog, then one page in landscape with the picture
 // across the page's width, its graph part in the proportions of `grafik`.
 // A PDF file is written whole or not at all; a failure is told.
-void DruckenDialog(QWidget* eltern, const Bericht& b, QSize grafik);
+void DruckenDialog(QWidget* eltern, const graph::Bericht& b, QSize grafik);
 
-}  // namespace telidor::graph
+}  // namespace telidor::ui::grafik

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace telidor::ui {
+namespace telidor::ui::grafik {
 
 enum class Farbanfrage : std::int16_t {
     Keine = 0,
@@ -35,4 +35,4 @@ enum class Farbanfrage : std::int16_t {
     OptSchrift = 20,
 };
 
-}  // namespace telidor::ui
+}  // namespace telidor::ui::grafik

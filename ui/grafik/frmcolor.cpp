@@ -15,7 +15,7 @@
 #include "ui/app/anwendung.h"
 #include "ui/app/fensterbausteine.h"
 
-namespace telidor::graph {
+namespace telidor::ui::grafik {
 
 const std::array<std::int32_t, 48> kFarbtafel = {
     16777215, 12632319, 12640511, 12648447, 12648384, 16777152, 16761024, 16761087,  // light
@@ -31,7 +31,7 @@ namespace {
 // The face of a colour button; the button clicked last carries a frame in
 // black or white, whichever stands out on its colour.
 QString Flaeche(std::int32_t wert, bool markiert) {
-    const QColor c = AusFarbwert(wert);
+    const QColor c = graph::AusFarbwert(wert);
     const bool hell = c.red() * 299 + c.green() * 587 + c.blue() * 114 > 128000;
     const QString rahmen = markiert ? QStringLiteral("2px solid %1").arg(hell ? "#000000" : "#ffffff")
                                     : QStringLiteral("1px solid #808080");
@@ -44,7 +44,7 @@ FrmColor::FrmColor(Farbwahl& protokoll, QWidget* parent) : QDialog(parent), m_pr
     setObjectName(QStringLiteral("frmColor"));
     setWindowTitle(QStringLiteral("Farbe"));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
-    ui::FensterRahmen(this, true);
+    FensterRahmen(this, true);
     setModal(false);
     // The buttons, placed as designed, reach 2925 of the 3015 twips: the size
     // is that of the client area here, not the outer size.
@@ -111,11 +111,11 @@ void FrmColor::reject() {
     QDialog::reject();
 }
 
-Farbwahl::Farbwahl(ui::Anwendung& app) : m_app(app) {}
+Farbwahl::Farbwahl(Anwendung& app) : m_app(app) {}
 
 Farbwahl::~Farbwahl() { delete m_waehler.data(); }
 
-Farbwahl& Farbwahl::Von(ui::Anwendung& app) { return app.Gruppenobjekt<Farbwahl>(); }
+Farbwahl& Farbwahl::Von(Anwendung& app) { return app.Gruppenobjekt<Farbwahl>(); }
 
 void Farbwahl::WartendeBeenden() {
     for (QEventLoop* schleife : m_wartende) schleife->quit();
@@ -130,7 +130,7 @@ void Farbwahl::PickEnde(const FrmColor* waehler, std::optional<std::int32_t> far
     WartendeBeenden();
 }
 
-std::optional<std::int32_t> Farbwahl::Anfordern(ui::Farbanfrage code, int links, int oben) {
+std::optional<std::int32_t> Farbwahl::Anfordern(Farbanfrage code, int links, int oben) {
     ColorRequest = code;
     if (!m_waehler) m_waehler = new FrmColor(*this, m_app.HauptWidget());
     platform::PlatziereFenster(m_waehler, links, oben);
@@ -161,12 +161,12 @@ void Farbwahl::Abbrechen() {
     }
 }
 
-std::optional<std::int32_t> FarbeAnfordern(ui::Farbanfrage code, int links, int oben) {
-    return Farbwahl::Von(ui::Anwendung::Instanz()).Anfordern(code, links, oben);
+std::optional<std::int32_t> FarbeAnfordern(Farbanfrage code, int links, int oben) {
+    return Farbwahl::Von(Anwendung::Instanz()).Anfordern(code, links, oben);
 }
 
-FrmColor* OffenerFarbwaehler() { return Farbwahl::Von(ui::Anwendung::Instanz()).Offen(); }
+FrmColor* OffenerFarbwaehler() { return Farbwahl::Von(Anwendung::Instanz()).Offen(); }
 
-void FarbwahlAbbrechen() { Farbwahl::Von(ui::Anwendung::Instanz()).Abbrechen(); }
+void FarbwahlAbbrechen() { Farbwahl::Von(Anwendung::Instanz()).Abbrechen(); }
 
-}  // namespace telidor::graph
+}  // namespace telidor::ui::grafik

@@ -25,7 +25,7 @@ namespace telidor::ui {
 class Anwendung;
 }
 
-namespace telidor::graph {
+namespace telidor::ui::grafik {
 
 class FrmColor;
 
@@ -34,7 +34,7 @@ class FrmColor;
 // end, and the state the picker leaves behind.
 class Farbwahl {
 public:
-    explicit Farbwahl(ui::Anwendung& app);
+    explicit Farbwahl(Anwendung& app);
     // A picker still open without a parent window (no main window yet) goes
     // with the protocol; one with a parent has gone with the main window.
     ~Farbwahl();
@@ -42,21 +42,21 @@ public:
     Farbwahl& operator=(const Farbwahl&) = delete;
 
     // The protocol of the application object, made on first use.
-    static Farbwahl& Von(ui::Anwendung& app);
+    static Farbwahl& Von(Anwendung& app);
 
     // A request with its code: the picker opens with its top-left corner at
     // (links, oben) in twips, or, when already open, only moves there; then
     // the caller waits, processing events, until OK, "Abbrechen" or the
     // picker's close box ends the pick. Returns the chosen colour when the
     // pick ended with OK while ColorRequest still held this code.
-    std::optional<std::int32_t> Anfordern(ui::Farbanfrage code, int links, int oben);
+    std::optional<std::int32_t> Anfordern(Farbanfrage code, int links, int oben);
     // The open picker, or nullptr.
     FrmColor* Offen() const { return m_waehler; }
     // Ends an open pick as cancelled, so that every waiting request returns.
     void Abbrechen();
 
     // The request the picker serves: the one made last.
-    ui::Farbanfrage ColorRequest = ui::Farbanfrage::Keine;
+    Farbanfrage ColorRequest = Farbanfrage::Keine;
     // The colour of the last pick ended with OK, red in the lowest byte, then
     // green, blue.
     std::int32_t ChosenColor = 0;
@@ -71,7 +71,7 @@ private:
     void PickEnde(const FrmColor* waehler, std::optional<std::int32_t> farbe);
     void WartendeBeenden();
 
-    ui::Anwendung& m_app;
+    Anwendung& m_app;
     QPointer<FrmColor> m_waehler;
     // The requests waiting for the pick to end, innermost last.
     std::vector<QEventLoop*> m_wartende;
@@ -116,8 +116,8 @@ private:
 // The same for the one application object (Farbwahl::Von(Instanz())): a
 // graph window's colour request, the open picker, and the end of an open
 // pick as cancelled (a graph window closing while its request waits).
-std::optional<std::int32_t> FarbeAnfordern(ui::Farbanfrage code, int links, int oben);
+std::optional<std::int32_t> FarbeAnfordern(Farbanfrage code, int links, int oben);
 FrmColor* OffenerFarbwaehler();
 void FarbwahlAbbrechen();
 
-}  // namespace telidor::graph
+}  // namespace telidor::ui::grafik

@@ -10,23 +10,23 @@
 #include "ui/grafik/kurvenzeile.h"
 #include "ui/grafik/zeichenflaeche.h"
 
-namespace telidor::graph {
+namespace telidor::ui::grafik {
 
 namespace {
 
 // Request codes of the colour picker, indexed like kKurven.
-constexpr std::array<ui::Farbanfrage, 8> kKurvencodes = {
-    ui::Farbanfrage::GrafikSL,       ui::Farbanfrage::GrafikLC,       ui::Farbanfrage::GrafikOCC,
-    ui::Farbanfrage::GrafikP0,       ui::Farbanfrage::GrafikSLErlang, ui::Farbanfrage::GrafikLCErlang,
-    ui::Farbanfrage::GrafikOCCErlang, ui::Farbanfrage::GrafikP0Erlang};
+constexpr std::array<Farbanfrage, 8> kKurvencodes = {
+    Farbanfrage::GrafikSL,        Farbanfrage::GrafikLC,       Farbanfrage::GrafikOCC,
+    Farbanfrage::GrafikP0,        Farbanfrage::GrafikSLErlang, Farbanfrage::GrafikLCErlang,
+    Farbanfrage::GrafikOCCErlang, Farbanfrage::GrafikP0Erlang};
 
-constexpr Grafikfensterart kArt = {"frmGrafik", "Performance Grafik", ui::hilfethema::GrafikPerformance,
-                                   ui::Farbanfrage::GrafikHintergrund, ui::Farbanfrage::GrafikKS,
-                                   ui::Farbanfrage::GrafikRaster, ui::Farbanfrage::GrafikSchrift};
+constexpr Grafikfensterart kArt = {"frmGrafik", "Performance Grafik", hilfethema::GrafikPerformance,
+                                   Farbanfrage::GrafikHintergrund, Farbanfrage::GrafikKS,
+                                   Farbanfrage::GrafikRaster, Farbanfrage::GrafikSchrift};
 
 // The rows: the model's curves left, their Erlang C twins right, one row
 // every 240 twips.
-KurvenzeilenLage Lage(Kurve k) {
+KurvenzeilenLage Lage(graph::Kurve k) {
     const int i = static_cast<int>(k);
     const bool erlang = i >= 4;
     const int oben = 120 + 240 * (i % 4);
@@ -45,7 +45,7 @@ KurvenzeilenLage Lage(Kurve k) {
 
 // --- The public object --------------------------------------------------------
 
-Grafik::Grafik(ui::Anwendung& app)
+Grafik::Grafik(Anwendung& app)
     : Grafikobjekt(app, {"GrafikPar.dat", datafiles::GrafikParStandard, datafiles::GrafikParLesen,
                          datafiles::GrafikParSchreiben}) {}
 
@@ -65,18 +65,18 @@ void Grafik::Oeffnen(std::int32_t tsrPunkt) {
     GrafikfensterZeigen(f, neu);
 }
 
-const LeistungsKurven& Grafik::Werte() {
+const graph::LeistungsKurven& Grafik::Werte() {
     const Grundparameter& gp = App().Grundparameter;
     return m_werte.Holen(
-        gp, [this](const LeistungsKurven& w) { return w.TSRPunkt == TSRPunkt; },
-        [&] { return LeistungsKurvenBerechnen(gp, TSRPunkt); });
+        gp, [this](const graph::LeistungsKurven& w) { return w.TSRPunkt == TSRPunkt; },
+        [&] { return graph::LeistungsKurvenBerechnen(gp, TSRPunkt); });
 }
 
 // --- The window ---------------------------------------------------------------
 
 FrmGrafik::FrmGrafik(Grafik& grafik, QWidget* parent)
     : GrafikFenster(parent, kArt, grafik.FensterEinstellungen()), m_g(grafik) {
-    ZeilenAnlegen(kKurven, Lage, kKurvencodes);
+    ZeilenAnlegen(graph::kKurven, Lage, kKurvencodes);
 
     m_txtHinweisErlangC = new QPlainTextEdit(Client());
     m_txtHinweisErlangC->setObjectName(QStringLiteral("txtHinweisErlangC"));
@@ -106,7 +106,7 @@ FrmGrafik::~FrmGrafik() = default;
 // --- Drawing -------------------------------------------------------------------
 
 void FrmGrafik::ZeichneKS() {
-    const LeistungsKurven& w = m_g.Werte();
+    const graph::LeistungsKurven& w = m_g.Werte();
     m_g.TSRMax = w.achse.TSRMax;
     m_g.StepLenX = w.achse.StepLenX;
     graph::ZeichneKS(Flaeche().leinwand(), w, m_g);
@@ -119,9 +119,9 @@ void FrmGrafik::PlotGraphsAlle() {
 }
 
 void FrmGrafik::PlotGraphsErlang() {
-    const LeistungsKurven& w = m_g.Werte();
-    Legende legende;
-    legende.fill(Legendenfarbe::Unveraendert);
+    const graph::LeistungsKurven& w = m_g.Werte();
+    graph::Legende legende;
+    legende.fill(graph::Legendenfarbe::Unveraendert);
     m_g.Lost = 0;
     graph::PlotGraphsErlang(Flaeche().leinwand(), w, m_g, legende);
     m_g.TSR = w.achse.TSRMax + 1;
@@ -130,9 +130,9 @@ void FrmGrafik::PlotGraphsErlang() {
 }
 
 void FrmGrafik::PlotGraphsErlost() {
-    const LeistungsKurven& w = m_g.Werte();
-    Legende legende;
-    legende.fill(Legendenfarbe::Unveraendert);
+    const graph::LeistungsKurven& w = m_g.Werte();
+    graph::Legende legende;
+    legende.fill(graph::Legendenfarbe::Unveraendert);
     graph::PlotGraphsErlost(Flaeche().leinwand(), w, m_g, legende);
     m_g.TSR = w.achse.TSRMax + w.achse.StepLenX;
     m_g.Lost = w.LostPunkt;
@@ -150,7 +150,7 @@ void FrmGrafik::HideOptionPanels() {
 void FrmGrafik::ZeichneGeaendert(std::size_t zeile, bool angehakt) {
     GrafikFenster::ZeichneGeaendert(zeile, angehakt);
     // Why that curve lies on the horizontal axis.
-    if (static_cast<Kurve>(zeile) == Kurve::LCErlang && angehakt) {
+    if (static_cast<graph::Kurve>(zeile) == graph::Kurve::LCErlang && angehakt) {
         m_txtHinweisErlangC->show();
         m_txtHinweisErlangC->raise();
     }
@@ -158,11 +158,11 @@ void FrmGrafik::ZeichneGeaendert(std::size_t zeile, bool angehakt) {
 
 void FrmGrafik::FeldWirdGeoeffnet() { m_txtHinweisErlangC->hide(); }
 
-Bericht FrmGrafik::BerichtZeichnung() {
-    const LeistungsKurven w = m_g.Werte();
+graph::Bericht FrmGrafik::BerichtZeichnung() {
+    const graph::LeistungsKurven w = m_g.Werte();
     const datafiles::GrafikParDaten d = m_g;
-    return {windowTitle(), Legendeneintraege(d), d.ColorHintergrund, d.ColorSchrift,
-            [w, d](Leinwand& l) { LeistungsgrafikZeichnen(l, w, d); }};
+    return {windowTitle(), graph::Legendeneintraege(d), d.ColorHintergrund, d.ColorSchrift,
+            [w, d](graph::Leinwand& l) { graph::LeistungsgrafikZeichnen(l, w, d); }};
 }
 
 // --- Events --------------------------------------------------------------------
@@ -177,10 +177,10 @@ bool FrmGrafik::eventFilter(QObject* objekt, QEvent* event) {
 
 // --- Registration -------------------------------------------------------------------
 
-std::shared_ptr<Grafik> GrafikAnschliessen(ui::Anwendung& app) {
+std::shared_ptr<Grafik> GrafikAnschliessen(Anwendung& app) {
     auto g = std::make_shared<Grafik>(app);
-    app.Anschliessen<ui::Fenster::Grafik>(*g, g);
+    app.Anschliessen<Fenster::Grafik>(*g, g);
     return g;
 }
 
-}  // namespace telidor::graph
+}  // namespace telidor::ui::grafik

@@ -28,16 +28,16 @@ namespace telidor::ui {
 class Anwendung;
 }
 
-namespace telidor::graph {
+namespace telidor::ui::grafik {
 
 class FrmGrafik;
 
 // The public members (the look of the eight curves, the four area colours and
 // DrawModeIndex come from the settings record) and the procedures that work
 // with or without the widget.
-class Grafik final : public Grafikobjekt<datafiles::GrafikParDaten, ui::GrafikRolle, FrmGrafik> {
+class Grafik final : public Grafikobjekt<datafiles::GrafikParDaten, GrafikRolle, FrmGrafik> {
 public:
-    explicit Grafik(ui::Anwendung& app);
+    explicit Grafik(Anwendung& app);
 
     std::int32_t TSR = 0;        // count of the running curve loop
     std::int32_t TSRPunkt = -1;  // count marked with dots; negative: none
@@ -57,10 +57,10 @@ public:
 
     // The curve values of the base parameters as they stand in the
     // application's record, and of TSRPunkt.
-    const LeistungsKurven& Werte();
+    const graph::LeistungsKurven& Werte();
 
 private:
-    GemerkteWerte<LeistungsKurven> m_werte;
+    GemerkteWerte<graph::LeistungsKurven> m_werte;
 };
 
 class FrmGrafik : public GrafikFenster {
@@ -73,7 +73,7 @@ public:
     // --- Drawing ---------------------------------------------------------
     void ZeichneKS() override;
     void PlotGraphsAlle() override;
-    Bericht BerichtZeichnung() override;
+    graph::Bericht BerichtZeichnung() override;
 
 protected:
     // Also hides the Erlang C hint.
@@ -92,6 +92,6 @@ private:
 
 // Registers the performance graph with the application object; the returned
 // object is the window, registered in its role.
-std::shared_ptr<Grafik> GrafikAnschliessen(ui::Anwendung& app);
+std::shared_ptr<Grafik> GrafikAnschliessen(Anwendung& app);
 
-}  // namespace telidor::graph
+}  // namespace telidor::ui::grafik

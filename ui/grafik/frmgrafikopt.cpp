@@ -8,28 +8,28 @@
 #include "ui/grafik/kurvenzeile.h"
 #include "ui/grafik/zeichenflaeche.h"
 
-namespace telidor::graph {
+namespace telidor::ui::grafik {
 
 namespace {
 
 // Request codes of the colour picker, indexed like kKostenKurven.
-constexpr std::array<ui::Farbanfrage, 4> kKurvencodes = {ui::Farbanfrage::OptOppCost, ui::Farbanfrage::OptKostenTSR,
-                                                         ui::Farbanfrage::OptKostenGesamt,
-                                                         ui::Farbanfrage::OptCCErgebnis};
+constexpr std::array<Farbanfrage, 4> kKurvencodes = {Farbanfrage::OptOppCost, Farbanfrage::OptKostenTSR,
+                                                     Farbanfrage::OptKostenGesamt, Farbanfrage::OptCCErgebnis};
 
-constexpr Grafikfensterart kArt = {"frmGrafikOpt", "Kosten/Nutzen Grafik", ui::hilfethema::GrafikOptimierung,
-                                   ui::Farbanfrage::OptHintergrund, ui::Farbanfrage::OptKS, ui::Farbanfrage::OptRaster,
-                                   ui::Farbanfrage::OptSchrift};
+constexpr Grafikfensterart kArt = {"frmGrafikOpt", "Kosten/Nutzen Grafik", hilfethema::GrafikOptimierung,
+                                   Farbanfrage::OptHintergrund, Farbanfrage::OptKS, Farbanfrage::OptRaster,
+                                   Farbanfrage::OptSchrift};
 
 // The rows: the two costs left, the total and the realised contribution
 // right; the upper row of each column has room for a caption of two lines.
-KurvenzeilenLage Lage(KostenKurve k) {
+KurvenzeilenLage Lage(graph::KostenKurve k) {
     const int i = static_cast<int>(k);
     const bool rechts = i >= 2, unten = i % 2 == 1;
     const int links = rechts ? 4440 : 120;
     const int versatz = rechts ? 4320 : 0;  // the right column's buttons and panels
     KurvenzeilenLage l;
-    l.chk = unten ? QRect(links, 720, k == KostenKurve::CCErgebnis ? 2295 : 2055, 375) : QRect(links, 120, 2055, 615);
+    l.chk = unten ? QRect(links, 720, k == graph::KostenKurve::CCErgebnis ? 2295 : 2055, 375)
+                  : QRect(links, 120, 2055, 615);
     l.knopfOben = unten ? 800 : 320;
     l.farbeLinks = 2275 + versatz;
     l.styleLinks = 2880 + versatz;
@@ -40,7 +40,7 @@ KurvenzeilenLage Lage(KostenKurve k) {
     return l;
 }
 
-bool GleichesOptimum(const ui::OptimumStand& a, const KostenEingaben& b) {
+bool GleichesOptimum(const OptimumStand& a, const graph::KostenEingaben& b) {
     return a.TSROpt == b.TSROpt && a.Deckungsbeitrag == b.Deckungsbeitrag && a.KostenTSR == b.KostenTSR;
 }
 
@@ -48,11 +48,11 @@ bool GleichesOptimum(const ui::OptimumStand& a, const KostenEingaben& b) {
 
 // --- The public object --------------------------------------------------------
 
-GrafikOpt::GrafikOpt(ui::Anwendung& app)
+GrafikOpt::GrafikOpt(Anwendung& app)
     : Grafikobjekt(app, {"GrafikOptPar.dat", datafiles::GrafikOptParStandard, datafiles::GrafikOptParLesen,
                          datafiles::GrafikOptParSchreiben}) {}
 
-void GrafikOpt::Oeffnen(const ui::OptimumStand& optimum) {
+void GrafikOpt::Oeffnen(const OptimumStand& optimum) {
     if (FrmGrafikOpt* offen = Fenster()) {
         // Open already: only to the front, not drawn anew.
         GrafikfensterZeigen(offen, false);
@@ -69,25 +69,27 @@ void GrafikOpt::Oeffnen(const ui::OptimumStand& optimum) {
     GrafikfensterZeigen(f, true);
 }
 
-const KostenKurven& GrafikOpt::Werte() {
+const graph::KostenKurven& GrafikOpt::Werte() {
     const Grundparameter& gp = App().Grundparameter;
     return m_werte.Holen(
-        gp, [this](const KostenKurven& w) { return GleichesOptimum(Optimum, w.eingaben); },
-        [&] { return KostenKurvenBerechnen(gp, {Optimum.TSROpt, Optimum.Deckungsbeitrag, Optimum.KostenTSR}); });
+        gp, [this](const graph::KostenKurven& w) { return GleichesOptimum(Optimum, w.eingaben); },
+        [&] {
+            return graph::KostenKurvenBerechnen(gp, {Optimum.TSROpt, Optimum.Deckungsbeitrag, Optimum.KostenTSR});
+        });
 }
 
 // --- The window ---------------------------------------------------------------
 
 FrmGrafikOpt::FrmGrafikOpt(GrafikOpt& grafik, QWidget* parent)
     : GrafikFenster(parent, kArt, grafik.FensterEinstellungen()), m_g(grafik) {
-    ZeilenAnlegen(kKostenKurven, Lage, kKurvencodes);
+    ZeilenAnlegen(graph::kKostenKurven, Lage, kKurvencodes);
     Verbinden();
 }
 
 FrmGrafikOpt::~FrmGrafikOpt() = default;
 
 void FrmGrafikOpt::ZeichneKS() {
-    const KostenKurven& w = m_g.Werte();
+    const graph::KostenKurven& w = m_g.Werte();
     m_g.TSRMax = w.achse.TSRMax;
     m_g.StepLenX = w.achse.StepLenX;
     m_g.MaxOppCost = w.geld.MaxOppCost;
@@ -102,9 +104,9 @@ void FrmGrafikOpt::ZeichneKS() {
 }
 
 void FrmGrafikOpt::PlotGraphsAlle() {
-    const KostenKurven& w = m_g.Werte();
-    KostenLegende legende;
-    legende.fill(Legendenfarbe::Unveraendert);
+    const graph::KostenKurven& w = m_g.Werte();
+    graph::KostenLegende legende;
+    legende.fill(graph::Legendenfarbe::Unveraendert);
     graph::PlotGraphs(Flaeche().leinwand(), w, m_g, legende);
     m_g.Lost = w.Lost.back();
     m_g.OppCost = w.OppCost;
@@ -114,20 +116,20 @@ void FrmGrafikOpt::PlotGraphsAlle() {
     Flaeche().Zeigen();
 }
 
-Bericht FrmGrafikOpt::BerichtZeichnung() {
-    const KostenKurven w = m_g.Werte();
+graph::Bericht FrmGrafikOpt::BerichtZeichnung() {
+    const graph::KostenKurven w = m_g.Werte();
     const datafiles::GrafikOptParDaten d = m_g;
     const std::string waehrung = m_g.App().WaehrungsSymbol.toStdString();
-    return {windowTitle(), Legendeneintraege(d), d.ColorHintergrund, d.ColorSchrift,
-            [w, d, waehrung](Leinwand& l) { KostengrafikZeichnen(l, w, d, waehrung); }};
+    return {windowTitle(), graph::Legendeneintraege(d), d.ColorHintergrund, d.ColorSchrift,
+            [w, d, waehrung](graph::Leinwand& l) { graph::KostengrafikZeichnen(l, w, d, waehrung); }};
 }
 
 // --- Registration -------------------------------------------------------------------
 
-std::shared_ptr<GrafikOpt> GrafikOptAnschliessen(ui::Anwendung& app) {
+std::shared_ptr<GrafikOpt> GrafikOptAnschliessen(Anwendung& app) {
     auto g = std::make_shared<GrafikOpt>(app);
-    app.Anschliessen<ui::Fenster::GrafikOpt>(*g, g);
+    app.Anschliessen<Fenster::GrafikOpt>(*g, g);
     return g;
 }
 
-}  // namespace telidor::graph
+}  // namespace telidor::ui::grafik

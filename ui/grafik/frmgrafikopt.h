@@ -29,20 +29,20 @@
 #include "ui/app/rollen.h"
 #include "ui/grafik/grafikfenster.h"
 
-namespace telidor::graph {
+namespace telidor::ui::grafik {
 
 class FrmGrafikOpt;
 
 // The public members (the look of the four curves, the four area colours and
 // DrawModeIndex come from the settings record) and the procedures that work
 // with or without the widget.
-class GrafikOpt final : public Grafikobjekt<datafiles::GrafikOptParDaten, ui::GrafikOptRolle, FrmGrafikOpt> {
+class GrafikOpt final : public Grafikobjekt<datafiles::GrafikOptParDaten, GrafikOptRolle, FrmGrafikOpt> {
 public:
-    explicit GrafikOpt(ui::Anwendung& app);
+    explicit GrafikOpt(Anwendung& app);
 
     // The search whose optimum the graph shows: TSROpt, Deckungsbeitrag and
     // KostenTSR as the optimisation window handed them over.
-    ui::OptimumStand Optimum;
+    OptimumStand Optimum;
 
     // The drawing's members, as the last redraw left them.
     std::int16_t TSRMax = 1;
@@ -59,15 +59,15 @@ public:
     // Shown by the optimisation window after a search: a closed window is
     // loaded (settings read, check boxes set, drawn) and shown centred; an
     // open one only comes to the front.
-    void Oeffnen(const ui::OptimumStand& optimum);
-    void GrafikOptOeffnen(const ui::OptimumStand& optimum) override { Oeffnen(optimum); }
+    void Oeffnen(const OptimumStand& optimum);
+    void GrafikOptOeffnen(const OptimumStand& optimum) override { Oeffnen(optimum); }
 
     // The curve values of the base parameters as they stand in the
     // application's record, and of the optimum.
-    const KostenKurven& Werte();
+    const graph::KostenKurven& Werte();
 
 private:
-    GemerkteWerte<KostenKurven> m_werte;
+    GemerkteWerte<graph::KostenKurven> m_werte;
 };
 
 class FrmGrafikOpt : public GrafikFenster {
@@ -83,7 +83,7 @@ public:
     void ZeichneKS() override;
     // The four curves, the marker of the optimum and its two dots.
     void PlotGraphsAlle() override;
-    Bericht BerichtZeichnung() override;
+    graph::Bericht BerichtZeichnung() override;
 
 private:
     GrafikOpt& m_g;
@@ -91,6 +91,6 @@ private:
 
 // Registers the cost/benefit graph with the application object; the returned
 // object is the window, registered in its role.
-std::shared_ptr<GrafikOpt> GrafikOptAnschliessen(ui::Anwendung& app);
+std::shared_ptr<GrafikOpt> GrafikOptAnschliessen(Anwendung& app);
 
-}  // namespace telidor::graph
+}  // namespace telidor::ui::grafik

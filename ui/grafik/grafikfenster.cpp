@@ -21,7 +21,7 @@
 #include "ui/grafik/frmcolor.h"
 #include "ui/grafik/zeichenflaeche.h"
 
-namespace telidor::graph {
+namespace telidor::ui::grafik {
 
 namespace {
 
@@ -53,7 +53,7 @@ GrafikFenster::GrafikFenster(QWidget* parent, const Grafikfensterart& art, Grafi
     setObjectName(QLatin1String(art.objektname));
     setWindowTitle(QString::fromUtf8(art.titel));
     setWindowIcon(QIcon(QStringLiteral(":/bilder/telidor.svg")));
-    setWindowFlags(ui::Rahmenart(false) | Qt::WindowMinMaxButtonsHint);
+    setWindowFlags(Rahmenart(false) | Qt::WindowMinMaxButtonsHint);
 
     m_menues = GrafikMenuesAufbauen(menuBar());
     m_client = new QWidget(this);
@@ -70,7 +70,7 @@ GrafikFenster::GrafikFenster(QWidget* parent, const Grafikfensterart& art, Grafi
     m_cmdLoeschen = platform::Knopf(m_client, "cmdLoeschen", QStringLiteral("Löschen"), QRect(8640, 120, 975, 975));
     m_cmdLoeschen->setAutoDefault(false);
     // Load: plain drawing.
-    m_e.bereich.DrawModeIndex = kModusStiftKopieren;
+    m_e.bereich.DrawModeIndex = graph::kModusStiftKopieren;
 }
 
 GrafikFenster::~GrafikFenster() {
@@ -79,8 +79,8 @@ GrafikFenster::~GrafikFenster() {
     m_client->removeEventFilter(this);
 }
 
-void GrafikFenster::ZeileAnlegen(const QString& schluessel, const QString& beschriftung,
-                                 const KurvenzeilenLage& lage, ui::Farbanfrage code) {
+void GrafikFenster::ZeileAnlegen(const QString& schluessel, const QString& beschriftung, const KurvenzeilenLage& lage,
+                                 Farbanfrage code) {
     m_zeilen.push_back(new Kurvenzeile(m_client, schluessel, beschriftung, lage));
     m_kurvencodes.push_back(code);
 }
@@ -131,9 +131,8 @@ void GrafikFenster::Verbinden() {
             m_picGrafikAusgabe->leinwand().ZeichenmodusSetzen(m_e.bereich.DrawModeIndex);
             RefreshGraphs();
         });
-    connect(m.mnuHelpTopics, &QAction::triggered, this,
-            [this] { ui::ShowHelp(this, QLatin1String(m_art.hilfethema)); });
-    connect(m.mnuAbout, &QAction::triggered, this, [] { ui::UeberTelidorZeigen(); });
+    connect(m.mnuHelpTopics, &QAction::triggered, this, [this] { ShowHelp(this, QLatin1String(m_art.hilfethema)); });
+    connect(m.mnuAbout, &QAction::triggered, this, [] { UeberTelidorZeigen(); });
 }
 
 // --- Drawing -------------------------------------------------------------------
@@ -153,12 +152,14 @@ void GrafikFenster::HideOptionPanels() {
     for (Kurvenzeile* z : m_zeilen) z->FelderVerbergen();
 }
 
-void GrafikFenster::LegendeZeigen(std::span<const Legendenfarbe> legende) {
+void GrafikFenster::LegendeZeigen(std::span<const graph::Legendenfarbe> legende) {
     for (std::size_t i = 0; i < legende.size() && i < m_zeilen.size(); ++i) {
         switch (legende[i]) {
-            case Legendenfarbe::Unveraendert: break;
-            case Legendenfarbe::Kurvenfarbe: m_zeilen[i]->Legende(AusFarbwert(m_e.kurven[i].Color)); break;
-            case Legendenfarbe::Normal: m_zeilen[i]->Legende(std::nullopt); break;
+            case graph::Legendenfarbe::Unveraendert: break;
+            case graph::Legendenfarbe::Kurvenfarbe:
+                m_zeilen[i]->Legende(graph::AusFarbwert(m_e.kurven[i].Color));
+                break;
+            case graph::Legendenfarbe::Normal: m_zeilen[i]->Legende(std::nullopt); break;
         }
     }
 }
@@ -204,7 +205,7 @@ void GrafikFenster::mnuBildSpeichern_Click() {
     BildSpeichernDialog(this, BerichtZeichnung(), m_picGrafikAusgabe->size());
 }
 
-void GrafikFenster::FarbeWaehlen(ui::Farbanfrage code, std::int32_t& ziel, int links, int oben, bool vollstaendig) {
+void GrafikFenster::FarbeWaehlen(Farbanfrage code, std::int32_t& ziel, int links, int oben, bool vollstaendig) {
     ++m_wartend;
     const std::optional<std::int32_t> farbe = FarbeAnfordern(code, links, oben);
     --m_wartend;
@@ -231,12 +232,12 @@ void GrafikFenster::FarbeKurve(std::size_t zeile) {
                  true);
 }
 
-void GrafikFenster::FarbeBereich(ui::Farbanfrage code, std::int32_t& ziel) {
+void GrafikFenster::FarbeBereich(Farbanfrage code, std::int32_t& ziel) {
     FarbeWaehlen(code, ziel, platform::FensterLinks(this) + 1500, platform::FensterOben(this), false);
 }
 
-bool GrafikFenster::EigeneAnfrage(ui::Farbanfrage code) const {
-    for (ui::Farbanfrage c : {m_art.Hintergrund, m_art.KS, m_art.Raster, m_art.Schrift})
+bool GrafikFenster::EigeneAnfrage(Farbanfrage code) const {
+    for (Farbanfrage c : {m_art.Hintergrund, m_art.KS, m_art.Raster, m_art.Schrift})
         if (c == code) return true;
     return std::find(m_kurvencodes.begin(), m_kurvencodes.end(), code) != m_kurvencodes.end();
 }
@@ -276,7 +277,7 @@ void GrafikFenster::closeEvent(QCloseEvent* event) {
         // A colour request of this window still waits: it ends as cancelled,
         // unless the picker has meanwhile taken a request of another window.
         // The window is destroyed once the request has returned.
-        if (EigeneAnfrage(Farbwahl::Von(ui::Anwendung::Instanz()).ColorRequest)) FarbwahlAbbrechen();
+        if (EigeneAnfrage(Farbwahl::Von(Anwendung::Instanz()).ColorRequest)) FarbwahlAbbrechen();
         hide();
         return;
     }
@@ -314,4 +315,4 @@ void GrafikfensterZeigen(QWidget* f, bool neu) {
     f->activateWindow();
 }
 
-}  // namespace telidor::graph
+}  // namespace telidor::ui::grafik

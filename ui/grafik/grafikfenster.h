@@ -36,7 +36,7 @@
 
 class QPushButton;
 
-namespace telidor::graph {
+namespace telidor::ui::grafik {
 
 class Zeichenflaeche;
 
@@ -46,7 +46,7 @@ struct Grafikfensterart {
     const char* objektname;
     const char* titel;
     const char* hilfethema;
-    ui::Farbanfrage Hintergrund, KS, Raster, Schrift;
+    Farbanfrage Hintergrund, KS, Raster, Schrift;
 };
 
 // What a graph window works on: the settings of its public object, which
@@ -54,8 +54,8 @@ struct Grafikfensterart {
 // every setting back to its default.
 struct Grafikeinstellungen {
     datafiles::GrafikBereich& bereich;
-    std::span<KurvenDarstellung> kurven;
-    ui::MitAussehen& aussehen;
+    std::span<graph::KurvenDarstellung> kurven;
+    MitAussehen& aussehen;
 };
 
 class GrafikFenster : public QMainWindow {
@@ -76,7 +76,7 @@ public:
 
     // The picture for a report: the window's title, the legend of the ticked
     // curves, and the graph drawn anew at the size it is given.
-    virtual Bericht BerichtZeichnung() = 0;
+    virtual graph::Bericht BerichtZeichnung() = 0;
     // Sets each curve's check box to its Zeichne member; a change runs the
     // box's handler.
     void KontrollkaestchenSetzen();
@@ -100,10 +100,10 @@ protected:
     // its curve key, captioned, placed by `lage(k)`, asking for its colour
     // with the code `codes[k]`.
     template <typename Kurve, std::size_t N, typename Lage>
-    void ZeilenAnlegen(const std::array<Kurve, N>& kurven, Lage lage, const std::array<ui::Farbanfrage, N>& codes) {
+    void ZeilenAnlegen(const std::array<Kurve, N>& kurven, Lage lage, const std::array<Farbanfrage, N>& codes) {
         for (std::size_t i = 0; i < N; ++i)
-            ZeileAnlegen(QLatin1String(KurvenSchluessel(kurven[i])), QString::fromUtf8(KurvenBeschriftung(kurven[i])),
-                         lage(kurven[i]), codes[i]);
+            ZeileAnlegen(QLatin1String(graph::KurvenSchluessel(kurven[i])),
+                         QString::fromUtf8(graph::KurvenBeschriftung(kurven[i])), lage(kurven[i]), codes[i]);
     }
     // Connects rows, menus and events; called once the rows exist.
     void Verbinden();
@@ -118,7 +118,7 @@ protected:
     virtual void FeldWirdGeoeffnet() {}
 
     // The captions' colours after a drawing pass, indexed like the rows.
-    void LegendeZeigen(std::span<const Legendenfarbe> legende);
+    void LegendeZeigen(std::span<const graph::Legendenfarbe> legende);
 
     QWidget* Client() const { return m_client; }
 
@@ -128,7 +128,7 @@ protected:
 
 private:
     void ZeileAnlegen(const QString& schluessel, const QString& beschriftung, const KurvenzeilenLage& lage,
-                      ui::Farbanfrage code);
+                      Farbanfrage code);
 
     // "Löschen": the area emptied, every check box cleared in order (each
     // change runs the box's handler), then the bare coordinate system.
@@ -147,18 +147,18 @@ private:
     // oben) in twips. After OK the member takes the colour; then, also after
     // "Abbrechen", the graph is redrawn: in full (a curve's "Farbe"), or the
     // coordinate system and the curves over it (the "Farbe" menu).
-    void FarbeWaehlen(ui::Farbanfrage code, std::int32_t& ziel, int links, int oben, bool vollstaendig);
+    void FarbeWaehlen(Farbanfrage code, std::int32_t& ziel, int links, int oben, bool vollstaendig);
     void FarbeKurve(std::size_t zeile);
-    void FarbeBereich(ui::Farbanfrage code, std::int32_t& ziel);
+    void FarbeBereich(Farbanfrage code, std::int32_t& ziel);
     // Whether the code is one of this window's requests.
-    bool EigeneAnfrage(ui::Farbanfrage code) const;
+    bool EigeneAnfrage(Farbanfrage code) const;
 
     const Grafikfensterart m_art;
     Grafikeinstellungen m_e;
     GrafikMenues m_menues;
     QWidget* m_client = nullptr;
     std::vector<Kurvenzeile*> m_zeilen;
-    std::vector<ui::Farbanfrage> m_kurvencodes;  // indexed like the rows
+    std::vector<Farbanfrage> m_kurvencodes;  // indexed like the rows
     QPushButton* m_cmdLoeschen = nullptr;
     Zeichenflaeche* m_picGrafikAusgabe = nullptr;
     // Colour requests of this window still waiting for the picker; a window
@@ -181,7 +181,7 @@ public:
     // rejects the kept ones or the base parameters have changed.
     template <typename Gleich, typename Berechnen>
     const Werte& Holen(const Grundparameter& gp, Gleich gleicheEingaben, Berechnen berechnen) {
-        if (!m_werte || !gleicheEingaben(*m_werte) || !GleicheGrundparameter(m_fuer, gp)) {
+        if (!m_werte || !gleicheEingaben(*m_werte) || !graph::GleicheGrundparameter(m_fuer, gp)) {
             m_werte = berechnen();
             m_fuer = gp;
         }
@@ -208,7 +208,6 @@ public:
         bool (*schreiben)(const Daten&);
     };
 
-    ~Grafikobjekt() { delete m_fenster.data(); }
     Grafikobjekt(const Grafikobjekt&) = delete;
     Grafikobjekt& operator=(const Grafikobjekt&) = delete;
 
@@ -229,13 +228,17 @@ public:
 
     // The open window, or nullptr.
     Frm* Fenster() const { return static_cast<Frm*>(m_fenster.data()); }
-    ui::Anwendung& App() const { return m_app; }
+    Anwendung& App() const { return m_app; }
 
     // What the window works on.
     Grafikeinstellungen FensterEinstellungen() { return {*this, this->Kurven, *this}; }
 
 protected:
-    Grafikobjekt(ui::Anwendung& app, const Datei& datei) : Daten(datei.standard()), m_app(app), m_datei(datei) {}
+    Grafikobjekt(Anwendung& app, const Datei& datei) : Daten(datei.standard()), m_app(app), m_datei(datei) {}
+    // The open window goes with the object. Protected, as the roles' are:
+    // the object is destroyed as what it is (Grafik, GrafikOpt), never
+    // through this base.
+    ~Grafikobjekt() { delete m_fenster.data(); }
 
     // A new window becomes the open one; once it closes, the settings are
     // written and it is the open one no more.
@@ -250,9 +253,9 @@ protected:
 private:
     Daten& Einstellungen() { return *this; }
 
-    ui::Anwendung& m_app;
+    Anwendung& m_app;
     const Datei m_datei;
     QPointer<GrafikFenster> m_fenster;
 };
 
-}  // namespace telidor::graph
+}  // namespace telidor::ui::grafik

@@ -6,7 +6,7 @@
 
 #include "platform/steuerelemente.h"
 
-namespace telidor::graph {
+namespace telidor::ui::grafik {
 
 namespace {
 
@@ -66,4 +66,4 @@ void DrawModeHaken(const GrafikMenues& m, std::int16_t modus) {
     for (int k = 1; k <= 16; ++k) m.mnuDrawModeValue[static_cast<std::size_t>(k - 1)]->setChecked(k == modus);
 }
 
-}  // namespace telidor::graph
+}  // namespace telidor::ui::grafik

@@ -9,7 +9,7 @@ class QAction;
 class QMenu;
 class QMenuBar;
 
-namespace telidor::graph {
+namespace telidor::ui::grafik {
 
 struct GrafikMenues {
     QMenu* mnuFenster = nullptr;
@@ -35,4 +35,4 @@ GrafikMenues GrafikMenuesAufbauen(QMenuBar* leiste);
 // The check mark of the drawing-mode menu: only on the mode in force.
 void DrawModeHaken(const GrafikMenues& m, std::int16_t modus);
 
-}  // namespace telidor::graph
+}  // namespace telidor::ui::grafik

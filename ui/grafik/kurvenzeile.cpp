@@ -13,7 +13,7 @@
 #include "platform/steuerelemente.h"
 #include "platform/twips.h"
 
-namespace telidor::graph {
+namespace telidor::ui::grafik {
 
 const std::array<const char*, 7> kStyleNamen = {"Ausgefüllt",         "Strich",      "Punkt",
                                                 "Strich-Punkt",       "Strich-Punkt-Punkt",
@@ -177,4 +177,4 @@ void Kurvenzeile::BreiteFeldUmschalten(std::span<Kurvenzeile* const> zeilen, int
     Umschalten(m_picBreite);
 }
 
-}  // namespace telidor::graph
+}  // namespace telidor::ui::grafik

@@ -21,7 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QWidget;
 
-namespace telidor::graph {
+namespace telidor::ui::grafik {
 
 // Where a row's controls lie in the window, in twips.
 struct KurvenzeilenLage {
@@ -86,4 +86,4 @@ private:
     std::array<QRadioButton*, 5> m_optBreite{};  // m_optBreite[k - 1] is width k
 };
 
-}  // namespace telidor::graph
+}  // namespace telidor::ui::grafik

@@ -3,7 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-namespace telidor::graph {
+namespace telidor::ui::grafik {
 
 Zeichenflaeche::Zeichenflaeche(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("picGrafikAusgabe"));
@@ -26,4 +26,4 @@ void Zeichenflaeche::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
 }
 
-}  // namespace telidor::graph
+}  // namespace telidor::ui::grafik

@@ -8,14 +8,14 @@
 
 #include "graph/leinwand.h"
 
-namespace telidor::graph {
+namespace telidor::ui::grafik {
 
 class Zeichenflaeche : public QWidget {
     Q_OBJECT
 public:
     explicit Zeichenflaeche(QWidget* parent = nullptr);
 
-    Leinwand& leinwand() { return m_leinwand; }
+    graph::Leinwand& leinwand() { return m_leinwand; }
     // Places the area (pixels, in its window) with a canvas of its size.
     void GeometrieSetzen(const QRect& pixel);
     // Shows what was drawn since the last call.
@@ -29,7 +29,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    Leinwand m_leinwand;
+    graph::Leinwand m_leinwand;
 };
 
-}  // namespace telidor::graph
+}  // namespace telidor::ui::grafik
