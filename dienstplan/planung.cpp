@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <numeric>
 #include <random>
 #include <thread>
-#include <memory>
 
 #include "dienstplan/bewertung.h"
 #include "dienstplan/cbc.h"
@@ -46,7 +46,8 @@ private:
     bool vorbei() const { return (m_e.abbrechen && m_e.abbrechen->load()) || Uhr::now() >= m_frist; }
     bool ersteZuteilung();
     bool gierig();
-    bool repariere(int p);
+    bool repariere(int p, Zuteilung& z, std::mt19937& zufall) const;
+    bool ganzePerson(int p);
     void schranke();
     long long schrankeJetzt() {
         m_plan.schranke = std::max(m_plan.schranke, m_lpSchranke.load());
@@ -90,10 +91,31 @@ private:
 // A large problem starts from the day-by-day roster; the days of a person
 // that break a rule there are solved again as that person's program on a
 // window around the break, held elsewhere, the window doubled until it holds.
+// The people to repair are shared out over the worker threads, each on its
+// own copy of the roster: a person's rules concern their own days only.
 bool Suche::gierig() {
     m_plan.zuteilung = GierigerPlan(m_r);
+    std::vector<int> kaputt;
     for (int p = 0; p < m_r.personen(); ++p)
-        if (!repariere(p)) return false;
+        if (Regelbruch(m_r, p, m_plan.zuteilung[static_cast<std::size_t>(p)])) kaputt.push_back(p);
+    const int arbeiter = std::clamp(m_e.threads, 1, 8);
+    std::vector<Zuteilung> kopien(static_cast<std::size_t>(arbeiter), m_plan.zuteilung);
+    std::vector<char> heil(kaputt.size(), 0);
+    const auto arbeite = [&](int k) {
+        std::mt19937 zufall(static_cast<unsigned>(k + 1));
+        for (std::size_t i = static_cast<std::size_t>(k); i < kaputt.size(); i += static_cast<std::size_t>(arbeiter))
+            heil[i] = repariere(kaputt[i], kopien[static_cast<std::size_t>(k)], zufall);
+    };
+    {
+        std::vector<std::jthread> faeden;
+        for (int k = 1; k < arbeiter; ++k) faeden.emplace_back(arbeite, k);
+        arbeite(0);
+    }
+    for (std::size_t i = 0; i < kaputt.size(); ++i) {
+        const auto p = static_cast<std::size_t>(kaputt[i]);
+        m_plan.zuteilung[p] = kopien[i % static_cast<std::size_t>(arbeiter)][p];
+        if (!heil[i] && !ganzePerson(kaputt[i])) return false;
+    }
     // Then single days changed while that is cheaper (a tenth of a second
     // for a year of 150 people).
     Tagweise(m_r, m_plan.zuteilung, [this] { return !vorbei(); });
@@ -101,27 +123,31 @@ bool Suche::gierig() {
     return true;
 }
 
-bool Suche::repariere(int p) {
+bool Suche::repariere(int p, Zuteilung& z, std::mt19937& zufall) const {
     const int T = m_r.tage();
-    auto& reihe = m_plan.zuteilung[static_cast<std::size_t>(p)];
-    for (int breite = 28, versuche = 0; versuche < 40; ++versuche) {
+    auto& reihe = z[static_cast<std::size_t>(p)];
+    for (int breite = 14, versuche = 0; versuche < 40; ++versuche) {
         const auto bruch = Regelbruch(m_r, p, reihe);
         if (!bruch) return true;
-        const int mitte = *bruch < T ? *bruch : std::uniform_int_distribution<int>(0, T - 1)(m_zufall);
+        const int mitte = *bruch < T ? *bruch : std::uniform_int_distribution<int>(0, T - 1)(zufall);
         const int von = std::clamp(mitte - breite / 2, 0, std::max(0, T - breite)), bis = std::min(T, von + breite);
-        Modell m(m_r, {p}, von, bis, m_plan.zuteilung);
-        const CbcLauf l = LoeseMitCbc(m.lp(), {}, Uhr::now() + Dauer(std::max(2.0, breite / 14.0)), 1, nullptr);
+        Modell m(m_r, {p}, von, bis, z);
+        const CbcLauf l = LoeseParallel(m.lp(), {}, Uhr::now() + Dauer(std::max(2.0, breite / 14.0)), nullptr);
         if (l.gefunden) {
-            Zuteilung z = m_plan.zuteilung;
             m.uebernimm(l.werte.data(), z);
-            reihe = z[static_cast<std::size_t>(p)];
         } else if (breite >= T) {
-            break;
+            return false;
         } else {
             breite = std::min(T, breite * 2);
         }
     }
-    // Repair fails: the person's whole program, as for small problems.
+    return false;
+}
+
+// Repair failed: the person's whole program, as for small problems.
+bool Suche::ganzePerson(int p) {
+    const int T = m_r.tage();
+    auto& reihe = m_plan.zuteilung[static_cast<std::size_t>(p)];
     std::fill(reihe.begin(), reihe.end(), -1);
     Modell m(m_r, {p}, 0, T, m_plan.zuteilung);
     const CbcLauf l = LoeseMitCbc(m.lp(), {}, Uhr::now() + Dauer(std::max(10.0, Rest(m_frist) / 4)), 1, nullptr);
