@@ -1,11 +1,23 @@
 // The roster solver on generated problems of the sizes a contact centre
 // plans: two weeks of 10 people on 2 shift types, four weeks of 40 on 4 (both
 // to be proven optimal within 60 s), half a year of 100 on 8 and a year of 150
-// on 32 (10 minutes each, within 2 % and 5 % of the bound). Reports the
-// objective, the bound, the gap, the first roster's objective, the seconds to
-// the end and the neighbourhoods searched. `--benchmark_filter=Klein` runs the
-// two small ones.
+// on 32 (10 minutes each, within 2 % and 5 % of the bound; the year's first
+// roster within 60 s). Reports the objective, the bound, the gap, the first
+// roster's objective and when it came, the seconds to the end and the
+// neighbourhoods searched; the reason when no roster came. `--benchmark_filter=Klein` runs
+// the two small ones; DIENSTPLAN_ZEITLIMIT=S shortens every limit.
+//
+// Measured on two cores shared with other work (peak memory by /usr/bin/time -v):
+//   14 d × 10 × 2:    optimal 100, 1.7 s / 0.4 s CPU, load 19
+//   28 d × 40 × 4:    443 against 124 after 60 s / 16.7 s CPU, load 19 (optimal at load 10)
+//   182 d × 100 × 8:  4 946 against 1 492 (231 %) after 600 s / 86.5 s CPU, first roster
+//                     8 626 after 22.5 s, 75 MB, load 14–18
+//   364 d × 150 × 32: 21 964 against 4 441 (395 %) after 600 s / 50.9 s CPU, first roster
+//                     25 401 after 11.0 s, 253 MB, load 18–23
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
 
 #include "bench/dienstplan_generator.h"
 #include "dienstplan/planung.h"
@@ -48,10 +60,21 @@ dienstplan::Problem Problem(int tage, int personen, int arten) {
 void Plane(benchmark::State& state, int tage, int personen, int arten, double zeitlimit) {
     const dienstplan::Problem p = Problem(tage, personen, arten);
     dienstplan::Einstellungen e;
-    e.zeitlimit = zeitlimit;
+    // DIENSTPLAN_ZEITLIMIT=S shortens the limit while trying things out.
+    const char* kurz = std::getenv("DIENSTPLAN_ZEITLIMIT");
+    e.zeitlimit = kurz ? std::atof(kurz) : zeitlimit;
     e.threads = 2;
+    // The first report comes with the first roster that keeps every rule.
+    std::chrono::steady_clock::time_point beginn, erste;
+    e.fortschritt = [&](long long, long long) {
+        if (erste <= beginn) erste = std::chrono::steady_clock::now();
+    };
     dienstplan::Dienstplan d;
-    for (auto _ : state) d = dienstplan::Plane(p, e);
+    for (auto _ : state) {
+        beginn = std::chrono::steady_clock::now();
+        d = dienstplan::Plane(p, e);
+    }
+    state.counters["erster_plan_s"] = std::chrono::duration<double>(erste - beginn).count();
     state.counters["zielwert"] = static_cast<double>(d.zielwert);
     state.counters["schranke"] = static_cast<double>(d.schranke);
     state.counters["luecke_pct"] = d.LueckeProzent();
@@ -60,6 +83,7 @@ void Plane(benchmark::State& state, int tage, int personen, int arten, double ze
     state.counters["sekunden"] = d.sekunden;
     state.counters["nachbarschaften"] = d.nachbarschaften;
     state.counters["verbessert"] = d.verbesserungen;
+    if (!d.grund.empty()) state.SetLabel(d.grund);
 }
 
 BENCHMARK_CAPTURE(Plane, Klein_14T_10P_2S, 14, 10, 2, 60.0)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

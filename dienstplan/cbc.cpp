@@ -2,7 +2,15 @@
 
 #include <CbcEventHandler.hpp>
 #include <CbcModel.hpp>
+#include <CbcHeuristic.hpp>
+#include <CbcHeuristicLocal.hpp>
+#include <CbcHeuristicRINS.hpp>
 #include <CbcSolver.hpp>
+#include <CglClique.hpp>
+#include <CglGomory.hpp>
+#include <CglMixedIntegerRounding2.hpp>
+#include <CglProbing.hpp>
+#include <ClpEventHandler.hpp>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -69,7 +77,91 @@ CbcLauf Schnell(OsiClpSolverInterface& lp, Uhr::time_point frist, const std::ato
     return r;
 }
 
+class ClpBeobachter : public ClpEventHandler {
+public:
+    ClpBeobachter(Uhr::time_point frist, const std::atomic<bool>* abbrechen) : m_frist(frist), m_abbrechen(abbrechen) {}
+    ClpEventHandler* clone() const override { return new ClpBeobachter(*this); }
+    int event(Event) override { return (m_abbrechen && m_abbrechen->load()) || Uhr::now() > m_frist ? 0 : -1; }
+
+private:
+    Uhr::time_point m_frist;
+    const std::atomic<bool>* m_abbrechen;
+};
+
 }  // namespace
+
+std::unique_ptr<ClpEventHandler> ClpWaechter(Uhr::time_point frist, const std::atomic<bool>* abbrechen) {
+    return std::make_unique<ClpBeobachter>(frist, abbrechen);
+}
+
+CbcLauf LoeseParallel(OsiClpSolverInterface& lp, const std::vector<double>& start, Uhr::time_point frist,
+                      const std::atomic<bool>* abbrechen) {
+    const int n = lp.getNumCols();
+    CbcLauf r;
+    if (n == 0) {
+        r.gefunden = r.bewiesen = true;
+        r.ziel = r.schranke = 0;
+        return r;
+    }
+    ClpBeobachter wache(frist, abbrechen);
+    lp.getModelPtr()->passInEventHandler(&wache);
+    lp.initialSolve();
+    if (lp.isProvenPrimalInfeasible() || !lp.isProvenOptimal()) {
+        r.unloesbar = lp.isProvenPrimalInfeasible();
+        return r;
+    }
+    lp.setHintParam(OsiDoPresolveInResolve, false, OsiHintDo);
+    CbcModel modell(lp);
+    modell.setLogLevel(0);
+    modell.messageHandler()->setLogLevel(0);
+    modell.solver()->messageHandler()->setLogLevel(0);
+    CglProbing probing;
+    probing.setUsingObjective(1);
+    probing.setMaxPass(1);
+    probing.setMaxProbe(50);
+    CglClique clique;
+    clique.setStarCliqueReport(false);
+    clique.setRowCliqueReport(false);
+    CglGomory gomory;
+    gomory.setLimit(200);
+    CglMixedIntegerRounding2 rundung;
+    modell.addCutGenerator(&probing, -98, "Probing");
+    modell.addCutGenerator(&clique, -98, "Clique");
+    modell.addCutGenerator(&gomory, -98, "Gomory");
+    modell.addCutGenerator(&rundung, -98, "MIR2");
+    CbcRounding runden(modell);
+    CbcHeuristicLocal lokal(modell);
+    CbcHeuristicRINS rins(modell);
+    modell.addHeuristic(&runden);
+    modell.addHeuristic(&lokal);
+    modell.addHeuristic(&rins);
+    if (!start.empty()) {
+        double ziel = 0;
+        const double* kosten = lp.getObjCoefficients();
+        for (int j = 0; j < n; ++j) ziel += kosten[j] * start[static_cast<std::size_t>(j)];
+        modell.setBestSolution(start.data(), n, ziel, true);
+    }
+    modell.setAllowableGap(0.5);
+    modell.setMaximumSeconds(std::max(0.05, std::chrono::duration<double>(frist - Uhr::now()).count()));
+    modell.setUseElapsedTime(true);
+    auto g = std::make_shared<Beobachter::Gemeinsam>();
+    g->frist = frist;
+    g->abbrechen = abbrechen;
+    const std::function<void(double)> keiner;
+    g->neu = &keiner;
+    Beobachter beobachter(g);
+    modell.passInEventHandler(&beobachter);
+    modell.branchAndBound();
+    if (const double* loesung = modell.bestSolution()) {
+        r.werte.assign(loesung, loesung + n);
+        r.gefunden = true;
+        r.ziel = modell.getMinimizationObjValue();
+    }
+    const bool angehalten = (abbrechen && abbrechen->load()) || Uhr::now() > frist;
+    r.bewiesen = modell.isProvenOptimal() && !angehalten;
+    r.schranke = modell.getBestPossibleObjValue();
+    return r;
+}
 
 CbcLauf LoeseMitCbc(OsiClpSolverInterface& lp, const std::vector<double>& start, Uhr::time_point frist, int threads,
                     const std::atomic<bool>* abbrechen, const std::function<void(double)>& neu, bool schnell) {

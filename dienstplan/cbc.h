@@ -2,11 +2,13 @@
 // start roster, until a deadline or the cancel flag.
 #pragma once
 
+#include <ClpEventHandler.hpp>
 #include <OsiClpSolverInterface.hpp>
 #include <atomic>
 #include <chrono>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <vector>
 
 namespace telidor::dienstplan {
@@ -28,5 +30,15 @@ struct CbcLauf {
 CbcLauf LoeseMitCbc(OsiClpSolverInterface& lp, const std::vector<double>& start,
                     std::chrono::steady_clock::time_point frist, int threads, const std::atomic<bool>* abbrechen,
                     const std::function<void(double)>& neu = {}, bool schnell = false);
+
+// The same without CBC's command driver, which keeps its state in globals:
+// several of these may run at once, one per thread. The start roster is
+// handed in as the first solution; cuts (probing, cliques of the rest-time
+// rows, Gomory, rounding) at the root, local search and RINS as heuristics.
+CbcLauf LoeseParallel(OsiClpSolverInterface& lp, const std::vector<double>& start,
+                      std::chrono::steady_clock::time_point frist, const std::atomic<bool>* abbrechen);
+
+// Stops Clp (the LP of a bound) at the deadline or when asked.
+std::unique_ptr<ClpEventHandler> ClpWaechter(std::chrono::steady_clock::time_point frist, const std::atomic<bool>* abbrechen);
 
 }  // namespace telidor::dienstplan

@@ -204,7 +204,8 @@ int Wochentag(int tag) { return ((tag + 3) % 7 + 7) % 7; }
 
 std::optional<int> LiesUhrzeit(const std::string& text, bool tag) {
     const auto doppelpunkt = text.find(':');
-    if (doppelpunkt == std::string::npos || doppelpunkt == 0 || doppelpunkt > 3 || text.size() != doppelpunkt + 3 ||
+    // A duration over a year's horizon runs to four digits of hours (52 weeks of 38 hours: 1976:00).
+    if (doppelpunkt == std::string::npos || doppelpunkt == 0 || doppelpunkt > (tag ? 3u : 5u) || text.size() != doppelpunkt + 3 ||
         text.find_first_not_of("0123456789:") != std::string::npos)
         return std::nullopt;
     const auto h = Ganz(text.substr(0, doppelpunkt));

@@ -12,10 +12,35 @@ constexpr double kUnendlich = std::numeric_limits<double>::infinity();
 
 Modell::Modell(const Regelwerk& r, const std::vector<int>& personen, int von, int bis, const Zuteilung& fest)
     : m_r(r), m_personen(personen), m_von(von), m_bis(bis), m_fest(fest) {
-    const int S = r.arten(), T = r.tage(), breite = bis - von;
     m_lokal.assign(static_cast<std::size_t>(r.personen()), -1);
     for (std::size_t i = 0; i < personen.size(); ++i) m_lokal[static_cast<std::size_t>(personen[i])] = static_cast<int>(i);
+    Spalten(personen);
+    for (const int p : personen) Person(p);
+    Bedarf();
+    Laden();
+}
 
+Modell::Modell(const Regelwerk& r, const std::vector<std::vector<int>>& gruppen, const Zuteilung& frei)
+    : m_r(r), m_von(0), m_bis(r.tage()), m_fest(frei), m_gruppen(gruppen) {
+    m_lokal.assign(static_cast<std::size_t>(r.personen()), -1);
+    for (std::size_t i = 0; i < gruppen.size(); ++i) {
+        m_personen.push_back(gruppen[i].front());
+        m_lokal[static_cast<std::size_t>(gruppen[i].front())] = static_cast<int>(i);
+    }
+    Gruppenspalten();
+    for (std::size_t i = 0; i < gruppen.size(); ++i) {
+        m_faktor = static_cast<double>(gruppen[i].size());
+        Person(gruppen[i].front());
+    }
+    m_faktor = 1;
+    Bedarf();
+    Laden();
+}
+
+void Modell::Spalten(const std::vector<int>& personen) {
+    const Regelwerk& r = m_r;
+    const Zuteilung& fest = m_fest;
+    const int S = r.arten(), T = r.tage(), von = m_von, bis = m_bis, breite = bis - von;
     // The binaries: what each person may work on each free day, less what a
     // held neighbouring day bans.
     m_xVon.assign(personen.size() * static_cast<std::size_t>(std::max(breite, 0)) * S, -1);
@@ -41,15 +66,65 @@ Modell::Modell(const Regelwerk& r, const std::vector<int>& personen, int von, in
             }
         for (int d = von; d < bis; ++d) m_konstante += static_cast<double>(r.wunschKosten(p, d, -1));
     }
-    for (const int p : personen) Person(p);
-    Bedarf();
+}
 
+void Modell::Gruppenspalten() {
+    const int S = m_r.arten(), T = m_r.tage();
+    m_xVon.assign(m_gruppen.size() * static_cast<std::size_t>(T) * S, -1);
+    for (std::size_t i = 0; i < m_gruppen.size(); ++i)
+        for (int d = 0; d < T; ++d) {
+            // A member's work against the day off: what it saves (a wish to
+            // work kept) is at most the most it can save that day, counted as
+            // saved; what it costs is at least the cheapest member's cost.
+            for (const int q : m_gruppen[i]) {
+                long long ersparnis = 0;
+                for (int s = 0; s < S; ++s)
+                    if (m_r.erlaubt(q, d, s)) ersparnis = std::min(ersparnis, m_r.wunschKosten(q, d, s) - m_r.wunschKosten(q, d, -1));
+                m_konstante += static_cast<double>(m_r.wunschKosten(q, d, -1) + ersparnis);
+            }
+            for (int s = 0; s < S; ++s) {
+                int erlaubt = 0, fest = 0;
+                double kosten = kUnendlich;
+                for (const int q : m_gruppen[i]) {
+                    if (!m_r.erlaubt(q, d, s)) continue;
+                    ++erlaubt;
+                    fest += m_r.fest(q, d) == s;
+                    kosten = std::min(kosten, static_cast<double>(std::max(0LL, m_r.wunschKosten(q, d, s) - m_r.wunschKosten(q, d, -1))));
+                }
+                if (erlaubt == 0) continue;
+                m_xVon[(i * T + d) * S + s] = Spalte(fest, erlaubt, kosten);
+                m_x.push_back({m_gruppen[i].front(), d, s});
+            }
+        }
+}
+
+void Modell::Laden() {
     CoinPackedMatrix matrix(false, m_zeilenIndex.data(), m_spaltenIndex.data(), m_elemente.data(),
                             static_cast<CoinBigIndex>(m_elemente.size()));
     matrix.setDimensions(static_cast<int>(m_zeileUnten.size()), spalten());
     m_lp.messageHandler()->setLogLevel(0);
     m_lp.loadProblem(matrix, m_unten.data(), m_oben.data(), m_kosten.data(), m_zeileUnten.data(), m_zeileOben.data());
-    for (int j = 0; j < binaere(); ++j) m_lp.setInteger(j);
+    if (m_gruppen.empty())
+        for (int j = 0; j < binaere(); ++j) m_lp.setInteger(j);
+}
+
+std::vector<std::vector<int>> Modell::Gruppen(const Regelwerk& r) {
+    std::vector<std::vector<int>> gruppen;
+    const auto gleich = [&](int a, int b) {
+        const dienstplan::Person& x = r.problem().personal[static_cast<std::size_t>(a)];
+        const dienstplan::Person& y = r.problem().personal[static_cast<std::size_t>(b)];
+        return x.minZeit == y.minZeit && x.maxZeit == y.maxZeit && x.maxFolgetage == y.maxFolgetage &&
+               x.minFolgetage == y.minFolgetage && x.minFolgefrei == y.minFolgefrei && x.maxWochenenden == y.maxWochenenden &&
+               x.faehigkeiten == y.faehigkeiten && r.vorher(a) == r.vorher(b);
+    };
+    for (int p = 0; p < r.personen(); ++p) {
+        auto g = std::find_if(gruppen.begin(), gruppen.end(), [&](const auto& v) { return gleich(v.front(), p); });
+        if (g == gruppen.end())
+            gruppen.push_back({p});
+        else
+            g->push_back(p);
+    }
+    return gruppen;
 }
 
 int Modell::Spalte(double unten, double oben, double kosten) {
@@ -68,8 +143,9 @@ void Modell::Zeile(const Ausdruck& a, double unten, double oben) {
         m_spaltenIndex.push_back(spalte);
         m_elemente.push_back(faktor);
     }
-    m_zeileUnten.push_back(unten - a.konstante);
-    m_zeileOben.push_back(oben - a.konstante);
+    // A group's row is its members' summed: bounds and constants times their number.
+    m_zeileUnten.push_back(m_faktor * (unten - a.konstante));
+    m_zeileOben.push_back(m_faktor * (oben - a.konstante));
 }
 
 void Modell::Tag(Ausdruck& a, int p, int i, double faktor) const {
@@ -99,7 +175,7 @@ void Modell::Person(int p) {
     for (int d = m_von; d < m_bis; ++d) {
         Ausdruck a;
         Tag(a, p, d, 1);
-        Zeile(a, -kUnendlich, 1);
+        Zeile(a, -kUnendlich, m_gruppen.empty() ? 1.0 : Verfuegbar(p, d) / m_faktor);
         for (int abstand = 1; abstand <= 2 && d + abstand < m_bis; ++abstand)
             for (int s = 0; s < S; ++s) {
                 if (x(d, s) < 0) continue;
@@ -128,8 +204,7 @@ void Modell::Person(int p) {
             }
         }
     for (int s = 0; s < S; ++s)
-        if (const int max = person.maxSchichten[static_cast<std::size_t>(s)]; max >= 0)
-            Zeile(jeArt[static_cast<std::size_t>(s)], -kUnendlich, max);
+        if (const double max = MaxSchichten(p, s); max >= 0) Zeile(jeArt[static_cast<std::size_t>(s)], -kUnendlich, max);
     Zeile(zeit, person.minZeit, person.maxZeit ? *person.maxZeit : kUnendlich);
 
     // Max_Folgetage: every M + 1 days in a row that reach into the horizon
@@ -182,7 +257,7 @@ void Modell::Person(int p) {
             if (fix) {
                 summe.konstante += 1;
             } else if (frei) {
-                const int w = Spalte(0, 1, 0);
+                const int w = Spalte(0, m_faktor, 0);
                 m_wochenenden.push_back({w, {}});
                 for (const int i : tage) {
                     Ausdruck e;
@@ -196,6 +271,28 @@ void Modell::Person(int p) {
         }
         Zeile(summe, -kUnendlich, *person.maxWochenenden);
     }
+}
+
+double Modell::Verfuegbar(int p, int d) const {
+    int n = 0;
+    for (const int q : m_gruppen[static_cast<std::size_t>(m_lokal[static_cast<std::size_t>(p)])]) {
+        bool kann = false;
+        for (int s = 0; s < m_r.arten() && !kann; ++s) kann = m_r.erlaubt(q, d, s);
+        n += kann;
+    }
+    return n;
+}
+
+double Modell::MaxSchichten(int p, int s) const {
+    if (m_gruppen.empty()) return m_r.problem().personal[static_cast<std::size_t>(p)].maxSchichten[static_cast<std::size_t>(s)];
+    // The group's shifts of the type are bounded only when each member's are.
+    double summe = 0;
+    for (const int q : m_gruppen[static_cast<std::size_t>(m_lokal[static_cast<std::size_t>(p)])]) {
+        const int max = m_r.problem().personal[static_cast<std::size_t>(q)].maxSchichten[static_cast<std::size_t>(s)];
+        if (max < 0) return -1;
+        summe += max;
+    }
+    return summe / m_faktor;
 }
 
 void Modell::Bedarf() {

@@ -17,6 +17,18 @@ class Modell {
 public:
     // `personen` are free on the days [von, bis); the rest stays as in `fest`.
     Modell(const Regelwerk& r, const std::vector<int>& personen, int von, int bis, const Zuteilung& fest);
+    // A relaxation of the whole horizon for a bound: the people of each group
+    // (same rules and days before the horizon, see `Gruppen`) become one
+    // column per day and type that counts how many of them work it. Each row
+    // is the sum of the group's rows; the heads a day and type allows, the
+    // shifts per type and the wishes are bounded from the members' own
+    // (the wishes by the cheapest member). Every roster maps onto it, so its
+    // LP is a lower bound of the whole program's. `frei`: a roster of days
+    // off only.
+    Modell(const Regelwerk& r, const std::vector<std::vector<int>>& gruppen, const Zuteilung& frei);
+    // The people with the same rules (all but Max_Schichten, the name and the
+    // wishes) and the same days before the horizon.
+    static std::vector<std::vector<int>> Gruppen(const Regelwerk& r);
 
     OsiClpSolverInterface& lp() { return m_lp; }
     int spalten() const { return static_cast<int>(m_unten.size()); }
@@ -41,6 +53,13 @@ private:
     void Zeile(const Ausdruck& a, double unten, double oben);
     void Tag(Ausdruck& a, int p, int i, double faktor) const;  // adds y of person p's day i
     void Person(int p);
+    void Spalten(const std::vector<int>& personen);
+    void Gruppenspalten();
+    // For a group (per member, as its rows are scaled): the members free to
+    // work the day, and the most shifts of a type (-1: not bounded).
+    double Verfuegbar(int p, int d) const;
+    double MaxSchichten(int p, int s) const;
+    void Laden();
     void Bedarf();
 
     const Regelwerk& m_r;
@@ -59,6 +78,10 @@ private:
     std::vector<double> m_unten, m_oben, m_kosten, m_zeileUnten, m_zeileOben, m_elemente;
     std::vector<int> m_zeilenIndex, m_spaltenIndex;
     double m_konstante = 0;
+    // The aggregated model: the members of each group (the first stands for
+    // them) and the group's factor while its rows are written.
+    std::vector<std::vector<int>> m_gruppen;
+    double m_faktor = 1;
     OsiClpSolverInterface m_lp;
 };
 

@@ -5,7 +5,11 @@
 
 #include <random>
 
+#include <cmath>
+
+#include "dienstplan/modell.h"
 #include "dienstplan/planung.h"
+#include "dienstplan/start.h"
 #include "tests/dienstplan/erschoepfend.h"
 #include "tests/dienstplan/fall.h"
 #include "tests/dienstplan/pruefer.h"
@@ -280,6 +284,44 @@ TEST(Dienstplan, ZufaelligeProblemeWieErschoepfend) {
     EXPECT_LT(unloesbar, 20);
 }
 
+// The library's own check of a person's days (used by the first roster of
+// large problems and its repair) against the independent checker, on every
+// row of days of every person of the random problems.
+TEST(Dienstplan, RegelbruchWieDerPruefer) {
+    for (unsigned saat = 1; saat <= 40; ++saat) {
+        SCOPED_TRACE("Saat " + std::to_string(saat));
+        const Problem p = Zufall(saat);
+        const Regelwerk r(p);
+        const int S = r.arten();
+        std::vector<int> reihe(static_cast<std::size_t>(r.tage()), -1);
+        for (int q = 0; q < r.personen(); ++q)
+            for (;;) {
+                EXPECT_EQ(Regelbruch(r, q, reihe).has_value(), !PruefePerson(p, q, reihe).empty()) << q << Beschreibung(p);
+                std::size_t i = 0;  // the next row, counting in base S + 1
+                while (i < reihe.size() && reihe[i] == S - 1) reihe[i++] = -1;
+                if (i == reihe.size()) break;
+                ++reihe[i];
+            }
+    }
+}
+
+// The bound of large problems, the LP of the people taken together by their
+// rules, lies at or below the optimum, and is solvable whenever a roster is.
+TEST(Dienstplan, GruppenschrankeUnterDemOptimum) {
+    for (unsigned saat = 1; saat <= 40; ++saat) {
+        SCOPED_TRACE("Saat " + std::to_string(saat));
+        const Problem p = Zufall(saat);
+        const auto erwartet = Erschoepfend(p);
+        if (!erwartet) continue;
+        const Regelwerk r(p);
+        const Zuteilung frei(p.personal.size(), std::vector<int>(static_cast<std::size_t>(p.tage), -1));
+        Modell m(r, Modell::Gruppen(r), frei);
+        m.lp().initialSolve();
+        ASSERT_TRUE(m.lp().isProvenOptimal()) << Beschreibung(p);
+        EXPECT_LE(std::ceil(m.lp().getObjValue() + m.konstante() - 1e-6), static_cast<double>(*erwartet)) << Beschreibung(p);
+    }
+}
+
 // A larger problem through the neighbourhood search: every roster keeps the
 // rules, and the first roster is never beaten by a dearer one.
 TEST(Dienstplan, NachbarschaftenHaltenDieRegeln) {
@@ -421,6 +463,9 @@ TEST(Dienstplan, DatenUndWochentage) {
     EXPECT_EQ(Wochentag(*LiesDatum("2027-01-04")), 0);
     EXPECT_EQ(Wochentag(*LiesDatum("2027-01-10")), 6);
     EXPECT_EQ(DatumText(*LiesDatum("1999-12-31") + 1), "2000-01-01");
+    // Paid time over a year: four digits of hours.
+    EXPECT_EQ(LiesUhrzeit("1976:30", false), 1976 * 60 + 30);
+    EXPECT_FALSE(LiesUhrzeit("1976:30", true));
 }
 
 }  // namespace
