@@ -253,10 +253,11 @@ std::vector<int> Verenge(OsiClpSolverInterface& lp, const std::vector<char>& mus
     std::vector<int> weg;
     if (rang.size() > behalten) {
         std::nth_element(rang.begin(), rang.begin() + static_cast<std::ptrdiff_t>(behalten), rang.end());
-        for (std::size_t k = behalten; k < rang.size(); ++k)
-            if (lp.getColSolution()[rang[k].second] <= 0 &&
-                !(static_cast<std::size_t>(rang[k].second) < muss.size() && muss[static_cast<std::size_t>(rang[k].second)]))
-                weg.push_back(rang[k].second);
+        for (std::size_t k = behalten; k < rang.size(); ++k) {
+            const int j = rang[k].second;
+            const bool gemusst = static_cast<std::size_t>(j) < muss.size() && muss[static_cast<std::size_t>(j)];
+            if (lp.getColSolution()[j] <= 0 && !gemusst) weg.push_back(j);
+        }
     }
     std::sort(weg.begin(), weg.end());
     std::vector<int> spalte;
@@ -405,8 +406,8 @@ CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std
 namespace telidor::schichten {
 
 CbcErgebnis LoeseEingeengt(const OsiClpSolverInterface& lp, int m, int schlupf, const std::vector<double>& start,
-                           const std::vector<char>& getragen, const std::shared_ptr<Halt>& halt,
-                           const Einstellungen& e, double bekannt, double lpSchranke) {
+                           const std::vector<char>& getragen, const std::shared_ptr<Halt>& halt, const Einstellungen& e,
+                           double bekannt, double lpSchranke) {
     std::unique_ptr<OsiClpSolverInterface> eng(dynamic_cast<OsiClpSolverInterface*>(lp.clone()));
     BindeHalt(*eng, halt);
     halt->Zuruecksetzen();
@@ -424,7 +425,8 @@ CbcErgebnis LoeseEingeengt(const OsiClpSolverInterface& lp, int m, int schlupf, 
     CbcErgebnis r = LoeseMitCbc(*eng, engM, schlupf, engStart, halt, e, bekannt, lpSchranke);
     if (!r.werte.empty()) {
         std::vector<double> alle(static_cast<std::size_t>(m), 0.0);
-        for (int k = 0; k < engM; ++k) alle[static_cast<std::size_t>(spalte[static_cast<std::size_t>(k)])] = r.werte[static_cast<std::size_t>(k)];
+        for (int k = 0; k < engM; ++k)
+            alle[static_cast<std::size_t>(spalte[static_cast<std::size_t>(k)])] = r.werte[static_cast<std::size_t>(k)];
         r.werte = std::move(alle);
     }
     // Over part of the shifts the search proves nothing for all of them.

@@ -91,7 +91,7 @@ CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std
 // would on all shifts; it proves nothing for all of them (`bewiesen` false,
 // no bound). `werte` holds all `m` shift columns.
 CbcErgebnis LoeseEingeengt(const OsiClpSolverInterface& lp, int m, int schlupf, const std::vector<double>& start,
-                           const std::vector<char>& getragen, const std::shared_ptr<Halt>& halt,
-                           const Einstellungen& e, double bekannt, double lpSchranke);
+                           const std::vector<char>& getragen, const std::shared_ptr<Halt>& halt, const Einstellungen& e,
+                           double bekannt, double lpSchranke);
 
 }  // namespace telidor::schichten

@@ -195,8 +195,8 @@ void Aufgabe::Startplan(Uhr::time_point bis) {
             // The dive has up to two fifths of the time left: on a week of
             // 5-minute intervals each of its LPs takes seconds.
             const auto frist = m_halt->Frist();
-            const auto halt = std::make_shared<Halt>(m_einstellungen.abbrechen,
-                                                     Uhr::now() + std::max(frist - Uhr::now(), Uhr::duration::zero()) * 2 / 5);
+            const auto halt = std::make_shared<Halt>(
+                m_einstellungen.abbrechen, Uhr::now() + std::max(frist - Uhr::now(), Uhr::duration::zero()) * 2 / 5);
             std::vector<char> getragen;
             gerundet = GlobaleWerte(Tauche(*m_lp, halt, getragen).data());
             m_getragen.assign(static_cast<std::size_t>(m_anzahlSpalten), 0);
@@ -252,8 +252,8 @@ void Aufgabe::Durchsuche(bool& bewiesen, double& cbcSchranke) {
         std::thread faden([&] {
             const Planungsfaden planend;  // joined before this returns
             try {
-                r = LoeseEingeengt(*m_lp, static_cast<int>(m_imLp.size()), m_schlupf, start, getragen, halt,
-                                   m_skaliert, startKosten, m_plan.lpSchranke);
+                r = LoeseEingeengt(*m_lp, static_cast<int>(m_imLp.size()), m_schlupf, start, getragen, halt, m_skaliert,
+                                   startKosten, m_plan.lpSchranke);
             } catch (...) {
                 fehler = std::current_exception();
             }

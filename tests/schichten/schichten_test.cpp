@@ -429,10 +429,10 @@ TEST(Schichtplanung, WocheDerViertelstundenGueltig) {
     }
     const Bedarf b = LiesBedarf(Datensaetze(text), 0);
     const auto regeln = [](double faktor) {
-        std::vector<Regel> r = LiesRegeln(Datensaetze(std::string(kKopf) +
-                                                      "Lang;00:00;23:45;08:00;30;03:00;05:00;19;nein\n"
-                                                      "Mittel;00:00;23:45;06:00;15;02:00;04:00;20.5;nein\n"
-                                                      "Kurz;06:00;20:00;04:00;;;;22.5;nein\n"));
+        std::vector<Regel> r =
+            LiesRegeln(Datensaetze(std::string(kKopf) + "Lang;00:00;23:45;08:00;30;03:00;05:00;19;nein\n"
+                                                        "Mittel;00:00;23:45;06:00;15;02:00;04:00;20.5;nein\n"
+                                                        "Kurz;06:00;20:00;04:00;;;;22.5;nein\n"));
         for (auto& regel : r) regel.kosten *= faktor;
         return r;
     };
