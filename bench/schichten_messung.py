@@ -72,6 +72,7 @@ def lauf(programm, args):
 
 def luecke(programm, anzahl, sek):
     werte = []
+    last = os.getloadavg()[0]
     with tempfile.TemporaryDirectory() as d:
         for s in range(anzahl):
             b, g = os.path.join(d, "b.csv"), os.path.join(d, "r.csv")
@@ -84,8 +85,8 @@ def luecke(programm, anzahl, sek):
             print("Woche %2d: %.3f %% (%s), %.1f s, %.0f MB" % (s, o["luecke_prozent"], o["status"], wand, mb),
                   flush=True)
     werte.sort()
-    print("Lücke nach %s s: kleinste %.3f %%, Median %.3f %%, größte %.3f %%" %
-          (sek, werte[0], werte[len(werte) // 2], werte[-1]))
+    print("Lücke nach %s s: kleinste %.3f %%, Median %.3f %%, größte %.3f %% (Last %.1f zu Beginn, %.1f am Ende)" %
+          (sek, werte[0], werte[len(werte) // 2], werte[-1], last, os.getloadavg()[0]))
 
 
 def tabelle(programm, sekunden):

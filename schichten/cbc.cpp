@@ -236,6 +236,94 @@ void BindeHalt(OsiClpSolverInterface& lp, const std::shared_ptr<Halt>& halt) {
 
 bool SucheImHintergrund() { return Hintergrund().Aktiv(); }
 
+namespace {
+
+// Narrows the solved LP `lp` to the shifts its prices value nearest their
+// cost, a few times as many as it has rows (every shift it uses among them,
+// and those marked in `muss`):
+// a shift priced far above its worth rarely helps a plan near the LP's cost,
+// and each simplex run is the faster without it. Returns the column `lp` had
+// before for each column it keeps.
+std::vector<int> Verenge(OsiClpSolverInterface& lp, const std::vector<char>& muss = {}) {
+    const std::size_t behalten = std::max<std::size_t>(2000, 4 * static_cast<std::size_t>(lp.getNumRows()));
+    const double* reduziert = lp.getReducedCost();
+    std::vector<std::pair<double, int>> rang;
+    for (int j = 0; j < lp.getNumCols(); ++j)
+        if (lp.isInteger(j)) rang.emplace_back(reduziert[j], j);
+    std::vector<int> weg;
+    if (rang.size() > behalten) {
+        std::nth_element(rang.begin(), rang.begin() + static_cast<std::ptrdiff_t>(behalten), rang.end());
+        for (std::size_t k = behalten; k < rang.size(); ++k) {
+            const int j = rang[k].second;
+            const bool gemusst = static_cast<std::size_t>(j) < muss.size() && muss[static_cast<std::size_t>(j)];
+            if (lp.getColSolution()[j] <= 0 && !gemusst) weg.push_back(j);
+        }
+    }
+    std::sort(weg.begin(), weg.end());
+    std::vector<int> spalte;
+    for (int j = 0, k = 0; j < lp.getNumCols(); ++j) {
+        if (k < static_cast<int>(weg.size()) && weg[static_cast<std::size_t>(k)] == j)
+            ++k;
+        else
+            spalte.push_back(j);
+    }
+    if (!weg.empty()) {
+        lp.deleteCols(static_cast<int>(weg.size()), weg.data());
+        lp.getModelPtr()->dual(0);
+    }
+    return spalte;
+}
+
+}  // namespace
+
+std::vector<double> Tauche(const OsiClpSolverInterface& lp, const std::shared_ptr<Halt>& halt,
+                           std::vector<char>& getragen) {
+    constexpr double kGanz = 1e-6;
+    std::unique_ptr<OsiClpSolverInterface> klon(dynamic_cast<OsiClpSolverInterface*>(lp.clone()));
+    BindeHalt(*klon, halt);
+    klon->getModelPtr()->dual(0);  // from the copied basis: no iterations, a status again
+    const std::vector<int> spalte = Verenge(*klon);
+    getragen.resize(static_cast<std::size_t>(lp.getNumCols()), 0);
+    std::vector<std::pair<double, int>> bruch;
+    std::vector<double> letzte(klon->getColSolution(), klon->getColSolution() + klon->getNumCols());
+    for (;;) {
+        // Each LP is feasible but for a shift held below its value where no
+        // other can take its place: then the last one's values are kept.
+        if (!klon->isProvenOptimal() || halt->LpWurdeGestoppt()) break;
+        const double* x = klon->getColSolution();
+        letzte.assign(x, x + klon->getNumCols());
+        for (int j = 0; j < klon->getNumCols(); ++j)
+            if (x[j] > kGanz) getragen[static_cast<std::size_t>(spalte[static_cast<std::size_t>(j)])] = 1;
+        if (halt->Erreicht()) break;
+        bruch.clear();
+        for (int j = 0; j < klon->getNumCols(); ++j) {
+            if (!klon->isInteger(j)) continue;
+            const double ganz = std::floor(x[j] + kGanz);
+            if (x[j] - ganz > kGanz) bruch.emplace_back(x[j] - ganz, j);
+        }
+        if (bruch.empty()) break;
+        // Those nearest a whole head first, each to that head (a shift
+        // raised, or held below the LP's value): all within a fifth of a head
+        // and at least a quarter of them a round, so that a week's few hundred
+        // fractional shifts take some thirty LPs. Smaller steps were no better
+        // on the generated weeks (bench/schichten_messung.py) and slower.
+        for (auto& [abstand, j] : bruch) abstand = std::min(abstand, 1 - abstand);
+        std::sort(bruch.begin(), bruch.end());
+        const std::size_t mindestens = std::max<std::size_t>(1, bruch.size() / 4);
+        for (std::size_t k = 0; k < bruch.size() && (k < mindestens || bruch[k].first <= 0.2); ++k) {
+            const int j = bruch[k].second;
+            if (x[j] - std::floor(x[j]) >= 0.5)
+                klon->setColLower(j, std::ceil(x[j]));
+            else
+                klon->setColUpper(j, std::floor(x[j]));
+        }
+        klon->getModelPtr()->dual(0);
+    }
+    std::vector<double> werte(static_cast<std::size_t>(lp.getNumCols()), 0.0);
+    for (std::size_t j = 0; j < letzte.size(); ++j) werte[static_cast<std::size_t>(spalte[j])] = letzte[j];
+    return werte;
+}
+
 CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std::vector<double>& start,
                         const std::shared_ptr<Halt>& halt, const Einstellungen& e, double bekannt,
                         double lpSchranke) {
@@ -310,6 +398,40 @@ CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std
     }
     r.werte.resize(r.werte.empty() ? 0 : static_cast<std::size_t>(m));
     for (auto& v : r.werte) v = std::round(v);
+    return r;
+}
+
+}  // namespace telidor::schichten
+
+namespace telidor::schichten {
+
+CbcErgebnis LoeseEingeengt(const OsiClpSolverInterface& lp, int m, int schlupf, const std::vector<double>& start,
+                           const std::vector<char>& getragen, const std::shared_ptr<Halt>& halt, const Einstellungen& e,
+                           double bekannt, double lpSchranke) {
+    std::unique_ptr<OsiClpSolverInterface> eng(dynamic_cast<OsiClpSolverInterface*>(lp.clone()));
+    BindeHalt(*eng, halt);
+    halt->Zuruecksetzen();
+    eng->getModelPtr()->dual(0);
+    std::vector<char> muss = getragen;
+    muss.resize(start.size(), 0);
+    for (std::size_t j = 0; j < start.size(); ++j) muss[j] = muss[j] || start[j] > 0;
+    const std::vector<int> spalte = Verenge(*eng, muss);
+    std::vector<double> engStart;
+    int engM = 0;
+    for (const int j : spalte) {
+        engStart.push_back(static_cast<std::size_t>(j) < start.size() ? start[static_cast<std::size_t>(j)] : 0.0);
+        engM += j < m;
+    }
+    CbcErgebnis r = LoeseMitCbc(*eng, engM, schlupf, engStart, halt, e, bekannt, lpSchranke);
+    if (!r.werte.empty()) {
+        std::vector<double> alle(static_cast<std::size_t>(m), 0.0);
+        for (int k = 0; k < engM; ++k)
+            alle[static_cast<std::size_t>(spalte[static_cast<std::size_t>(k)])] = r.werte[static_cast<std::size_t>(k)];
+        r.werte = std::move(alle);
+    }
+    // Over part of the shifts the search proves nothing for all of them.
+    r.bewiesen = false;
+    r.schranke = -std::numeric_limits<double>::infinity();
     return r;
 }
 

@@ -57,6 +57,15 @@ private:
 // once when `halt` is reached.
 void BindeHalt(OsiClpSolverInterface& lp, const std::shared_ptr<Halt>& halt);
 
+// The LP rounded by diving: on a copy of the solved relaxation `lp`, every
+// shift (the LP's integer columns) is held at least at its whole part, the
+// fractional shifts nearest a whole head are raised to it, and the LP is
+// solved again from its basis, until no shift is fractional. Returns the
+// values of all the LP's columns (whole shifts, or the last LP's when `halt`
+// is reached first); `getragen` is marked for every column any of the LPs used.
+std::vector<double> Tauche(const OsiClpSolverInterface& lp, const std::shared_ptr<Halt>& halt,
+                           std::vector<char>& getragen);
+
 struct CbcErgebnis {
     std::vector<double> werte;  // the shift columns of the best plan; empty when none
     double kosten = std::numeric_limits<double>::infinity();
@@ -74,5 +83,15 @@ struct CbcErgebnis {
 CbcErgebnis LoeseMitCbc(OsiClpSolverInterface& lp, int m, int schlupf, const std::vector<double>& start,
                         const std::shared_ptr<Halt>& halt, const Einstellungen& e, double bekannt,
                         double lpSchranke);
+
+// The search of LoeseMitCbc over part of the program: the shifts the LP
+// prices nearest their cost, those of the start plan and those marked in
+// `getragen` (as Tauche marks them). A smaller program, on which CBC's
+// heuristics and branching find plans near the LP bound long before they
+// would on all shifts; it proves nothing for all of them (`bewiesen` false,
+// no bound). `werte` holds all `m` shift columns.
+CbcErgebnis LoeseEingeengt(const OsiClpSolverInterface& lp, int m, int schlupf, const std::vector<double>& start,
+                           const std::vector<char>& getragen, const std::shared_ptr<Halt>& halt, const Einstellungen& e,
+                           double bekannt, double lpSchranke);
 
 }  // namespace telidor::schichten

@@ -21,6 +21,8 @@ using Uhr = std::chrono::steady_clock;
 constexpr double kUnendlich = std::numeric_limits<double>::infinity();
 // From this many shift columns on the LP holds only those priced in.
 constexpr int kSpaltenGross = 30000;
+// From this many shift columns in the LP on the search looks first at those it favours.
+constexpr std::size_t kSpaltenEng = 4000;
 
 double Sekunden(Uhr::time_point seit) { return std::chrono::duration<double>(Uhr::now() - seit).count(); }
 
@@ -66,6 +68,8 @@ private:
     // The branch-and-bound search from the start plan; the best plan it
     // finds cheaper than that replaces it.
     void Durchsuche(bool& bewiesen, double& cbcSchranke);
+    std::vector<double> StartWerte() const;
+    void Uebernimm(const CbcErgebnis& r);
     Plan& Ergebnis(bool bewiesen, double cbcSchranke);
     void BaueLp();
     void LoeseLp();
@@ -96,6 +100,7 @@ private:
     bool m_exakt = true;           // the search over the LP's columns decides for all
     std::unique_ptr<Suche> m_suche;
     std::vector<int> m_beste;
+    std::vector<char> m_getragen;  // the shift columns any LP of the dive used
     Plan m_plan;
     bool m_fertig = false;  // unloesbar: nothing to search
 };
@@ -176,16 +181,28 @@ void Aufgabe::BaueProgramm() {
     }
 }
 
-// Start: the LP rounded (a shift the LP uses k + f times taken k + 1 times
-// when f reaches the threshold), repaired, then improved by local search
-// until `bis`; several thresholds, the cheapest plan kept.
+// Start: the LP dived to whole shifts (Tauche), then the LP rounded (a shift
+// the LP uses k + f times taken k + 1 times when f reaches the threshold);
+// each repaired and improved by local search until `bis`, the cheapest kept.
 void Aufgabe::Startplan(Uhr::time_point bis) {
     const std::vector<double> lpWerte = GlobaleWerte(m_lp->getColSolution());
     double besteKosten = kUnendlich;
-    const double schwellen[] = {0.5, 0.65, 0.35, 0.8, 1.0};
+    const double schwellen[] = {-1, 0.5, 0.65, 0.35, 0.8, 1.0};
     for (std::size_t i = 0; i < std::size(schwellen); ++i) {
         if (i > 0 && (Uhr::now() > bis || Abgebrochen(m_einstellungen))) break;
         std::vector<double> gerundet = lpWerte;
+        if (schwellen[i] < 0) {
+            // The dive has up to two fifths of the time left: on a week of
+            // 5-minute intervals each of its LPs takes seconds.
+            const auto frist = m_halt->Frist();
+            const auto halt = std::make_shared<Halt>(
+                m_einstellungen.abbrechen, Uhr::now() + std::max(frist - Uhr::now(), Uhr::duration::zero()) * 2 / 5);
+            std::vector<char> getragen;
+            gerundet = GlobaleWerte(Tauche(*m_lp, halt, getragen).data());
+            m_getragen.assign(static_cast<std::size_t>(m_anzahlSpalten), 0);
+            for (std::size_t k = 0; k < m_lpSpalte.size(); ++k)
+                if (m_lpSpalte[k] >= 0 && getragen[k]) m_getragen[static_cast<std::size_t>(m_lpSpalte[k])] = 1;
+        }
         for (auto& v : gerundet)
             if (v - std::floor(v) >= schwellen[i] - 1e-9) v = std::ceil(v);
         m_suche->Setze(gerundet);
@@ -217,41 +234,76 @@ Plan Aufgabe::Vollende(Uhr::time_point frist) {
     return Ergebnis(bewiesen, cbcSchranke);
 }
 
+// First, on a week, the search over the shifts the LP and its dive favour
+// (LoeseEingeengt) for most of the time, where CBC finds cheaper plans within
+// seconds, beside ruin and recreate on the other core; then over all shifts,
+// which may prove the plan optimal.
 void Aufgabe::Durchsuche(bool& bewiesen, double& cbcSchranke) {
-    Suche& suche = *m_suche;
     if (m_anzahlSpalten >= kSpaltenGross) NimmStartplanAuf();
-    std::vector<double> startWerte;
-    for (const int j : m_imLp) startWerte.push_back(m_beste[static_cast<std::size_t>(j)]);
-    for (int t = 0; t < m_anzahlIntervalle && m_schlupf; ++t)
-        if (m_zeileVon[static_cast<std::size_t>(t)] >= 0)
-            startWerte.push_back(std::max(0, Koepfe(t) - suche.Geplant()[static_cast<std::size_t>(t)]));
-    const double startKosten = suche.Kosten();
-    const int m = static_cast<int>(m_imLp.size());
-    CbcErgebnis r = LoeseMitCbc(*m_lp, m, m_schlupf, startWerte, m_halt, m_skaliert, startKosten,
-                                m_plan.lpSchranke);
-    if (!r.werte.empty()) {
-        std::vector<double> alle(static_cast<std::size_t>(m_anzahlSpalten), 0.0);
-        for (int k = 0; k < m; ++k) alle[static_cast<std::size_t>(m_imLp[static_cast<std::size_t>(k)])] = r.werte[static_cast<std::size_t>(k)];
-        r.werte = std::move(alle);
+    if (m_imLp.size() >= kSpaltenEng) {
+        const auto frist = m_halt->Frist();
+        const auto halt = std::make_shared<Halt>(m_einstellungen.abbrechen, Uhr::now() + (frist - Uhr::now()) * 4 / 5);
+        const double startKosten = m_suche->Kosten();
+        const std::vector<double> start = StartWerte();
+        std::vector<char> getragen;
+        for (const int j : m_imLp) getragen.push_back(m_getragen.empty() ? 0 : m_getragen[static_cast<std::size_t>(j)]);
+        CbcErgebnis r;
+        std::exception_ptr fehler;
+        std::thread faden([&] {
+            const Planungsfaden planend;  // joined before this returns
+            try {
+                r = LoeseEingeengt(*m_lp, static_cast<int>(m_imLp.size()), m_schlupf, start, getragen, halt, m_skaliert,
+                                   startKosten, m_plan.lpSchranke);
+            } catch (...) {
+                fehler = std::current_exception();
+            }
+        });
+        m_suche->Erschuettere(halt->Frist(), m_einstellungen.abbrechen);
+        faden.join();
+        if (fehler) std::rethrow_exception(fehler);
+        if (m_suche->Kosten() < startKosten) m_beste = m_suche->Anzahl();
+        Uebernimm(r);
+        if (m_halt->Erreicht()) return;
     }
+    const std::vector<double> start = StartWerte();
+    CbcErgebnis r = LoeseMitCbc(*m_lp, static_cast<int>(m_imLp.size()), m_schlupf, start, m_halt, m_skaliert,
+                                m_suche->Kosten(), m_plan.lpSchranke);
     // Over part of the columns the search proves nothing for all of them.
     if (!m_exakt) {
         r.bewiesen = false;
         r.schranke = -kUnendlich;
     }
-    // A plan from the solver is taken when it is cheaper, also after the
-    // repair that acts when rounding its values lost a head; otherwise
-    // the start plan stands.
-    if (!r.werte.empty() && r.kosten < startKosten - Genauigkeit(startKosten)) {
-        suche.Setze(r.werte);
-        suche.Repariere();
-        if (suche.Kosten() < startKosten - Genauigkeit(startKosten))
-            m_beste = suche.Anzahl();
-        else
-            suche.Setze(std::vector<double>(m_beste.begin(), m_beste.end()));
-    }
+    Uebernimm(r);
     bewiesen = r.bewiesen;
     cbcSchranke = std::max(m_plan.lpSchranke, r.schranke);
+}
+
+// The best plan as the LP's columns: its shifts, then the heads it leaves
+// short when that is allowed.
+std::vector<double> Aufgabe::StartWerte() const {
+    std::vector<double> werte;
+    for (const int j : m_imLp) werte.push_back(m_beste[static_cast<std::size_t>(j)]);
+    for (int t = 0; t < m_anzahlIntervalle && m_schlupf; ++t)
+        if (m_zeileVon[static_cast<std::size_t>(t)] >= 0)
+            werte.push_back(std::max(0, Koepfe(t) - m_suche->Geplant()[static_cast<std::size_t>(t)]));
+    return werte;
+}
+
+// A plan from the solver (over the LP's shift columns) is taken when it is
+// cheaper than the best, also after the repair that acts when rounding its
+// values lost a head; otherwise the best stands.
+void Aufgabe::Uebernimm(const CbcErgebnis& r) {
+    Suche& suche = *m_suche;
+    const double bisher = suche.Kosten();
+    if (r.werte.empty() || !(r.kosten < bisher - Genauigkeit(bisher))) return;
+    std::vector<double> alle(static_cast<std::size_t>(m_anzahlSpalten), 0.0);
+    for (std::size_t k = 0; k < m_imLp.size(); ++k) alle[static_cast<std::size_t>(m_imLp[k])] = r.werte[k];
+    suche.Setze(alle);
+    suche.Repariere();
+    if (suche.Kosten() < bisher - Genauigkeit(bisher))
+        m_beste = suche.Anzahl();
+    else
+        suche.Setze(std::vector<double>(m_beste.begin(), m_beste.end()));
 }
 
 // The result, its cost and coverage counted anew from the shifts; optimal

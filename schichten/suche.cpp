@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <random>
 
 namespace telidor::schichten {
 
@@ -122,6 +123,51 @@ void Suche::Verbessere(std::chrono::steady_clock::time_point bis, const std::ato
             m_fehlend = altFehlend;
         }
     }
+}
+
+void Suche::Erschuettere(std::chrono::steady_clock::time_point bis, const std::atomic<bool>* abbrechen) {
+    const int intervalle = static_cast<int>(m_bedarf.size());
+    if (intervalle == 0) return;
+    std::mt19937 zufall(12345);
+    // Plans of equal cost are taken to move on; the cheapest seen is the
+    // one left at the end, so that rounding in the running sums never
+    // leaves a dearer plan.
+    std::vector<int> altX, altAbdeckung, besteX = m_anzahl, besteAbdeckung = m_abdeckung;
+    double besteKosten = m_kosten, beste = Kosten();
+    long long besteFehlend = m_fehlend;
+    while (std::chrono::steady_clock::now() < bis && !(abbrechen && abbrechen->load())) {
+        const double vorher = Kosten();
+        altX = m_anzahl;
+        altAbdeckung = m_abdeckung;
+        const double altKosten = m_kosten;
+        const long long altFehlend = m_fehlend;
+        // A stretch of 2 to 32 intervals (half an hour to eight hours at
+        // quarter-hours), wrapping round.
+        const int von = static_cast<int>(zufall() % static_cast<unsigned>(intervalle));
+        const int laenge = 2 + static_cast<int>(zufall() % 31u);
+        for (std::size_t j = 0; j < m_anzahl.size(); ++j)
+            if ((m_spalten[j].beginn - von + intervalle) % intervalle < laenge)
+                while (m_anzahl[j] > 0) Weg(static_cast<int>(j));
+        Repariere();
+        EntferneUeberfluessige();
+        const double jetzt = Kosten();
+        if (jetzt < beste - kEps * std::max(1.0, beste)) {
+            beste = jetzt;
+            besteX = m_anzahl;
+            besteAbdeckung = m_abdeckung;
+            besteKosten = m_kosten;
+            besteFehlend = m_fehlend;
+        }
+        if (jetzt <= vorher + kEps * std::max(1.0, vorher)) continue;
+        m_anzahl.swap(altX);
+        m_abdeckung.swap(altAbdeckung);
+        m_kosten = altKosten;
+        m_fehlend = altFehlend;
+    }
+    m_anzahl.swap(besteX);
+    m_abdeckung.swap(besteAbdeckung);
+    m_kosten = besteKosten;
+    m_fehlend = besteFehlend;
 }
 
 }  // namespace telidor::schichten

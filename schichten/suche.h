@@ -25,6 +25,11 @@ public:
     void EntferneUeberfluessige();
     // Improves until nothing improves or the time is up.
     void Verbessere(std::chrono::steady_clock::time_point bis, const std::atomic<bool>* abbrechen);
+    // Ruin and recreate until `bis`: the shifts starting within a random
+    // stretch of the horizon taken out, the intervals left short filled anew,
+    // shifts no interval needs dropped; kept when no dearer, undone otherwise.
+    // Leaves the plan stuck in a local optimum of Verbessere for a cheaper one.
+    void Erschuettere(std::chrono::steady_clock::time_point bis, const std::atomic<bool>* abbrechen);
 
     double Kosten() const { return m_kosten + (m_fehlend > 0 ? m_fehlKosten * m_fehlend : 0.0); }
     const std::vector<int>& Anzahl() const { return m_anzahl; }

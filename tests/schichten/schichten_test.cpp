@@ -3,6 +3,7 @@
 #include <atomic>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <random>
 
 #include "schichten/planung.h"
@@ -412,6 +413,44 @@ TEST(Schichtplanung, WocheUmlaufend) {
     const Plan p = PlaneGeprueft(b, regeln, e);
     EXPECT_EQ(p.status, Status::optimal);
     EXPECT_EQ(p.kosten, 7 * 2 * 8 * 10.0);
+}
+
+// A quarter-hour week under three rules has over 4000 shift columns: its
+// plan comes from the dive, the narrowed search and ruin and recreate. Each
+// plan passes the checker, with every head covered, with heads left short at
+// their cost, and with costs the solver sees scaled by a power of two.
+TEST(Schichtplanung, WocheDerViertelstundenGueltig) {
+    std::string text = "Intervall;Köpfe\n";
+    const char* tage[] = {"Mo", "Di", "Mi", "Do", "Fr", "Sa", "So"};
+    for (int t = 0; t < 7 * 96; ++t) {
+        const int stunde = t % 96 / 4;
+        const int koepfe = 2 + (stunde >= 8 && stunde < 18 ? 25 : 0) + (t * 37) % 7 - (t / 96 >= 5 ? 1 : 0);
+        text += std::string(tage[t / 96]) + " " + Uhrzeit(t % 96 * 15) + ";" + std::to_string(koepfe) + "\n";
+    }
+    const Bedarf b = LiesBedarf(Datensaetze(text), 0);
+    const auto regeln = [](double faktor) {
+        std::vector<Regel> r =
+            LiesRegeln(Datensaetze(std::string(kKopf) + "Lang;00:00;23:45;08:00;30;03:00;05:00;19;nein\n"
+                                                        "Mittel;00:00;23:45;06:00;15;02:00;04:00;20.5;nein\n"
+                                                        "Kurz;06:00;20:00;04:00;;;;22.5;nein\n"));
+        for (auto& regel : r) regel.kosten *= faktor;
+        return r;
+    };
+    struct Fall {
+        double faktor;
+        std::optional<double> unterdeckung;
+    };
+    for (const Fall& f : {Fall{1, {}}, Fall{1, 30.0}, Fall{1e12, {}}}) {
+        SCOPED_TRACE(f.faktor);
+        Einstellungen e;
+        e.umlaufend = true;
+        e.zeitlimit = 3;
+        e.unterdeckung = f.unterdeckung;
+        const Plan p = PlaneGeprueft(b, regeln(f.faktor), e);
+        EXPECT_GE(p.spalten, 4000);
+        EXPECT_NE(p.status, Status::unloesbar);
+        EXPECT_LE(p.schranke, p.kosten);
+    }
 }
 
 // Horizons up to four weeks carry the week after the day from the second
