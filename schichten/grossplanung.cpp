@@ -40,6 +40,12 @@ void Aufgabe::BereiteGross(Uhr::time_point bis) {
         return;
     }
     const auto frist = m_halt->Frist();
+    // A cover that meets the bound already is optimal: no LP is needed.
+    if (Kosten(m_beste, geplant) <= m_plan.lpSchranke + Genauigkeit(m_plan.lpSchranke)) {
+        m_suche = std::make_unique<Suche>(m_spalten, m_bedarf.koepfe, m_fehlKosten);
+        m_suche->Setze(std::vector<double>(m_beste.begin(), m_beste.end()));
+        return;
+    }
     // The LP starts from the cover and a spread sample of the shifts.
     std::vector<Schichtraum::Angebot> probe;
     m_raum->Stichprobe(m_bedarf.koepfe, kStichprobe, probe);
