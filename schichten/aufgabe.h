@@ -29,6 +29,8 @@ inline constexpr double kUnendlich = std::numeric_limits<double>::infinity();
 inline constexpr int kSpaltenGross = 30000;
 inline constexpr std::size_t kLpNichtnull = 12'000'000;
 inline constexpr std::size_t kStichprobe = 600'000;
+// The most intervals on which the branch-and-bound search runs for a large program.
+inline constexpr int kCbcIntervalle = 3000;
 inline constexpr const char* kLpUnfertig = "die LP-Relaxation wurde im Zeitlimit nicht fertig: der Plan ist aus ihrem "
                                     "Zwischenstand gerundet und ergänzt, die Schranke aus ihren Preisen geschätzt";
 
@@ -59,6 +61,7 @@ private:
     int Nimm(const Schichtraum::Angebot& a);
     void StartplanGross(Uhr::time_point bis);
     Plan VollendeGross(Uhr::time_point frist);
+    void DurchsucheGross();
     void BaueLpGross();
     void Differenzen(const Spalte& s, std::vector<int>& zeilen, std::vector<double>& werte) const;
     std::vector<double> Intervallpreise() const;

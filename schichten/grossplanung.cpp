@@ -14,7 +14,7 @@ namespace telidor::schichten::intern {
 
 // A program too large to list (minutes over a day or more): a first cover
 // by the rules, found in a fraction of a second even on four weeks of
-// minutes, then the LP over the shifts priced in until six tenths of the
+// minutes, then the LP over the shifts priced in until eight tenths of the
 // time, then the start plan. When even the first cover is not complete at the
 // deadline or a cancel, there is no plan, and the planner is told.
 void Aufgabe::BereiteGross(Uhr::time_point bis) {
@@ -52,7 +52,7 @@ void Aufgabe::BereiteGross(Uhr::time_point bis) {
     for (const auto& a : probe) Nimm(a);
     for (int j = 0; j < m_anzahlSpalten; ++j) m_imLp.push_back(j);
     BaueLpGross();
-    PreiseEin(Uhr::now() + (frist - Uhr::now()) * 6 / 10);
+    PreiseEin(Uhr::now() + (frist - Uhr::now()) * 8 / 10);
     m_halt->SetzeFrist(frist);
     StartplanGross(bis);
 }
@@ -127,6 +127,7 @@ void Aufgabe::BaueLpGross() {
     m_lp->getModelPtr()->setLogLevel(0);
     m_lp->loadProblem(spalten, n, anfang.data(), index.data(), wert.data(), unten.data(), oben.data(),
                       kosten.data(), rechts.data(), rechts.data());
+    for (int k = 0; k < static_cast<int>(m_imLp.size()); ++k) m_lp->setInteger(k);
     m_drin.assign(static_cast<std::size_t>(m_anzahlSpalten), 0);
     for (const int j : m_imLp) m_drin[static_cast<std::size_t>(j)] = 1;
     m_lpSpalte = m_imLp;
@@ -208,8 +209,10 @@ void Aufgabe::FuegeEin(const std::vector<int>& neu) {
     }
     anfang.push_back(static_cast<CoinBigIndex>(zeilen.size()));
     const std::vector<double> unten(kosten.size(), 0.0), oben(kosten.size(), kUnendlich);
+    const int vorher = m_lp->getNumCols();
     m_lp->addCols(static_cast<int>(kosten.size()), anfang.data(), zeilen.data(), werte.data(), unten.data(),
                   oben.data(), kosten.data());
+    for (int k = vorher; k < m_lp->getNumCols(); ++k) m_lp->setInteger(k);
 }
 
 // The start plan of a large program: the first cover, and the LP rounded at
@@ -246,12 +249,68 @@ void Aufgabe::StartplanGross(Uhr::time_point bis) {
     if (m_skaliert.fortschritt) m_skaliert.fortschritt(m_suche->Kosten(), m_plan.lpSchranke);
 }
 
-// The search of a large program: local search until the deadline (CBC's
-// preprocessing of such a program takes longer than any limit and gigabytes).
+// The search of a large program. Up to kCbcIntervalle, CBC's branch and
+// bound over the LP's shifts and the start plan's, on the LP in differences
+// (the same integer program); its proof and bound hold only for those
+// shifts, so the bound stays the LP's. Beyond, CBC's preprocessing takes
+// longer than any limit and gigabytes: the local search goes on instead.
 Plan Aufgabe::VollendeGross(Uhr::time_point frist) {
-    m_suche->Verbessere(frist, m_einstellungen.abbrechen);
+    const double rest = std::chrono::duration<double>(frist - Uhr::now()).count();
+    if (m_lp && m_anzahlIntervalle <= kCbcIntervalle && rest > 0.05 && !m_halt->Erreicht() &&
+        m_suche->Kosten() > m_plan.lpSchranke + Genauigkeit(m_plan.lpSchranke))
+        DurchsucheGross();
+    else
+        m_suche->Verbessere(frist, m_einstellungen.abbrechen);
     m_beste = m_suche->Anzahl();
     return Ergebnis(false, m_plan.lpSchranke);
+}
+
+// The LP laid out anew with the start plan's shifts (shifts, then surplus and
+// slack, as CBC's start takes them), solved again from its basis, and
+// searched from the start plan; a cheaper plan found replaces it.
+void Aufgabe::DurchsucheGross() {
+    std::vector<int> spalteStatus(static_cast<std::size_t>(m_lp->getNumCols())),
+        zeileStatus(static_cast<std::size_t>(m_lp->getNumRows()));
+    m_lp->getBasisStatus(spalteStatus.data(), zeileStatus.data());
+    std::unordered_map<int, int> statusVon;
+    std::vector<int> restStatus;  // surplus and slack, in their order
+    for (std::size_t k = 0; k < m_lpSpalte.size(); ++k)
+        if (m_lpSpalte[k] >= 0)
+            statusVon[m_lpSpalte[k]] = spalteStatus[k];
+        else
+            restStatus.push_back(spalteStatus[k]);
+    for (int j = 0; j < m_anzahlSpalten; ++j)
+        if (m_beste[static_cast<std::size_t>(j)] > 0 && !m_drin[static_cast<std::size_t>(j)]) m_imLp.push_back(j);
+    BaueLpGross();
+    BindeHalt(*m_lp, m_halt);
+    std::vector<int> neuStatus;
+    for (const int j : m_imLp) neuStatus.push_back(statusVon.count(j) ? statusVon[j] : 3);  // 3: at its lower bound
+    neuStatus.insert(neuStatus.end(), restStatus.begin(), restStatus.end());
+    m_lp->setBasisStatus(neuStatus.data(), zeileStatus.data());
+    m_halt->Zuruecksetzen();
+    m_lp->getModelPtr()->dual(0);
+
+    Suche& suche = *m_suche;
+    const int m = static_cast<int>(m_imLp.size()), weitere = m_lp->getNumCols() - m;
+    std::vector<double> startWerte;
+    for (const int j : m_imLp) startWerte.push_back(m_beste[static_cast<std::size_t>(j)]);
+    std::vector<double> fehlt;
+    for (int t = 0; t < m_anzahlIntervalle; ++t) {
+        const int g = suche.Geplant()[static_cast<std::size_t>(t)];
+        fehlt.push_back(m_schlupf ? std::max(0, Koepfe(t) - g) : 0);
+        startWerte.push_back(g + fehlt.back() - Koepfe(t));  // surplus
+    }
+    for (int t = 0; t < m_anzahlIntervalle; ++t)
+        if (m_schlupf && Koepfe(t) > 0) startWerte.push_back(fehlt[static_cast<std::size_t>(t)]);
+    const double startKosten = suche.Kosten();
+    CbcErgebnis r = LoeseMitCbc(*m_lp, m, weitere, startWerte, m_halt, m_skaliert, startKosten, m_plan.lpSchranke);
+    if (r.werte.empty() || !(r.kosten < startKosten - Genauigkeit(startKosten))) return;
+    std::vector<double> alle(static_cast<std::size_t>(m_anzahlSpalten), 0.0);
+    for (int k = 0; k < m; ++k) alle[static_cast<std::size_t>(m_imLp[static_cast<std::size_t>(k)])] = r.werte[static_cast<std::size_t>(k)];
+    suche.Setze(alle);
+    suche.Repariere();
+    if (suche.Kosten() >= startKosten - Genauigkeit(startKosten))
+        suche.Setze(std::vector<double>(m_beste.begin(), m_beste.end()));
 }
 
 // A plan's cost in the solver's units: its shifts, and its missing heads.
