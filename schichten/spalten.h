@@ -23,8 +23,10 @@ std::vector<Spalte> BildeSpalten(const Bedarf& b, const std::vector<Regel>& rege
 
 class Schichtraum {
 public:
-    // `faktor`: the solver's costs are the rules' times this (a power of two).
+    // Holds `b` and `regeln` by reference: they must outlive it.
     Schichtraum(const Bedarf& b, const std::vector<Regel>& regeln, bool umlaufend);
+    // The solver's costs are the rules' times `faktor` (a power of two, see
+    // Kostenfaktor); the costs below are scaled by it.
     void SetzeFaktor(double faktor) { m_faktor = faktor; }
 
     // Shift columns the rules allow: rule, start and break position, unmerged.
@@ -36,6 +38,8 @@ public:
     // The column of one shift, its cost scaled.
     Spalte Bilde(int regel, int beginn, int pause) const;
 
+    // A shift by its rule, start and break position (-1: none), with its
+    // reduced cost or, from Decke, its cost per short interval covered.
     struct Angebot {
         double reduziert = 0;
         int regel = 0, beginn = 0, pause = -1;
