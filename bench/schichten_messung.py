@@ -90,10 +90,8 @@ def luecke(programm, anzahl, sek):
 
 
 def tabelle(programm, sekunden):
-    # A week of 1-minute intervals is left out: its 2.4 million shift columns
-    # alone would take some 4.6 GB.
-    faelle = [("Tag", 1, r) for r in (1, 5, 15, 30)] + [("Woche", 7, r) for r in (5, 15, 30)] + \
-             [("4 Wochen", 28, 15)]
+    faelle = [("Tag", 1, r) for r in (1, 5, 15, 30)] + [("Woche", 7, r) for r in (1, 5, 15, 30)] + \
+             [("4 Wochen", 28, r) for r in (1, 15)]
     print("| Horizont | Raster | Zeitlimit | Wand | Spitze Speicher | Lücke | Status |")
     print("|---|---|---|---|---|---|---|")
     with tempfile.TemporaryDirectory() as d:

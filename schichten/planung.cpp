@@ -8,19 +8,17 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <unordered_map>
 
-#include "schichten/cbc.h"
-#include "schichten/spalten.h"
-#include "schichten/suche.h"
+#include "schichten/aufgabe.h"
 
 namespace telidor::schichten {
 
 namespace {
 
-using Uhr = std::chrono::steady_clock;
-constexpr double kUnendlich = std::numeric_limits<double>::infinity();
-// From this many shift columns on the LP holds only those priced in.
-constexpr int kSpaltenGross = 30000;
+using intern::Aufgabe;
+using intern::kUnendlich;
+using intern::Uhr;
 // From this many shift columns in the LP on the search looks first at those it favours.
 constexpr std::size_t kSpaltenEng = 4000;
 
@@ -34,76 +32,22 @@ Uhr::duration Dauer(double sekunden) {
     return std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(s));
 }
 
-double Genauigkeit(double kosten) { return 1e-9 * std::max(1.0, std::abs(kosten)); }
-
 // The factor the costs are multiplied by before Clp and CBC see them: an
 // exact power of two that brings the dearest column (a shift, or a missing
 // head) down to at most 2^20. Their tolerances are absolute and objective
 // values near 1e20 count as infinite to them, so a plan of very dear shifts
 // would end with a wrong status and bound, or in their assertions; 1 when the
 // costs are already that small, so that such plans are solved as they were.
-double Kostenfaktor(const std::vector<Spalte>& spalten, double fehlKosten) {
-    double hoechste = std::isfinite(fehlKosten) ? fehlKosten : 0.0;
-    for (const auto& s : spalten) hoechste = std::max(hoechste, s.kosten);
+double Kostenfaktor(double hoechsteSchicht, double fehlKosten) {
+    const double hoechste = std::max(hoechsteSchicht, std::isfinite(fehlKosten) ? fehlKosten : 0.0);
     int exponent = 0;
     std::frexp(hoechste, &exponent);  // hoechste < 2^exponent
     return exponent > 20 ? std::ldexp(1.0, 20 - exponent) : 1.0;
 }
 
-// One requirement planned in two steps: the program and a start plan (the
-// part that runs beside other requirements), then the branch-and-bound search.
-class Aufgabe {
-public:
-    Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e, Uhr::time_point frist);
-    // Builds the program and the start plan, its local search until `bis`.
-    void Bereite(Uhr::time_point bis);
-    // Searches until `frist` when the start plan is not yet proven optimal.
-    Plan Vollende(Uhr::time_point frist);
+}  // namespace
 
-private:
-    int Koepfe(int t) const { return m_bedarf.koepfe[static_cast<std::size_t>(t)]; }
-    bool Unerreichbar();
-    void BaueProgramm();
-    void Startplan(Uhr::time_point bis);
-    // The branch-and-bound search from the start plan; the best plan it
-    // finds cheaper than that replaces it.
-    void Durchsuche(bool& bewiesen, double& cbcSchranke);
-    std::vector<double> StartWerte() const;
-    void Uebernimm(const CbcErgebnis& r);
-    Plan& Ergebnis(bool bewiesen, double cbcSchranke);
-    void BaueLp();
-    void LoeseLp();
-    void PreiseEin();
-    void NimmStartplanAuf();
-    std::vector<double> GlobaleWerte(const double* lpWerte) const;
-    double SchrankeAusPreisen(const double* preise) const;
-
-    const Bedarf& m_bedarf;
-    const std::vector<Regel>& m_regeln;
-    const Einstellungen& m_einstellungen;
-    Uhr::time_point m_start;
-    std::shared_ptr<Halt> m_halt;
-    int m_anzahlIntervalle = 0;  // intervals of the requirement
-    int m_anzahlSpalten = 0;     // shifts that may be planned: the program's integer columns
-    int m_schlupf = 0;           // slack columns, one per row when missing heads are allowed
-    double m_fehlKosten = kUnendlich;
-    double m_faktor = 1;  // the solver's costs are the plan's times this (Kostenfaktor)
-    Einstellungen m_skaliert;  // the settings, progress reported in the plan's own terms
-    std::vector<Spalte> m_spalten;
-    std::vector<int> m_zeileVon;
-    std::unique_ptr<OsiClpSolverInterface> m_lp;
-    // The shift columns in the LP, in its order; all of them unless the
-    // program is large, when they are priced in as needed.
-    std::vector<int> m_imLp;
-    std::vector<int> m_lpSpalte;  // the shift column of each LP column; -1: slack
-    bool m_lpVollstaendig = true;  // the LP's optimum over all columns is reached
-    bool m_exakt = true;           // the search over the LP's columns decides for all
-    std::unique_ptr<Suche> m_suche;
-    std::vector<int> m_beste;
-    std::vector<char> m_getragen;  // the shift columns any LP of the dive used
-    Plan m_plan;
-    bool m_fertig = false;  // unloesbar: nothing to search
-};
+namespace intern {
 
 Aufgabe::Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const Einstellungen& e, Uhr::time_point frist)
     : m_bedarf(bedarf), m_regeln(regeln), m_einstellungen(e), m_start(Uhr::now()),
@@ -118,11 +62,16 @@ Aufgabe::Aufgabe(const Bedarf& bedarf, const std::vector<Regel>& regeln, const E
 }
 
 void Aufgabe::Bereite(Uhr::time_point bis) {
-    m_spalten = BildeSpalten(m_bedarf, m_regeln, m_einstellungen.umlaufend);
     m_anzahlIntervalle = m_bedarf.Intervalle();
+    m_plan.geplant.assign(static_cast<std::size_t>(m_anzahlIntervalle), 0);
+    m_raum = std::make_unique<Schichtraum>(m_bedarf, m_regeln, m_einstellungen.umlaufend);
+    if (m_raum->Anzahl() >= kSpaltenGross) {
+        BereiteGross(bis);
+        return;
+    }
+    m_spalten = BildeSpalten(m_bedarf, m_regeln, m_einstellungen.umlaufend);
     m_anzahlSpalten = static_cast<int>(m_spalten.size());
     m_plan.spalten = m_anzahlSpalten;
-    m_plan.geplant.assign(static_cast<std::size_t>(m_anzahlIntervalle), 0);
     if (!m_einstellungen.unterdeckung && Unerreichbar()) return;
     BaueProgramm();
     Startplan(bis);
@@ -150,16 +99,23 @@ bool Aufgabe::Unerreichbar() {
 // solvers, the local search set up and the LP solved (or priced in, when the
 // program is large).
 void Aufgabe::BaueProgramm() {
-    m_fehlKosten = m_einstellungen.unterdeckung ? *m_einstellungen.unterdeckung : kUnendlich;
-    m_zeileVon.assign(static_cast<std::size_t>(m_anzahlIntervalle), -1);
-    int zeilen = 0;
-    for (int t = 0; t < m_anzahlIntervalle; ++t)
-        if (Koepfe(t) > 0) m_zeileVon[static_cast<std::size_t>(t)] = zeilen++;
-    m_schlupf = m_einstellungen.unterdeckung ? zeilen : 0;
-    // Clp and CBC see every cost times an exact power of two (Kostenfaktor),
-    // so the whole search runs in those units; the plan's cost and bounds are
-    // divided back when it is handed out.
-    m_faktor = Kostenfaktor(m_spalten, m_fehlKosten);
+    Zeilen();
+    double hoechste = 0;
+    for (const auto& s : m_spalten) hoechste = std::max(hoechste, s.kosten);
+    Skaliere(hoechste);
+    std::vector<int> bedarf;
+    for (int t = 0; t < m_anzahlIntervalle; ++t) bedarf.push_back(Koepfe(t));
+    m_suche = std::make_unique<Suche>(m_spalten, bedarf, m_fehlKosten);
+    for (int j = 0; j < m_anzahlSpalten; ++j) m_imLp.push_back(j);
+    BaueLp();
+    LoeseLp();
+}
+
+// Clp and CBC see every cost times an exact power of two (Kostenfaktor), so
+// the whole search runs in those units; the plan's cost and bounds are
+// divided back when it is handed out.
+void Aufgabe::Skaliere(double hoechsteSchicht) {
+    m_faktor = Kostenfaktor(hoechsteSchicht, m_fehlKosten);
     if (m_faktor != 1) {
         for (auto& spalte : m_spalten) spalte.kosten *= m_faktor;
         m_fehlKosten *= m_faktor;
@@ -169,16 +125,17 @@ void Aufgabe::BaueProgramm() {
         m_skaliert.fortschritt = [this](double kosten, double schranke) {
             m_einstellungen.fortschritt(kosten / m_faktor, schranke / m_faktor);
         };
-    std::vector<int> bedarf;
-    for (int t = 0; t < m_anzahlIntervalle; ++t) bedarf.push_back(Koepfe(t));
-    m_suche = std::make_unique<Suche>(m_spalten, bedarf, m_fehlKosten);
-    if (m_anzahlSpalten < kSpaltenGross) {
-        for (int j = 0; j < m_anzahlSpalten; ++j) m_imLp.push_back(j);
-        BaueLp();
-        LoeseLp();
-    } else {
-        PreiseEin();
-    }
+}
+
+// Rows: one per interval with heads to cover; slack, one per row, when
+// missing heads are allowed at their (unscaled) cost.
+void Aufgabe::Zeilen() {
+    m_fehlKosten = m_einstellungen.unterdeckung ? *m_einstellungen.unterdeckung : kUnendlich;
+    m_zeileVon.assign(static_cast<std::size_t>(m_anzahlIntervalle), -1);
+    int zeilen = 0;
+    for (int t = 0; t < m_anzahlIntervalle; ++t)
+        if (Koepfe(t) > 0) m_zeileVon[static_cast<std::size_t>(t)] = zeilen++;
+    m_schlupf = m_einstellungen.unterdeckung ? zeilen : 0;
 }
 
 // Start: the LP dived to whole shifts (Tauche), then the LP rounded (a shift
@@ -225,6 +182,7 @@ Plan Aufgabe::Vollende(Uhr::time_point frist) {
         return m_plan;
     }
     m_halt->SetzeFrist(frist);
+    if (m_implizit) return VollendeGross(frist);
     bool bewiesen = false;
     double cbcSchranke = m_plan.lpSchranke;
     const auto rest = std::chrono::duration<double>(frist - Uhr::now()).count();
@@ -239,7 +197,6 @@ Plan Aufgabe::Vollende(Uhr::time_point frist) {
 // seconds, beside ruin and recreate on the other core; then over all shifts,
 // which may prove the plan optimal.
 void Aufgabe::Durchsuche(bool& bewiesen, double& cbcSchranke) {
-    if (m_anzahlSpalten >= kSpaltenGross) NimmStartplanAuf();
     if (m_imLp.size() >= kSpaltenEng) {
         const auto frist = m_halt->Frist();
         const auto halt = std::make_shared<Halt>(m_einstellungen.abbrechen, Uhr::now() + (frist - Uhr::now()) * 4 / 5);
@@ -268,11 +225,6 @@ void Aufgabe::Durchsuche(bool& bewiesen, double& cbcSchranke) {
     const std::vector<double> start = StartWerte();
     CbcErgebnis r = LoeseMitCbc(*m_lp, static_cast<int>(m_imLp.size()), m_schlupf, start, m_halt, m_skaliert,
                                 m_suche->Kosten(), m_plan.lpSchranke);
-    // Over part of the columns the search proves nothing for all of them.
-    if (!m_exakt) {
-        r.bewiesen = false;
-        r.schranke = -kUnendlich;
-    }
     Uebernimm(r);
     bewiesen = r.bewiesen;
     cbcSchranke = std::max(m_plan.lpSchranke, r.schranke);
@@ -373,87 +325,11 @@ void Aufgabe::BaueLp() {
     m_lp->loadProblem(n + m_schlupf, static_cast<int>(zeileUnten.size()), anfang.data(), index.data(), wert.data(),
                       unten.data(), oben.data(), kosten.data(), zeileUnten.data(), zeileOben.data());
     for (int j = 0; j < n; ++j) m_lp->setInteger(j);
+    m_nichtnull = index.size() - static_cast<std::size_t>(m_schlupf);
+    m_drin.assign(static_cast<std::size_t>(m_anzahlSpalten), 0);
+    for (const int j : m_imLp) m_drin[static_cast<std::size_t>(j)] = 1;
     m_lpSpalte = m_imLp;
     m_lpSpalte.resize(m_imLp.size() + static_cast<std::size_t>(m_schlupf), -1);
-}
-
-// The LP of a large program by pricing: it starts from a sample of the
-// columns and one for every interval the sample leaves bare, and takes in, round
-// by round, the columns whose cost lies furthest below the value the row
-// prices give them, until none is left (the LP's optimum over all columns) or
-// the halt. Each round's prices bound the LP from below.
-void Aufgabe::PreiseEin() {
-    std::vector<char> drin(static_cast<std::size_t>(m_anzahlSpalten), 0);
-    const auto nimm = [&](int j) {
-        if (!drin[static_cast<std::size_t>(j)]) {
-            drin[static_cast<std::size_t>(j)] = 1;
-            m_imLp.push_back(j);
-        }
-    };
-    std::vector<char> gedeckt(static_cast<std::size_t>(m_anzahlIntervalle), 0);
-    for (int j = 0; j < m_anzahlSpalten; ++j) {
-        bool neu = j % 16 == 0;
-        for (const int t : m_spalten[static_cast<std::size_t>(j)].zeilen) neu = neu || !gedeckt[static_cast<std::size_t>(t)];
-        if (!neu) continue;
-        nimm(j);
-        for (const int t : m_spalten[static_cast<std::size_t>(j)].zeilen) gedeckt[static_cast<std::size_t>(t)] = 1;
-    }
-    BaueLp();
-    BindeHalt(*m_lp, m_halt);
-    m_halt->Zuruecksetzen();
-    m_lp->getModelPtr()->dual(0);
-    double schranke = 0;
-    const std::size_t jeRunde = static_cast<std::size_t>(std::max(200, 2 * m_lp->getNumRows()));
-    std::vector<std::pair<double, int>> neu;
-    for (;;) {
-        if (m_halt->LpWurdeGestoppt() || !m_lp->isProvenOptimal()) break;
-        const double* preise = m_lp->getRowPrice();
-        schranke = std::max(schranke, SchrankeAusPreisen(preise));
-        neu.clear();
-        for (int j = 0; j < m_anzahlSpalten; ++j) {
-            if (drin[static_cast<std::size_t>(j)]) continue;
-            const Spalte& s = m_spalten[static_cast<std::size_t>(j)];
-            double wert = 0;
-            for (const int t : s.zeilen)
-                if (const int z = m_zeileVon[static_cast<std::size_t>(t)]; z >= 0) wert += preise[z];
-            const double reduziert = s.kosten - wert;
-            if (reduziert < -1e-9 * std::max(1.0, s.kosten)) neu.emplace_back(reduziert, j);
-        }
-        if (neu.empty()) {
-            m_plan.lpSchranke = m_lp->getObjValue();
-            return;
-        }
-        if (neu.size() > jeRunde) {
-            std::nth_element(neu.begin(), neu.begin() + static_cast<std::ptrdiff_t>(jeRunde), neu.end());
-            neu.resize(jeRunde);
-        }
-        // The round's columns are added at once: one at a time copies the matrix each time.
-        std::vector<CoinBigIndex> anfang;
-        std::vector<int> zeilen;
-        std::vector<double> kosten;
-        for (const auto& [r, j] : neu) {
-            nimm(j);
-            m_lpSpalte.push_back(j);
-            const Spalte& s = m_spalten[static_cast<std::size_t>(j)];
-            anfang.push_back(static_cast<CoinBigIndex>(zeilen.size()));
-            for (const int t : s.zeilen)
-                if (const int z = m_zeileVon[static_cast<std::size_t>(t)]; z >= 0) zeilen.push_back(z);
-            kosten.push_back(s.kosten);
-        }
-        anfang.push_back(static_cast<CoinBigIndex>(zeilen.size()));
-        const std::vector<double> einsen(zeilen.size(), 1.0), unten(kosten.size(), 0.0), oben(kosten.size(), kUnendlich);
-        const int vorher = m_lp->getNumCols();
-        m_lp->addCols(static_cast<int>(kosten.size()), anfang.data(), zeilen.data(), einsen.data(), unten.data(),
-                      oben.data(), kosten.data());
-        for (int k = vorher; k < m_lp->getNumCols(); ++k) m_lp->setInteger(k);
-        m_halt->Zuruecksetzen();
-        m_lp->getModelPtr()->primal(1);
-    }
-    // Cut short: the best bound the rounds' prices gave.
-    m_lpVollstaendig = false;
-    m_plan.lpSchranke = std::max(schranke, SchrankeAusPreisen(m_lp->getRowPrice()));
-    m_plan.hinweis = "die LP-Relaxation wurde im Zeitlimit nicht fertig: der Plan ist aus ihrem Zwischenstand "
-                     "gerundet und ergänzt, die Schranke aus ihren Preisen geschätzt";
 }
 
 // Values of the LP's columns spread over all shift columns.
@@ -462,53 +338,6 @@ std::vector<double> Aufgabe::GlobaleWerte(const double* lpWerte) const {
     for (std::size_t k = 0; k < m_lpSpalte.size(); ++k)
         if (m_lpSpalte[k] >= 0) w[static_cast<std::size_t>(m_lpSpalte[k])] = lpWerte[k];
     return w;
-}
-
-// Before the search on a priced LP: the start plan's columns are taken in,
-// and, when the LP is solved to its end and every head must be covered, all
-// columns whose reduced cost lies within the start plan's distance to the
-// LP bound (a cheaper plan can use no other), so that the search over the
-// LP's columns proves for all. The program is then laid out anew (shifts,
-// then slack) and solved again from its basis.
-void Aufgabe::NimmStartplanAuf() {
-    std::vector<char> drin(static_cast<std::size_t>(m_anzahlSpalten), 0);
-    for (const int j : m_imLp) drin[static_cast<std::size_t>(j)] = 1;
-    std::vector<int> spalteStatus(m_lp->getNumCols()), zeileStatus(m_lp->getNumRows());
-    m_lp->getBasisStatus(spalteStatus.data(), zeileStatus.data());
-    std::vector<int> statusVon(static_cast<std::size_t>(m_anzahlSpalten), 3);
-    std::vector<int> schlupfStatus;
-    for (std::size_t k = 0; k < m_lpSpalte.size(); ++k) {
-        if (m_lpSpalte[k] >= 0)
-            statusVon[static_cast<std::size_t>(m_lpSpalte[k])] = spalteStatus[k];
-        else
-            schlupfStatus.push_back(spalteStatus[k]);
-    }
-    const double* preise = m_lp->getRowPrice();
-    const double abstand = m_suche->Kosten() - m_plan.lpSchranke;
-    std::vector<int> dazu;
-    for (int j = 0; j < m_anzahlSpalten; ++j) {
-        if (drin[static_cast<std::size_t>(j)]) continue;
-        if (m_beste[static_cast<std::size_t>(j)] > 0) {
-            m_imLp.push_back(j);
-            continue;
-        }
-        if (!m_lpVollstaendig || m_schlupf > 0) continue;
-        const Spalte& s = m_spalten[static_cast<std::size_t>(j)];
-        double wert = 0;
-        for (const int t : s.zeilen)
-            if (const int z = m_zeileVon[static_cast<std::size_t>(t)]; z >= 0) wert += preise[z];
-        if (s.kosten - wert <= abstand + Genauigkeit(abstand)) dazu.push_back(j);
-    }
-    m_exakt = m_lpVollstaendig && m_schlupf == 0 && m_imLp.size() + dazu.size() <= kSpaltenGross;
-    if (m_exakt) m_imLp.insert(m_imLp.end(), dazu.begin(), dazu.end());
-    BaueLp();
-    BindeHalt(*m_lp, m_halt);
-    std::vector<int> neuStatus;
-    for (const int j : m_imLp) neuStatus.push_back(statusVon[static_cast<std::size_t>(j)]);
-    neuStatus.insert(neuStatus.end(), schlupfStatus.begin(), schlupfStatus.end());
-    m_lp->setBasisStatus(neuStatus.data(), zeileStatus.data());
-    m_halt->Zuruecksetzen();
-    m_lp->getModelPtr()->dual(0);
 }
 
 // The LP relaxation, stopped at the deadline or on cancel. Its bound is the
@@ -525,8 +354,7 @@ void Aufgabe::LoeseLp() {
         return;
     }
     m_plan.lpSchranke = SchrankeAusPreisen(m_lp->getRowPrice());
-    m_plan.hinweis = "die LP-Relaxation wurde im Zeitlimit nicht fertig: der Plan ist aus ihrem Zwischenstand "
-                     "gerundet und ergänzt, die Schranke aus ihren Preisen geschätzt";
+    m_plan.hinweis = kLpUnfertig;
 }
 
 // A lower bound from any prices of the rows: non-negative prices, scaled down
@@ -551,7 +379,7 @@ double Aufgabe::SchrankeAusPreisen(const double* preise) const {
     return std::isfinite(schranke) ? schranke : 0.0;
 }
 
-}  // namespace
+}  // namespace intern
 
 double Plan::LueckeProzent() const {
     if (kosten <= schranke) return 0;

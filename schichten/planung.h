@@ -36,7 +36,9 @@ struct Einstellungen {
     const std::atomic<bool>* abbrechen = nullptr;
 };
 
-enum class Status { optimal, zeitlimit, unloesbar };
+// keinStartplan: the time limit or a cancel came before even the first cover
+// of a large program was complete; the plan has no shifts (see `hinweis`).
+enum class Status { optimal, zeitlimit, unloesbar, keinStartplan };
 
 // `anzahl` people work the shift of rule `regel` starting at interval `beginn`
 // (an index into the requirement) for the rule's length, with the break
@@ -60,11 +62,14 @@ struct Plan {
     long long spalten = 0;     // shift columns after merging identical ones
     double sekunden = 0;
     // Said to the planner beside the plan: empty, or why the plan is weaker
-    // than the search would make it (the LP unsolved within the limit).
+    // than the search would make it (the LP unsolved within the limit), or
+    // why there is none (keinStartplan).
     std::string hinweis;
 
     // How far the cost lies above the bound, percent.
     double LueckeProzent() const;
+    // Whether there are shifts to show (optimal or zeitlimit).
+    bool HatPlan() const { return status == Status::optimal || status == Status::zeitlimit; }
 };
 
 // Calls from several threads are safe; their branch-and-bound stages take

@@ -115,10 +115,10 @@ protected:
     }
 };
 
-// Runs on weeks of quarter hours and of 5 minutes (about 100 000 shift
-// columns): one with a limit of 2 s, the others stopped by Ctrl+C early, during
-// the LP, and later, during the search; each ends with a plan that covers
-// every interval.
+// Runs on weeks of quarter hours, of 5 minutes (about 100 000 shift
+// columns) and of minutes (some 2.4 million, never listed): two with a limit
+// of 2 s, the others stopped by Ctrl+C early, during the LP, and later,
+// during the search; each ends with a plan that covers every interval.
 TEST_F(SchichtProzess, ZeitlimitUndStrgCEndenMitPlan) {
     struct Fall {
         int minuten;
@@ -126,6 +126,7 @@ TEST_F(SchichtProzess, ZeitlimitUndStrgCEndenMitPlan) {
         std::optional<std::chrono::milliseconds> signal;
     };
     const Fall faelle[] = {
+        {1, "2", std::nullopt},
         {5, "2", std::nullopt},
         {15, "600", 300ms},
         {15, "600", 1500ms},

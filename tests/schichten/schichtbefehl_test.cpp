@@ -248,6 +248,31 @@ TEST_F(SchichtBefehl, FehlendeKoepfeGetrennt) {
         << t.out;
 }
 
+// A program too large to list, given no time: the status kein_startplan
+// and the note, in the JSON and the text, no figures of a plan.
+TEST_F(SchichtBefehl, KeinStartplanWirdGesagt) {
+    std::string text = "Intervall;Köpfe\n";
+    for (int m = 0; m < 1440; ++m) text += Uhrzeit(m) + ";30\n";
+    const auto bedarf = Datei("bedarf.csv", text);
+    const auto regeln = Datei("regeln.csv", "Schicht;Beginn_ab;Beginn_bis;Dauer;Pause;Pause_ab;Pause_bis;Kosten\n"
+                                            "A;00:00;23:59;08:00;30;03:00;05:00;10\n");
+    const std::vector<std::string> args{"schichten", "--umlaufend", "--zeitlimit", "0", "--bedarf", bedarf, "--regeln", regeln};
+    std::vector<std::string> json = args;
+    json.insert(json.begin(), "--json");
+    const Lauf r = tool::test::StarteAufDeutsch(json);
+    ASSERT_EQ(r.code, 0) << r.err;
+    const QJsonObject o = Json(r.out);
+    EXPECT_EQ(o["status"].toString(), "kein_startplan");
+    EXPECT_TRUE(o["kosten"].isNull());
+    EXPECT_TRUE(o["schichten"].toArray().isEmpty());
+    EXPECT_TRUE(o["hinweis"].toString().contains("kein Startplan")) << r.out;
+    const Lauf t = tool::test::StarteAufDeutsch(args);
+    ASSERT_EQ(t.code, 0) << t.err;
+    EXPECT_NE(t.out.find("\nStatus: kein_startplan\nHinweis: im Zeitlimit wurde kein Startplan gefunden"), std::string::npos)
+        << t.out;
+    EXPECT_EQ(t.out.find("Kosten:"), std::string::npos) << t.out;
+}
+
 // A start or break window between interval boundaries is met by the
 // boundaries within it, and each bound moved is told on standard error.
 TEST_F(SchichtBefehl, FensterAusserhalbDesRastersWerdenGenannt) {

@@ -453,6 +453,61 @@ TEST(Schichtplanung, WocheDerViertelstundenGueltig) {
     }
 }
 
+// A day of minutes with a break free to lie anywhere in two hours: some
+// 175 000 shifts, too many to list, so they are priced from the rules. On a
+// flat day wrapping round, eight hours at work cost the same with or without
+// the break, so no plan is cheaper than one head-hour each at its cost: the
+// bound before any LP says so and the first cover reaches it. Without
+// wrapping, the split shift alone reaches nothing before 08:00; with missing
+// heads priced, it plans the rest.
+TEST(Schichtplanung, MinutenrasterOhneAlleSchichten) {
+    const auto regeln = LiesRegeln(Datensaetze(std::string(kKopf) + "Ganz;00:00;23:59;08:00;;;;10;\n"
+                                                                     "Geteilt;08:00;15:59;08:00;30;03:00;05:00;10;nein\n"));
+    Einstellungen e;
+    e.zeitlimit = 60;
+    e.umlaufend = true;
+    const Plan flach = PlaneGeprueft(Tag(std::vector<int>(1440, 5), 1), regeln, e);
+    EXPECT_EQ(flach.spalten, 1440 + 480 * 121);
+    EXPECT_EQ(flach.status, Status::optimal);
+    EXPECT_EQ(flach.kosten, 5 * 24 * 10.0);
+
+    std::vector<int> koepfe(1440, 0);
+    for (int t = 60; t < 1440; ++t) koepfe[static_cast<std::size_t>(t)] = 2 + (t * 7 / 60) % 5 + (t > 600 && t < 900 ? 6 : 0);
+    const std::vector<Regel> geteilt(regeln.begin() + 1, regeln.end());
+    e.umlaufend = false;
+    e.zeitlimit = 2;
+    const Plan offen = Plane(Tag(koepfe, 1), geteilt, e);
+    EXPECT_EQ(offen.status, Status::unloesbar);
+    EXPECT_EQ(offen.ersteUngedeckt, 60);
+    e.unterdeckung = 1000;
+    const Plan teil = PlaneGeprueft(Tag(koepfe, 1), geteilt, e);
+    EXPECT_TRUE(teil.HatPlan());
+    EXPECT_EQ(teil.geplant[100], 0);
+    EXPECT_GT(teil.geplant[900], 0);
+    EXPECT_LE(teil.schranke, teil.kosten);
+    EXPECT_GT(teil.schranke, 0);
+}
+
+// Stopped before the first cover of a large program is complete, there is
+// no plan, and the status and the note say so; a small program still has one
+// (AbbruchUndZeitlimitGebenDenBestenPlan).
+TEST(Schichtplanung, KeinStartplanImZeitlimit) {
+    const auto regeln = LiesRegeln(Datensaetze(std::string(kKopf) + "Geteilt;00:00;23:59;08:00;30;03:00;05:00;10;nein\n"));
+    std::atomic<bool> halt{true};
+    Einstellungen e;
+    e.umlaufend = true;
+    for (const bool abbruch : {true, false}) {
+        SCOPED_TRACE(abbruch ? "Abbruch" : "Zeitlimit 0");
+        e.abbrechen = abbruch ? &halt : nullptr;
+        e.zeitlimit = abbruch ? 60 : 0;
+        const Plan p = Plane(Tag(std::vector<int>(1440, 30), 1), regeln, e);
+        EXPECT_EQ(p.status, Status::keinStartplan);
+        EXPECT_FALSE(p.HatPlan());
+        EXPECT_TRUE(p.schichten.empty());
+        EXPECT_NE(p.hinweis.find("kein Startplan"), std::string::npos) << p.hinweis;
+    }
+}
+
 // Horizons up to four weeks carry the week after the day from the second
 // week on; they wrap round as a week does. A horizon longer than its labels
 // can name is refused at its first row past the end.

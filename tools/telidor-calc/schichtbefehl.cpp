@@ -156,6 +156,7 @@ const char* StatusText(Status s) {
     switch (s) {
         case Status::optimal: return "optimal";
         case Status::zeitlimit: return "zeitlimit";
+        case Status::keinStartplan: return "kein_startplan";
         case Status::unloesbar: break;
     }
     return "unloesbar";
@@ -218,7 +219,7 @@ public:
             abdeckung.append(QJsonObject{{"intervall", JsonText(m_bedarf.labels[t])},
                                          {"bedarf", JsonGanz(m_bedarf.koepfe[t])},
                                          {"geplant", JsonGanz(m_plan.geplant[t])}});
-        const bool plan = m_plan.status != Status::unloesbar;
+        const bool plan = m_plan.HatPlan();
         const Kennzahlen k = Zaehle(m_bedarf, m_regeln, m_plan, m_unterdeckung);
         QJsonObject o{{"status", StatusText(m_plan.status)},
                       {"kosten", plan ? JsonZahl(m_plan.kosten) : QJsonValue()},
@@ -236,6 +237,7 @@ public:
             o["kosten_schichten"] = JsonZahl(k.kostenSchichten);
             o["kosten_unterdeckung"] = JsonZahl(k.kostenUnterdeckung);
         }
+        if (!m_plan.hinweis.empty()) o["hinweis"] = JsonText(m_plan.hinweis);
         return JsonKompakt(o) + "\n";
     }
 
@@ -259,6 +261,7 @@ public:
         s += "\nBezahlte Stunden: " + calc::FestKomma(m_plan.bezahlteStunden, 2, false, m_format) + "\n";
         s += "Effizienz: " + calc::FestKomma(100 * k.effizienz(), 1, false, m_format) + " %\n";
         s += std::string("Status: ") + StatusText(m_plan.status) + "\n";
+        if (!m_plan.HatPlan()) return s + "Hinweis: " + m_plan.hinweis + "\n";
         s += "Kosten: " + calc::FestKomma(m_plan.kosten, 2, false, m_format) + "\n";
         s += "Schranke: " + calc::FestKomma(m_plan.schranke, 2, false, m_format) + "\n";
         s += "Lücke: " + calc::FestKomma(m_plan.LueckeProzent(), 2, false, m_format) + " %\n";

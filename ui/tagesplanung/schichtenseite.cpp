@@ -70,6 +70,7 @@ const char* StatusText(schichten::Status s) {
     switch (s) {
         case schichten::Status::optimal: return "optimal";
         case schichten::Status::zeitlimit: return "Zeitlimit";
+        case schichten::Status::keinStartplan: return "kein Plan";
         case schichten::Status::unloesbar: break;
     }
     return "unlösbar";
@@ -366,7 +367,7 @@ bool SchichtenSeite::KannPlanen() const {
 }
 
 bool SchichtenSeite::KannAusgeben() const {
-    return m_ergebnis && m_ergebnis->plan.status != schichten::Status::unloesbar && !PlanungLaeuft();
+    return m_ergebnis && m_ergebnis->plan.HatPlan() && !PlanungLaeuft();
 }
 
 SchichtenSeite::~SchichtenSeite() {
@@ -706,12 +707,14 @@ void SchichtenSeite::Anzeigen() {
     m_diagramm->DatenSetzen(punkte);
 
     QString stand = QStringLiteral("Status: ") + QString::fromUtf8(StatusText(p.status));
-    if (p.status != schichten::Status::unloesbar)
+    if (p.HatPlan())
         stand += QStringLiteral(" · Kosten: %1 · Schranke: %2 · Lücke: %3 %")
                      .arg(Zahl(p.kosten, 2), Zahl(p.schranke, 2), Zahl(p.LueckeProzent(), 2));
+    else if (p.status == schichten::Status::keinStartplan)
+        stand += QStringLiteral(" · ") + QString::fromStdString(p.hinweis);
     m_standText = stand;
     m_stand->setText(stand);
-    if (p.status == schichten::Status::unloesbar) {
+    if (!p.HatPlan()) {
         m_kennzahlen->clear();
         return;
     }
