@@ -46,6 +46,20 @@ private:
     std::shared_ptr<Gemeinsam> m_g;
 };
 
+// The search ends at the deadline or when asked, passing no rosters on. The
+// model keeps a copy of the handler, which shares the deadline with this one.
+void Begrenze(CbcModel& modell, Uhr::time_point frist, const std::atomic<bool>* abbrechen) {
+    modell.setMaximumSeconds(std::max(0.05, std::chrono::duration<double>(frist - Uhr::now()).count()));
+    modell.setUseElapsedTime(true);
+    static const std::function<void(double)> kKeiner;
+    auto g = std::make_shared<Beobachter::Gemeinsam>();
+    g->frist = frist;
+    g->abbrechen = abbrechen;
+    g->neu = &kKeiner;
+    Beobachter beobachter(g);
+    modell.passInEventHandler(&beobachter);
+}
+
 // Branch and bound without the driver: no preprocessing, no cuts, a few
 // hundred nodes.
 CbcLauf Schnell(OsiClpSolverInterface& lp, Uhr::time_point frist, const std::atomic<bool>* abbrechen) {
@@ -54,16 +68,8 @@ CbcLauf Schnell(OsiClpSolverInterface& lp, Uhr::time_point frist, const std::ato
     modell.messageHandler()->setLogLevel(0);
     modell.solver()->messageHandler()->setLogLevel(0);
     modell.setMaximumNodes(200);
-    modell.setMaximumSeconds(std::max(0.05, std::chrono::duration<double>(frist - Uhr::now()).count()));
-    modell.setUseElapsedTime(true);
     modell.setAllowableGap(0.5);
-    auto g = std::make_shared<Beobachter::Gemeinsam>();
-    g->frist = frist;
-    g->abbrechen = abbrechen;
-    const std::function<void(double)> keiner;
-    g->neu = &keiner;
-    Beobachter beobachter(g);
-    modell.passInEventHandler(&beobachter);
+    Begrenze(modell, frist, abbrechen);
     modell.branchAndBound();
     CbcLauf r;
     if (const double* loesung = modell.bestSolution()) {
@@ -142,15 +148,7 @@ CbcLauf LoeseParallel(OsiClpSolverInterface& lp, const std::vector<double>& star
         modell.setBestSolution(start.data(), n, ziel, true);
     }
     modell.setAllowableGap(0.5);
-    modell.setMaximumSeconds(std::max(0.05, std::chrono::duration<double>(frist - Uhr::now()).count()));
-    modell.setUseElapsedTime(true);
-    auto g = std::make_shared<Beobachter::Gemeinsam>();
-    g->frist = frist;
-    g->abbrechen = abbrechen;
-    const std::function<void(double)> keiner;
-    g->neu = &keiner;
-    Beobachter beobachter(g);
-    modell.passInEventHandler(&beobachter);
+    Begrenze(modell, frist, abbrechen);
     modell.branchAndBound();
     if (const double* loesung = modell.bestSolution()) {
         r.werte.assign(loesung, loesung + n);

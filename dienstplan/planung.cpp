@@ -48,6 +48,8 @@ private:
     bool gierig();
     bool repariere(int p, Zuteilung& z, std::mt19937& zufall) const;
     bool ganzePerson(int p);
+    // No roster for person `p` alone: why, as the planner is told.
+    void KeinePersonenzuteilung(int p, bool unloesbar);
     void schranke();
     long long schrankeJetzt() {
         m_plan.schranke = std::max(m_plan.schranke, m_lpSchranke.load());
@@ -153,12 +155,16 @@ bool Suche::ganzePerson(int p) {
     const CbcLauf l = LoeseMitCbc(m.lp(), {}, Uhr::now() + Dauer(std::max(10.0, Rest(m_frist) / 4)), 1, nullptr);
     if (l.gefunden) m.uebernimm(l.werte.data(), m_plan.zuteilung);
     if (l.gefunden && !Regelbruch(m_r, p, reihe)) return true;
+    KeinePersonenzuteilung(p, l.unloesbar);
+    return false;
+}
+
+void Suche::KeinePersonenzuteilung(int p, bool unloesbar) {
     const Person& person = m_r.problem().personal[static_cast<std::size_t>(p)];
     m_plan.grund = "Mitarbeiter \"" + texte::Echo(person.name) + "\" (Zeile " + std::to_string(person.zeile) + "): " +
-                   (l.unloesbar ? "keine Zuteilung hält alle harten Regeln dieser Person zugleich ein"
-                                : "in der Zeit fand sich keine Zuteilung, die alle harten Regeln dieser Person einhält");
-    m_plan.status = l.unloesbar ? Status::unloesbar : Status::zeitlimit;
-    return false;
+                   (unloesbar ? "keine Zuteilung hält alle harten Regeln dieser Person zugleich ein"
+                              : "in der Zeit fand sich keine Zuteilung, die alle harten Regeln dieser Person einhält");
+    m_plan.status = unloesbar ? Status::unloesbar : Status::zeitlimit;
 }
 
 bool Suche::ersteZuteilung() {
@@ -177,11 +183,7 @@ bool Suche::ersteZuteilung() {
         // none within its nodes; CBC's whole driver then looks longer.
         if (!l.gefunden && !l.unloesbar) l = LoeseMitCbc(m.lp(), {}, Uhr::now() + Dauer(std::max(10.0, Rest(m_frist) / (P - p))), 1, nullptr);
         if (!l.gefunden) {
-            const Person& person = m_r.problem().personal[static_cast<std::size_t>(p)];
-            m_plan.grund = "Mitarbeiter \"" + texte::Echo(person.name) + "\" (Zeile " + std::to_string(person.zeile) + "): " +
-                           (l.unloesbar ? "keine Zuteilung hält alle harten Regeln dieser Person zugleich ein"
-                                        : "in der Zeit fand sich keine Zuteilung, die alle harten Regeln dieser Person einhält");
-            m_plan.status = l.unloesbar ? Status::unloesbar : Status::zeitlimit;
+            KeinePersonenzuteilung(p, l.unloesbar);
             return false;
         }
         m.uebernimm(l.werte.data(), m_plan.zuteilung);

@@ -40,9 +40,9 @@ QPoint PixelPunkt(int links, int oben) { return {TwipsZuPixelX(links), TwipsZuPi
 // outer size, placed by the main window in a slot.
 struct Rechenfenster : Attrappe {
     Rechenfenster(Anwendung& app, Fenster f) : Attrappe(app, f, nullptr) {}
-    void Platzieren(int links, int oben) override {
+    void Platzieren(int x, int y) override {
         Erzeugen();
-        platform::PlatziereFenster(widget, links, oben);
+        platform::PlatziereFenster(widget, x, y);
     }
     void Anzeigen() override {
         Erzeugen();
@@ -261,13 +261,13 @@ private slots:
             for (QWidget* w : fenster->findChildren<QWidget*>()) {
                 auto* l = qobject_cast<QLabel*>(w);
                 const bool ausgabe = l && l->frameShape() == QFrame::Panel && l->frameShadow() == QFrame::Sunken;
-                const bool liste = qobject_cast<QComboBox*>(w);
+                const bool auswahl = qobject_cast<QComboBox*>(w);
                 if (w->window() != fenster ||
-                    (!ausgabe && !liste && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w)))
+                    (!ausgabe && !auswahl && !qobject_cast<QLineEdit*>(w) && !qobject_cast<QPlainTextEdit*>(w)))
                     continue;
                 QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
                 QVERIFY(zugang);
-                if (liste) {
+                if (auswahl) {
                     const auto beschriftung = zugang->relations(QAccessible::Label);
                     namen << (beschriftung.isEmpty() ? QStringLiteral("(none)")
                                                      : beschriftung.first().first->text(QAccessible::Name));
