@@ -103,7 +103,13 @@ void PruefeDatei(const QString& pfad) {
     const unsigned seite = Gross(kopf, 16, 2) == 1 ? 65536 : Gross(kopf, 16, 2);
     const unsigned seiten = Gross(kopf, 28, 4);
     // The page count is valid when written by the same change as the counter.
-    if (Gross(kopf, 92, 4) == Gross(kopf, 24, 4) && static_cast<qint64>(seite) * seiten > f.size())
+    // A writer that ended in the middle of a transaction leaves its journal
+    // beside the file and may have written the new header before the pages
+    // that lengthen the file: SQLite rolls that back when it opens the file,
+    // and the integrity check after opening still judges what is left.
+    const QFileInfo journal(pfad + QStringLiteral("-journal"));
+    const bool offeneTransaktion = journal.exists() && journal.size() > 0;
+    if (!offeneTransaktion && Gross(kopf, 92, 4) == Gross(kopf, 24, 4) && static_cast<qint64>(seite) * seiten > f.size())
         throw Beschaedigt(pfad, QStringLiteral("abgeschnitten: %1 von %2 Bytes")
                                     .arg(f.size())
                                     .arg(static_cast<qint64>(seite) * seiten));
